@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace karteo {
+
+// The program directory: KARTEO_HOME if set; otherwise the executable's directory when it
+// is writable; otherwise ~/.local/share/karteo (created when missing).
+std::string ProgramDirectory(const std::string& executablePath);
+
+// Joins a directory and a name with exactly one "/" between them.
+std::string JoinPath(std::string_view directory, std::string_view name);
+
+// Resolves a file reference as stored in cards and settings (backslash separators, maybe a
+// drive letter) to an existing host file. A reference whose second character is ':' or that
+// starts with '/' is absolute (the drive letter is dropped); otherwise it is relative to
+// cardFileDirectory, a leading '\' allowed. Each path component is matched without letter
+// case against the directory. Nothing when no such file exists.
+std::optional<std::string> ResolveCardReference(std::string_view reference,
+                                                std::string_view cardFileDirectory);
+
+// Resolves the reference to a host path the same way, without requiring it to exist: the
+// components that exist are matched without letter case, the rest are kept as written.
+std::string HostPathOf(std::string_view reference, std::string_view cardFileDirectory);
+
+}  // namespace karteo
