@@ -1,45 +1,75 @@
-# Helpers that keep every subsystem's build file to a list of sources and dependencies.
+# Helpers that keep every subsystem's build file to its dependencies.
+#
+# Inside src/<subsystem>/ a source file belongs to the windows library when its name starts
+# with "wn" or "dl" (a window), "fr_" (a frame) or "qt_" (a Qt implementation of a core
+# interface); every other source file belongs to the Qt-free core library.
+# Inside tests/<subsystem>/ the same rule splits *_test.cpp files into a core test program
+# and a window test program.
 
-# karteo_core_library(NAME SOURCES ... [DEPENDS ...]): the Qt-free library karteo_NAME.
-function(karteo_core_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
-  add_library(karteo_${name} STATIC ${ARG_SOURCES})
-  target_include_directories(karteo_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(karteo_${name} PUBLIC ${ARG_DEPENDS})
-  set_target_properties(karteo_${name} PROPERTIES AUTOMOC OFF)
+function(karteo_split_sources directory core_out ui_out pattern)
+  file(GLOB all CONFIGURE_DEPENDS ${directory}/${pattern})
+  set(core "")
+  set(ui "")
+  foreach(source IN LISTS all)
+    get_filename_component(file_name ${source} NAME)
+    if(file_name MATCHES "^(wn|dl|fr_|qt_)")
+      list(APPEND ui ${source})
+    else()
+      list(APPEND core ${source})
+    endif()
+  endforeach()
+  set(${core_out} ${core} PARENT_SCOPE)
+  set(${ui_out} ${ui} PARENT_SCOPE)
+endfunction()
+
+# karteo_subsystem(NAME [DEPENDS core libs...] [UI_DEPENDS ui libs and Qt targets...])
+# Defines karteo_NAME (no Qt) and, when there are window sources, karteo_NAME_ui.
+function(karteo_subsystem name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;UI_DEPENDS" ${ARGN})
+  karteo_split_sources(${CMAKE_CURRENT_SOURCE_DIR} core ui "*.cpp")
+  if(core)
+    add_library(karteo_${name} STATIC ${core})
+  else()
+    add_library(karteo_${name} INTERFACE)
+  endif()
+  if(core)
+    target_include_directories(karteo_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(karteo_${name} PUBLIC ${ARG_DEPENDS})
+    set_target_properties(karteo_${name} PROPERTIES AUTOMOC OFF)
+  else()
+    target_include_directories(karteo_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(karteo_${name} INTERFACE ${ARG_DEPENDS})
+  endif()
   target_link_libraries(karteo_core INTERFACE karteo_${name})
-endfunction()
-
-# karteo_ui_library(NAME SOURCES ... [DEPENDS ...]): the window library karteo_NAME_ui (needs Qt).
-function(karteo_ui_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
-  if(NOT KARTEO_WITH_UI)
-    return()
+  if(ui AND KARTEO_WITH_UI)
+    add_library(karteo_${name}_ui STATIC ${ui})
+    target_include_directories(karteo_${name}_ui PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(karteo_${name}_ui PUBLIC karteo_${name} ${ARG_UI_DEPENDS} Qt6::Widgets)
+    target_link_libraries(karteo_ui INTERFACE karteo_${name}_ui)
   endif()
-  add_library(karteo_${name}_ui STATIC ${ARG_SOURCES})
-  target_include_directories(karteo_${name}_ui PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(karteo_${name}_ui PUBLIC ${ARG_DEPENDS} Qt6::Widgets)
-  target_link_libraries(karteo_ui INTERFACE karteo_${name}_ui)
 endfunction()
 
-# karteo_core_test(NAME SOURCES ... [LIBS ...]): a GoogleTest program without Qt.
-function(karteo_core_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(test_${name} ${ARG_SOURCES})
-  target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} karteo_test_support GTest::gtest_main)
-  set_target_properties(test_${name} PROPERTIES AUTOMOC OFF)
-  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "KARTEO_HOME=${CMAKE_CURRENT_BINARY_DIR}/home_${name}")
-endfunction()
-
-# karteo_ui_test(NAME SOURCES ... [LIBS ...]): a GoogleTest program with a QApplication (offscreen).
-function(karteo_ui_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  if(NOT KARTEO_WITH_UI)
-    return()
+# karteo_subsystem_tests(NAME [LIBS extra libs...]): test_NAME from the core *_test.cpp files
+# (linked with karteo_NAME, no Qt) and test_NAME_ui from the window ones (with a QApplication
+# on the offscreen platform).
+function(karteo_subsystem_tests name)
+  cmake_parse_arguments(ARG "" "" "LIBS;UI_LIBS" ${ARGN})
+  karteo_split_sources(${CMAKE_CURRENT_SOURCE_DIR} core ui "*_test.cpp")
+  file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(REMOVE_ITEM helpers ${core} ${ui})
+  set(test_env "KARTEO_HOME=${CMAKE_CURRENT_BINARY_DIR}/home")
+  if(core)
+    add_executable(test_${name} ${core} ${helpers})
+    target_link_libraries(test_${name} PRIVATE karteo_${name} ${ARG_LIBS} karteo_test_support
+                          GTest::gmock GTest::gtest_main)
+    set_target_properties(test_${name} PROPERTIES AUTOMOC OFF)
+    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${test_env}")
   endif()
-  add_executable(test_${name} ${ARG_SOURCES})
-  target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} karteo_test_support karteo_qt_test_main Qt6::Widgets)
-  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KARTEO_HOME=${CMAKE_CURRENT_BINARY_DIR}/home_${name}")
+  if(ui AND KARTEO_WITH_UI)
+    add_executable(test_${name}_ui ${ui} ${helpers})
+    target_link_libraries(test_${name}_ui PRIVATE karteo_${name}_ui ${ARG_UI_LIBS} karteo_test_support
+                          karteo_qt_test_main GTest::gmock Qt6::Widgets Qt6::Test)
+    gtest_discover_tests(test_${name}_ui DISCOVERY_MODE PRE_TEST
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${test_env}")
+  endif()
 endfunction()
