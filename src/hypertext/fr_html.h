@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QScrollArea>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "hypertext/hypertext_renderer.h"
+#include "storage/card_file.h"
+
+class QWidget;
+
+namespace karteo {
+
+class HtmlPaintBox;
+class QtVideoPanel;
+
+// The hypertext frame: a scrolling frame whose paint box `PaintBox` shows one card side drawn
+// by the hypertext renderer, with the video panel `PanelVideo` laid over it. Every paint lays
+// the side out again from its text. The hand cursor shows over links; a press on a link
+// emits its target.
+class TFrameHtml : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  explicit TFrameHtml(QWidget* parent = nullptr);
+  ~TFrameHtml() override;
+
+  // The program's one renderer (link areas and failure flag are shared); nothing is drawn
+  // until it is set.
+  void SetRenderer(HypertextRenderer* renderer);
+  // Files, media player and link colours for the renderings.
+  void SetEnvironment(RenderEnvironment environment);
+  // The side to show (Windows-1252 bytes); repaints.
+  void SetSide(std::string side);
+  const std::string& Side() const { return side_; }
+  // The side's default font and page colour; repaints.
+  void SetPageStyle(const FontSetting& font, Colour page);
+  // Gives the paint box this size (the layout width); the renderer enlarges it as needed.
+  void ResetPaintBox(int width, int height);
+  // Learning window behaviour: when the content first grows beyond the frame, the scroll bar
+  // that appears takes its room from the paint box instead of adding the other bar.
+  void SetFitToFrame(bool fit);
+
+  QWidget* PaintBox() const;
+  QWidget* PanelVideo() const;
+  // The link target under a paint box point, as the last rendering laid it out.
+  std::optional<long> LinkAt(int x, int y) const;
+
+ signals:
+  // A mouse button went down on a link of the paint box.
+  void LinkClicked(long target);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  friend class HtmlPaintBox;
+  void PaintSide(HtmlPaintBox& box);
+  void GrowPaintBox(int width, int height);
+
+  HypertextRenderer* renderer_ = nullptr;
+  RenderEnvironment environment_;
+  std::string side_;
+  FontSetting font_;
+  Colour page_ = colours::kWhite;
+  bool fitToFrame_ = false;
+  bool sizeSetByHost_ = false;
+  HtmlPaintBox* paintBox_ = nullptr;
+  QWidget* panelVideo_ = nullptr;
+  std::unique_ptr<QtVideoPanel> videoPanel_;
+};
+
+}  // namespace karteo
