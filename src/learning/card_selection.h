@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "learning/history.h"
+#include "learning/selection_display.h"
+#include "learning/selection_settings.h"
+#include "platform/dialogs.h"
+#include "platform/random.h"
+#include "storage/card_file.h"
+
+namespace karteo {
+
+// The selection state of one learning session.
+struct SelectionState {
+  long boxWidth = 2;
+  int weightZeroCount = 0;
+  long presentedCount = 0;
+  std::string lastCardId;
+  long checkPosition = 1;
+  long sequencePosition = 2;
+  bool firstSequenceCall = true;
+  bool errorRepetition = false;
+  bool timeLock = true;
+  bool fewNewCards = false;
+  bool sequenceMethod = false;
+  // Results of the due tests of the chosen card, read (and cleared) by the status display.
+  bool due = false;
+  bool maximumInterval = false;
+  bool overlearning = false;
+};
+
+// What a choice did.
+struct ChoiceResult {
+  int record = 0;            // the card table record now current (the chosen card)
+  bool checkingRan = false;  // a checking pass ran
+  // The sequence method reached the end of the card table: the learning session is over
+  // and the learning window closes.
+  bool sessionEnded = false;
+};
+
+// Chooses the card to present next: random draws from the box of the worst-known cards,
+// the periodic checking pass, the time lock, and the sequence method. Works on the open
+// card file's card table and position index; "now" comes in with every call.
+class CardSelection {
+ public:
+  CardSelection(CardFile& file, Random& random, Dialogs& dialogs);
+
+  // Starts a learning session with loaded settings: resets the state, seeds the random
+  // source with now and counts the weight-0 cards.
+  void StartSession(const SelectionSettings& loaded, std::uint32_t now);
+
+  // Counts the weight-0 cards at the front of the position index into the state.
+  int CountWeightZero();
+  // Moves the judged card in the position index (previousRetention: its Score before the
+  // judgement, when known), then applies the box width rule.
+  void UpdatePositionIndex(int record, std::string_view id, long long retention,
+                           std::optional<long long> previousRetention = {});
+  // Narrows the box to the minimum when failed cards pile up, widens it when none is left.
+  void ApplyBoxWidthRule();
+  // A checking pass is due for the card about to be chosen.
+  bool CheckingDue() const;
+  // Chooses the next card and makes it the card table's current record.
+  ChoiceResult ChooseNextCard(std::uint32_t now);
+  // The due test of the chosen card with the time lock's second checking pass; fills
+  // DisplayBeh and DisplayZuletzt. Returns the card to present (maybe a replacement).
+  ChoiceResult CheckDue(int record, std::uint32_t now, bool linkJudgement = false);
+  // Counts a presented card and remembers its ID.
+  void CardPresented(std::string_view id);
+  // Switches the time lock; off widens the box to the maximum.
+  void SetTimeLock(bool on);
+  // "Bei Reihenfolge zum Anfang gehen": the sequence starts again at the first card.
+  void RestartSequence();
+  // Writes CHK/rpos and ROW/Pos (the sequence position minus 1) on closing.
+  void SavePositions(IniFile& settings) const;
+
+  SelectionSettings settings;
+  SelectionState state;
+  SelectionDisplay display;
+
+ private:
+  enum class SequenceOutcome { Found, AskBox, Ended, None };
+
+  bool RandomChoice(std::uint32_t now);
+  bool CheckingPass(std::uint32_t now);
+  SequenceOutcome SequenceChoice(std::uint32_t now);
+  void CheckWeightZero();
+  void SetStatus(std::string text);
+  // Whether the card may be presented at all by these methods.
+  bool Presentable(int record, std::string_view id) const;
+  void EvaluateDue(int record, std::uint32_t now);
+
+  CardFile& file_;
+  Random& random_;
+  Dialogs& dialogs_;
+  int current_ = 0;  // the card table record of the current card
+};
+
+}  // namespace karteo

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "learning/history_rows.h"
+#include "learning/prediction.h"
+#include "platform/dialogs.h"
+#include "storage/ttbo2.h"
+
+namespace karteo {
+
+// Read access to one record of the card table by column name, without moving its cursor.
+// Absent fields and records outside the table read as "".
+class CardView {
+ public:
+  CardView(const TTbo2& cards, int record) : cards_(&cards), record_(record) {}
+  int Record() const { return record_; }
+  std::string_view Id() const { return Field("ID"); }
+  std::string_view Topic() const { return Field("Topic"); }
+  std::string_view Question() const { return Field("Question"); }
+  std::string_view Answer() const { return Field("Answer"); }
+  std::string_view Score() const { return Field("Score"); }
+  std::string_view TimeLearned() const { return Field("TimeLearned"); }
+  std::string_view YesNoRow() const { return Field("YesNoRow"); }
+  std::string_view TimeRow() const { return Field("TimeRow"); }
+
+ private:
+  std::string_view Field(std::string_view column) const {
+    return cards_->ValueAt(cards_->FieldIndex(column), record_);
+  }
+  const TTbo2* cards_;
+  int record_;
+};
+
+// A card's learning history as the engine works with it.
+struct CardHistory {
+  TimeRow times{};      // after the old-entry correction
+  AnswerRow answers{};  // normalised
+  bool corrected = false;
+  long long score = 0;  // the stored retention time
+
+  std::uint32_t NewestTime() const { return times[0]; }
+  char NewestAnswer() const { return answers[0]; }
+  // Never presented (newest time 0).
+  bool IsUnworked() const { return times[0] == 0; }
+};
+
+// Parses TimeRow, YesNoRow and Score of a card.
+CardHistory ReadCardHistory(const TTbo2& cards, int record);
+
+// True when the front side carries the navigation mark "<navigation>" or "<NAVIGATION>".
+bool IsNavigationCard(std::string_view question);
+bool IsNavigationCard(const TTbo2& cards, int record);
+// True when the side, without trailing spaces, CRs and LFs, is empty or exactly "-".
+bool IsEmptySide(std::string_view side);
+// True when the card's front or back side is empty.
+bool HasEmptySide(const TTbo2& cards, int record);
+// True when the ID holds "#", the end marker of the tables.
+bool IsEndMarkerId(std::string_view id);
+
+// Newest time + (retention time x time factor, truncated), in unsigned 32-bit arithmetic.
+std::uint32_t DueTime(std::uint32_t newestTime, long long retention, double timeFactor);
+std::uint32_t DueTime(const CardHistory& history, double timeFactor);
+// True when the due time lies before now.
+bool IsDue(const CardHistory& history, double timeFactor, std::uint32_t now);
+// True when newest time + maximum interval lies before now (unsigned 32-bit arithmetic).
+bool MaximumIntervalPassed(std::uint32_t newestTime, std::uint32_t maximumInterval,
+                           std::uint32_t now);
+
+// Seconds on card since the previous learning step (above 180 counts as 20); the previous
+// step becomes now.
+std::uint32_t SecondsOnCard(std::uint32_t now, std::uint32_t& previousStep);
+
+// What a judgement did to a card.
+struct JudgementResult {
+  long long oldRetention = 0;  // Score before the judgement
+  long long newRetention = 0;  // Score written
+  bool timeErrorReset = false;
+  Prediction prediction;  // on the new rows (combined is 0 for not known)
+};
+
+// False when a judgement of this card is not recorded: a navigation card, an ID with "#",
+// or "known" for a card shown as overlearning that has a retention time and a presentation.
+bool JudgementIsRecorded(const TTbo2& cards, int record, bool known, bool shownAsOverlearning);
+
+// Records a judgement in the card's TimeRow, YesNoRow, Score and TimeLearned, keeps the
+// weight-0 count, and resets a history whose newest time lies after now (with its message).
+JudgementResult RecordJudgement(TTbo2& cards, int record, bool known, std::uint32_t now,
+                                std::uint32_t secondsOnCard, int& weightZeroCount,
+                                Dialogs& dialogs);
+
+// Takes back the newest entry of both rows, applies the Topic rule and sets Score to "1".
+// TimeLearned and the position index stay.
+void UndoLastJudgement(TTbo2& cards, int record);
+
+}  // namespace karteo
