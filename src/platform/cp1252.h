@@ -13,4 +13,17 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // becomes "?".
 std::string Utf8ToCp1252(std::string_view utf8);
 
+// The Unicode code point of one Windows-1252 byte (the undefined five as C1 controls).
+char32_t Cp1252ToCodePoint(unsigned char byte);
+
+// The Windows-1252 byte of a code point, or -1 when Windows-1252 has none.
+int CodePointToCp1252(char32_t codePoint);
+
+// The lower-case letter of a Windows-1252 byte (ASCII, the accented Latin letters and
+// Š, Œ, Ž, Ÿ); every other byte unchanged.
+unsigned char Cp1252ToLower(unsigned char byte);
+
+// True when both Windows-1252 texts are equal without regard to letter case.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
 }  // namespace karteo

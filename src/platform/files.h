@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace karteo {
 
@@ -23,5 +24,10 @@ std::optional<std::uint64_t> FreeSpace(const std::string& path);
 std::string MountPointOf(const std::string& path);
 // The whole file as bytes, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+// Replaces the file's contents without ever leaving a half-written file: the bytes go to a
+// temporary file beside it, are synced and renamed over it (through a symbolic link to its
+// target; an existing file keeps its permissions). False, with the old file untouched, on
+// any error.
+bool WriteFileSafely(const std::string& path, std::string_view bytes);
 
 }  // namespace karteo
