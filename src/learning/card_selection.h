@@ -88,10 +88,20 @@ class CardSelection {
   bool CheckingPass(std::uint32_t now);
   SequenceOutcome SequenceChoice(std::uint32_t now);
   void CheckWeightZero();
-  void SetStatus(std::string text);
-  // Whether the card may be presented at all by these methods.
-  bool Presentable(int record, std::string_view id) const;
+  // Overlearning, due and maximum-interval flags of one card, and DisplayBeh.
   void EvaluateDue(int record, std::uint32_t now);
+  void SetStatus(std::string text, bool repaint);
+
+  int LastPosition() const;
+  bool CardExists(long long record) const;
+  long long BoxPosAt(int entry) const;
+  std::string_view IdOf(int record) const;
+  std::uint32_t NewestTimeOf(int record) const;
+  bool NewestKnown(int record) const;
+  // Navigation cards, cards with an empty side and the end marker are never presented.
+  bool NeverLearned(int record) const;
+  bool DueNow(int record, std::uint32_t now) const;
+  bool PastMaximumInterval(int record, std::uint32_t now) const;
 
   CardFile& file_;
   Random& random_;
