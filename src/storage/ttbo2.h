@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,10 +21,13 @@ class TTBOStringList {
   int Count() const { return static_cast<int>(entries_.size()); }
   // The entry at position 1..Count(); nullptr outside or when absent.
   const std::string* At(int position) const;
+  // True when position 1..Count() holds a value (possibly empty).
   bool IsPresent(int position) const;
   // Stores a copy (absent stores absent); false outside 1..Count().
   bool Set(int position, const FieldValue& value);
+  // Appends one entry at position Count() + 1.
   void Append(FieldValue value) { entries_.push_back(std::move(value)); }
+  // Removes every entry.
   void Clear() { entries_.clear(); }
 
  private:
@@ -35,6 +39,7 @@ class TTBOStringList {
 class TTBOList {
  public:
   int Count() const { return static_cast<int>(records_.size()); }
+  // The record at position 1..Count(); nullptr outside.
   const TTBOStringList* At(int position) const;
   TTBOStringList* At(int position);
 
@@ -44,14 +49,19 @@ class TTBOList {
 };
 
 // Injected faults for tests of safe saving: the n-th buffered write (1-based) or the final
-// rename fails as a full disk or a vanished directory would make it fail.
+// rename fails as a full disk or a vanished directory would make it fail. Save writes its
+// output in blocks of kSaveBlockSize bytes; every block, and the last shorter one, is one write.
 struct SaveFaults {
   int failWriteNumber = 0;  // 0: no write fails
   bool failRename = false;
 };
 
+// Size of one buffered write of Save.
+inline constexpr std::size_t kSaveBlockSize = 256 * 1024;
+
 // An in-memory text table with named columns, 1-based records and one current record; loads
 // and saves the table text format (separator-delimited fields, backslash escapes, CR LF).
+// Operations that fail return false (or an absent value) and change nothing.
 class TTbo2 {
  public:
   TTbo2() = default;
@@ -59,27 +69,45 @@ class TTbo2 {
   // The byte between fields in the file; card files use 15.
   char Separator = ';';
 
+  // Removes all columns and records; no current record. Separator and buffers stay.
   void Clear();
+  // Appends a column; every record gets an absent value for it.
   void AddField(std::string_view name);
+  // The name of column 1..FieldCount(); absent outside.
   FieldValue FieldName(int column) const;
   int FieldCount() const { return columns_.Count(); }
-  // Column number of an exact, case-sensitive name; 0 when there is none.
+  // Column number of an exact, case-sensitive name (the first of equal names); 0 when none.
   int FieldIndex(std::string_view name) const;
 
+  // Appends a record of absent values; the current record number does not change.
   void AppendRecord();
+  // Inserts a record of absent values before the current record and makes it current; false
+  // when there is no valid current record.
   bool InsertRecord();
+  // Deletes the current record; the following (or else the new last) record becomes current.
+  // Without a valid current record: false, and the last record (if any) becomes current.
   bool DeleteRecord();
+  // Deletes record 1..RecordCount(); the current record number stays as it is.
   bool DeleteRecordAt(int record);
   int RecordCount() const { return records_.Count(); }
+  // The current record number; 0 when there is none.
   int RecordNo() const { return current_; }
 
+  // Makes record 1..RecordCount() current.
   bool GoTo(int record);
+  // Make the first or last record current; false on an empty table.
   bool First();
   bool Last();
+  // Current number - 1; false on an empty table or when the current number is below 2.
   bool Prior();
+  // Current number + 1; false on an empty table or when the current number is not below the
+  // record count.
   bool Next();
 
+  // The current record's value of a column; absent without a current record, without such a
+  // column, or when never set.
   FieldValue GetField(std::string_view column) const;
+  // Stores a copy in the current record; false without a current record or such a column.
   bool SetField(std::string_view column, const FieldValue& value);
   FieldValue GetFieldByIndex(int column) const;
   bool SetFieldByIndex(int column, const FieldValue& value);
@@ -91,20 +119,33 @@ class TTbo2 {
   // the table, or no such column). Valid until the table changes.
   std::string_view ValueAt(int column, int record) const;
 
-  // Makes the record current, then returns its value ("" when absent or no such record).
+  // Makes the record current (as GoTo), then returns its value ("" when absent or no such
+  // record; the current record then stays).
   std::string GetValue(int column, int record);
 
+  // Replaces buffer 0 or 1 with a copy of the current record's entries.
   bool CopyToBuffer(int buffer);
+  // Replaces all entries of the current record with a copy of buffer 0 or 1.
   bool CopyFromBuffer(int buffer);
 
-  // Reads a table file; false only when it cannot be opened (the table is then unchanged).
+  // Reads a table file; the columns come from the file alone and the last record is current.
+  // False when the file cannot be opened or is a directory (the table is then unchanged), or
+  // when reading breaks off with an input error later (the table is then left empty).
+  // Progress: 1 per byte read; the bar follows after each record line and at the end when
+  // progress->display is set.
   bool Load(const std::string& path, ProgressCounter* progress = nullptr);
   // Writes the table to a temporary file beside the target, syncs it and renames it over
-  // the target; false when any step fails, and the previous file is then untouched.
+  // the target (a symbolic link is followed, the file's permissions are kept); false when any
+  // step fails, and the previous file is then untouched. On success the last record is
+  // current. Progress: 1 per name and per value; the bar follows after the names and after
+  // each record.
   bool Save(const std::string& path, ProgressCounter* progress = nullptr,
             const SaveFaults& faults = {});
 
  private:
+  TTBOStringList* CurrentRecord();
+  const TTBOStringList* CurrentRecord() const;
+
   TTBOStringList columns_;
   TTBOList records_;
   int current_ = 0;
