@@ -1,0 +1,118 @@
+#include "hypertext/markup.h"
+
+#include <climits>
+
+namespace karteo {
+
+std::string LowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+std::optional<std::string_view> QuotedAttribute(std::string_view tag, std::string_view name) {
+  const std::size_t at = tag.find(name);
+  if (at == std::string_view::npos) return std::nullopt;
+  const std::size_t open = tag.find('"', at + name.size());
+  if (open == std::string_view::npos) return std::nullopt;
+  const std::size_t close = tag.find('"', open + 1);
+  if (close == std::string_view::npos) return std::nullopt;
+  return tag.substr(open + 1, close - open - 1);
+}
+
+long LeadingNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    if (value > (LONG_MAX - 9) / 10) {
+      value = LONG_MAX;
+      break;
+    }
+    value = value * 10 + (text[i] - '0');
+  }
+  return negative ? -value : value;
+}
+
+long NumericAttribute(std::string_view tag, std::string_view name, long fallback) {
+  const auto value = QuotedAttribute(tag, name);
+  return value ? LeadingNumber(*value) : fallback;
+}
+
+int AllDigitsNumber(std::string_view text) {
+  constexpr int kCeiling = 999999;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') continue;
+    value = value * 10 + (c - '0');
+    if (value > kCeiling) value = kCeiling;
+  }
+  return value;
+}
+
+long LinkTarget(std::string_view tag) {
+  constexpr std::string_view kHref = "href=\"";
+  const std::size_t at = tag.find(kHref);
+  if (at == std::string_view::npos) return 0;
+  const std::size_t start = at + kHref.size();
+  std::size_t end = tag.find('"', start);
+  if (end == std::string_view::npos) end = tag.size();
+  constexpr std::size_t kLongestTarget = 7;
+  if (end - start > kLongestTarget) return 0;
+  const long id = LeadingNumber(tag.substr(start, end - start));
+  return id < kFirstLinkTarget || id > kLastLinkTarget ? 0 : id;
+}
+
+std::string ReplaceAngleSubstitutes(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && text.compare(i, 4, "&lt;") == 0) {
+      out += '<';
+      i += 3;
+    } else if (text[i] == '&' && text.compare(i, 4, "&gt;") == 0) {
+      out += '>';
+      i += 3;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+namespace {
+
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+}  // namespace
+
+TagKind ClassifyTag(std::string_view tag) {
+  if (tag == "br>") return TagKind::kLineBreak;
+  if (tag == "b>") return TagKind::kBoldOn;
+  if (tag == "/b>") return TagKind::kBoldOff;
+  if (tag == "i>") return TagKind::kItalicOn;
+  if (tag == "/i>") return TagKind::kItalicOff;
+  if (tag == "u>") return TagKind::kUnderlineOn;
+  if (tag == "/u>") return TagKind::kUnderlineOff;
+  const bool embed = Contains(tag, "embed");
+  // MPEG files are offered by the editor's video commands, so ".mpeg" counts as a video too.
+  const bool videoFile = Contains(tag, ".avi") || Contains(tag, ".mpg") || Contains(tag, ".mpeg");
+  if (embed && !videoFile) return TagKind::kSound;
+  if (Contains(tag, "img src")) return TagKind::kPicture;
+  if (embed) return TagKind::kVideo;
+  if (Contains(tag, "href=\"")) return TagKind::kLink;
+  if (Contains(tag, "font") && Contains(tag, "size")) return TagKind::kFontSize;
+  if (Contains(tag, "/font>")) return TagKind::kFontEnd;
+  return TagKind::kUnknown;
+}
+
+}  // namespace karteo
