@@ -65,7 +65,11 @@ struct CardFile {
   long averageCardSize = 0;
   std::uint64_t linkIndexFileSize = 0;
   bool indexTablesStale = false;
+  // Set with directOpenPath by a caller that names the card table to open (history, start
+  // buttons, command line): opening then skips the open dialog. The path is kept apart from
+  // cardTablePath so that a refused opening leaves the open card file's paths as they were.
   bool directOpen = false;
+  std::string directOpenPath;
   // The card file counts as changed exactly while this is set (the save button is enabled).
   bool changed = false;
   // A card file is open (the commands of an open card file are enabled).

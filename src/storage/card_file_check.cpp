@@ -1,0 +1,105 @@
+#include "storage/card_file_check.h"
+
+#include <algorithm>
+
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "storage/card_file.h"
+#include "storage/card_file_open.h"
+#include "storage/index_build.h"
+
+namespace karteo {
+namespace {
+
+// The user interface of a run without a user: messages are kept, questions answered "no",
+// progress goes nowhere.
+class QuietProgress final : public Progress {
+ public:
+  void Show() override {}
+  void Close() override {}
+  void SetCaption(std::string_view) override {}
+  void SetStep(std::string_view, Colour) override {}
+  void SetStatus(std::string_view) override {}
+  void SetRange(long, long) override {}
+  void SetPosition(long) override {}
+};
+
+class QuietDialogs final : public Dialogs {
+ public:
+  void Message(std::string_view text, int) override { messages.emplace_back(text); }
+  bool YesNo(std::string_view, int) override { return false; }
+  void ErrorBox(std::string_view text) override { messages.emplace_back(text); }
+  void InfoBox(std::string_view text) override { messages.emplace_back(text); }
+  bool Confirm(std::string_view) override { return false; }
+  Progress& ProgressWindow() override { return progress_; }
+
+  std::vector<std::string> messages;
+
+ private:
+  QuietProgress progress_;
+};
+
+long CardCount(const CardFile& cardFile) { return std::max(cardFile.cards.RecordCount() - 2, 0); }
+
+}  // namespace
+
+std::string MessageAsOneLine(std::string_view message) {
+  std::string line(message);
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  const std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return line.substr(first, line.find_last_not_of(' ') - first + 1);
+}
+
+CardFileCheck CheckCardFile(const std::string& cardTablePath) {
+  CardFile cardFile;
+  QuietDialogs dialogs;
+  SystemRandom random;
+  SystemClock clock;
+  const CardFileLoad load = LoadCardFile(cardFile, cardTablePath, dialogs, random, clock);
+  CardFileCheck check;
+  check.refused = load.refused;
+  check.refusal = load.refusal;
+  if (load.refused) return check;
+  check.positionIndexValid = load.positionIndexValid;
+  check.linkIndexValid = load.linkIndexValid;
+  check.findings = load.findings;
+  check.cardCount = CardCount(cardFile);
+  check.highestCardId = cardFile.highestCardId;
+  return check;
+}
+
+ReindexResult ReindexCardFile(const std::string& cardTablePath) {
+  CardFile cardFile;
+  QuietDialogs dialogs;
+  SystemRandom random;
+  SystemClock clock;
+  const CardFileLoad load = LoadCardFile(cardFile, cardTablePath, dialogs, random, clock);
+  ReindexResult result;
+  result.refused = load.refused;
+  result.refusal = load.refusal;
+  if (load.refused) return result;
+  result.cardCount = CardCount(cardFile);
+  result.positionIndexPath = cardFile.positionIndexPath;
+  result.linkIndexPath = cardFile.linkIndexPath;
+
+  // A build that failed leaves its index half made; the file on disk is then kept.
+  if (BuildPositionIndex(cardFile, dialogs)) {
+    result.positionIndexWritten = cardFile.positionIndex.Save(cardFile.positionIndexPath);
+    if (!result.positionIndexWritten) {
+      result.problems.push_back("cannot write " + cardFile.positionIndexPath);
+    }
+  } else {
+    result.problems.push_back("the position index could not be built");
+  }
+  if (BuildLinkIndex(cardFile, dialogs)) {
+    result.linkIndexWritten = cardFile.linkIndex.Save(cardFile.linkIndexPath);
+    if (!result.linkIndexWritten)
+      result.problems.push_back("cannot write " + cardFile.linkIndexPath);
+  } else {
+    result.problems.push_back("the link index could not be built");
+  }
+  return result;
+}
+
+}  // namespace karteo

@@ -1,0 +1,61 @@
+#include "storage/card_file_load.h"
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/files.h"
+#include "storage/card_schema.h"
+
+namespace karteo {
+
+std::optional<std::uint64_t> ReadableFileSize(const std::string& path) {
+  if (!FileExists(path) || DirectoryExists(path)) return std::nullopt;
+  std::ifstream probe(path, std::ios::binary);
+  if (!probe) return std::nullopt;
+  return FileSize(path);
+}
+
+void PrepareCardTable(TTbo2& cards) {
+  cards.Clear();
+  AddCardTableColumns(cards);
+  cards.Separator = kCardFileSeparator;
+}
+
+bool LoadCardTable(TTbo2& cards, const std::string& path, std::uint64_t fileSize,
+                   Dialogs& dialogs) {
+  Progress& progress = dialogs.ProgressWindow();
+  progress.Show();
+  progress.SetStep("Karteikarten laden", colours::kBlue);
+  progress.SetStatus(path);
+  progress.SetCaption("Dateigröße: " + std::to_string(fileSize) + " Bytes");
+  progress.SetRange(1, static_cast<long>(fileSize));
+  ProgressCounter counter{0, true, &progress};
+  bool loaded = false;
+  try {
+    loaded = cards.Load(path, &counter);
+  } catch (const std::exception&) {
+    loaded = false;
+  }
+  if (!loaded) dialogs.Message("\nKartei kann nicht\ngeladen werden.\nSiehe Hilfeindex.", 40);
+  return loaded;
+}
+
+long AverageCardSize(std::uint64_t fileSize, int recordCount) {
+  if (recordCount < 2) return 0;
+  return static_cast<long>(fileSize / static_cast<std::uint64_t>(recordCount - 1));
+}
+
+std::string DirectoryOf(const std::string& path) {
+  std::string directory = std::filesystem::path(path).parent_path().string();
+  if (directory.empty()) directory = ".";
+  if (directory.back() != '/') directory += '/';
+  return directory;
+}
+
+std::string WithoutExtension(const std::string& cardTablePath) {
+  return cardTablePath.size() >= 4 ? cardTablePath.substr(0, cardTablePath.size() - 4)
+                                   : std::string();
+}
+
+}  // namespace karteo

@@ -1,0 +1,61 @@
+#include <filesystem>
+
+#include "platform/files.h"
+#include "storage/card_file_load.h"
+#include "storage/card_file_save.h"
+#include "storage/card_file_scan.h"
+#include "storage/index_build.h"
+
+namespace karteo {
+
+RestoreOutcome RestoreCardFile(CardFile& cardFile, const std::string& chosenFile, Dialogs& dialogs,
+                               Random& random, const Clock& clock) {
+  RestoreOutcome outcome;
+  if (cardFile.open && cardFile.cards.RecordCount() > 2 &&
+      dialogs.YesNo("\nAktuelle Kartei\nzuerst speichern?", 0)) {
+    SaveCardFile(cardFile, dialogs);
+  }
+
+  const std::filesystem::path chosen(chosenFile);
+  const std::string extension = chosen.extension().string();
+  if (extension != ".tb~" && extension != ".TB~") {
+    dialogs.Message("\nDateityp ist falsch.", 0);
+    return outcome;
+  }
+  const std::optional<std::uint64_t> size = ReadableFileSize(chosenFile);
+  if (!size) {
+    dialogs.Message("\nDatei kann nicht\ngeöffnet werden", 0);
+    return outcome;
+  }
+
+  // D/N.tb~ becomes the card table of D/N; its position index is dropped so that it is
+  // rebuilt in any case.
+  const std::string base = chosenFile.substr(0, chosenFile.size() - extension.size());
+  cardFile.directory = DirectoryOf(chosenFile);
+  cardFile.positionIndexPath = base + ".row";
+  cardFile.linkIndexPath = base + ".idt";
+  RemoveFile(cardFile.positionIndexPath);
+
+  PrepareCardTable(cardFile.cards);
+  LoadCardTable(cardFile.cards, chosenFile, *size, dialogs);
+  const int n = cardFile.cards.RecordCount();
+  cardFile.averageCardSize = AverageCardSize(*size, n);
+  if (n > 2) cardFile.cards.GoTo(1);
+  Progress& progress = dialogs.ProgressWindow();
+  ScanCardTable(cardFile, progress, random, clock);
+  progress.Close();
+
+  cardFile.open = true;
+  cardFile.changed = true;
+  // With only the sentinels the builds leave both indexes holding just their own sentinels,
+  // never the entries of the card file open before.
+  IndexAufbau(cardFile, dialogs);
+
+  cardFile.cardTablePath = base + ".tbo";
+  cardFile.settingsPath = base + ".ini";
+  outcome.restored = true;
+  outcome.fileBoxText = base;
+  return outcome;
+}
+
+}  // namespace karteo

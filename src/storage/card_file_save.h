@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/random.h"
+#include "storage/card_file.h"
+#include "storage/ttbo2.h"
+
+namespace karteo {
+
+// Injected faults for tests of an interrupted save.
+struct CardFileSaveFaults {
+  bool failBackup = false;  // the automatic backup cannot be made
+  SaveFaults cardTable;
+  SaveFaults positionIndex;
+  SaveFaults linkIndex;
+};
+
+// Which tables a save wrote.
+struct SaveOutcome {
+  bool cardTableSaved = false;
+  bool positionIndexSaved = false;
+  bool linkIndexSaved = false;
+  bool AllSaved() const { return cardTableSaved && positionIndexSaved && linkIndexSaved; }
+};
+
+// The automatic backup of a card table path: its last character replaced by "~".
+std::string BackupPathOf(const std::string& cardTablePath);
+
+// Saves the open card file: makes the automatic backup N.tb~ of the card table on disk, then
+// writes the card table, the position index and the link index, each safely (the previous
+// file stays whole until the new one is complete), under the progress window with the disk
+// space estimate. Every failed table is reported. The card file is unchanged afterwards when
+// all three were written, and stays changed otherwise. The card table's current record is
+// restored (record 2 when it was a sentinel or the last card).
+SaveOutcome SaveCardFile(CardFile& cardFile, Dialogs& dialogs,
+                         const CardFileSaveFaults& faults = {});
+
+// What the manual backup did.
+struct BackupOutcome {
+  bool attempted = false;  // false: the name was too short, nothing happened
+  bool written = false;
+  std::string targetPath;   // the name with its extension settled
+  std::string fileBoxText;  // the card table path without extension, shown again
+};
+
+// Writes a manual backup of the card table to the chosen name ("Speichern unter ..."): a
+// name shorter than 5 characters does nothing; an extension without ".tbo", ".TBO", ".tb~"
+// or ".TB~" becomes ".tb~". Reports the result; the card file's changed state and indexes
+// are left alone.
+BackupOutcome SaveCardFileBackup(CardFile& cardFile, const std::string& chosenName,
+                                 Dialogs& dialogs, const SaveFaults& faults = {});
+
+// What a restore did.
+struct RestoreOutcome {
+  bool restored = false;
+  std::string fileBoxText;
+};
+
+// Restores the card file from the chosen backup D/N.tb~ ("Restore"): offers to save the open
+// card file first, refuses another extension or an unreadable file (nothing changes then),
+// loads the backup as the card table of D/N, rebuilds both indexes and leaves the card file
+// changed, so that the next save writes it as D/N.tbo.
+RestoreOutcome RestoreCardFile(CardFile& cardFile, const std::string& chosenFile, Dialogs& dialogs,
+                               Random& random, const Clock& clock);
+
+}  // namespace karteo

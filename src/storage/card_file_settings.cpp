@@ -1,0 +1,65 @@
+#include "storage/card_file_settings.h"
+
+#include <string>
+
+#include "platform/ini_file.h"
+#include "storage/numeric_field.h"
+
+namespace karteo {
+namespace {
+
+constexpr Colour kFrontPageDefault = 11927203;  // 0xB5FEA3, light green
+constexpr Colour kBackPageDefault = 10288380;   // 0x9CFCFC, light yellow
+constexpr std::size_t kFontNameLength = 39;
+constexpr std::size_t kMediaDirectoryLength = 259;
+constexpr std::size_t kCardIdLength = 6;
+
+FontSetting ReadFont(const IniFile& settings, std::string_view section) {
+  const FontSetting defaults;
+  FontSetting font;
+  font.name = settings.ReadString(section, "Name", defaults.name, kFontNameLength);
+  font.charset = static_cast<int>(settings.ReadInteger(section, "Charset", defaults.charset));
+  font.colour = static_cast<Colour>(settings.ReadInteger(section, "Color", defaults.colour));
+  font.height = static_cast<int>(settings.ReadInteger(section, "Height", defaults.height));
+  font.size = static_cast<int>(settings.ReadInteger(section, "Size", defaults.size));
+  font.pitch = static_cast<int>(settings.ReadInteger(section, "Pitch", defaults.pitch));
+  return font;
+}
+
+Colour ReadColour(const IniFile& settings, std::string_view section, std::string_view key,
+                  Colour fallback) {
+  return static_cast<Colour>(settings.ReadInteger(section, key, static_cast<long>(fallback)));
+}
+
+long ReadCardId(const IniFile& settings, std::string_view section) {
+  return static_cast<long>(
+      NumericValue(settings.ReadString(section, "ID", "000001", kCardIdLength)));
+}
+
+}  // namespace
+
+void ApplyCardFileSettings(CardFile& cardFile) {
+  IniFile settings(cardFile.settingsPath);
+  DisplayDefaults& display = cardFile.display;
+  display.frontTextPage = ReadColour(settings, "ClText", "clV", kFrontPageDefault);
+  display.backTextPage = ReadColour(settings, "ClText", "clH", kBackPageDefault);
+  display.frontFont = ReadFont(settings, "FontV");
+  display.backFont = ReadFont(settings, "FontH");
+  display.frontPage = ReadColour(settings, "ColorV", "c", kFrontPageDefault);
+  display.backPage = ReadColour(settings, "ColorH", "c", kBackPageDefault);
+
+  CardFileOptions& options = cardFile.options;
+  options.homeCardId = ReadCardId(settings, "HOME");
+  options.visualOverviewId = ReadCardId(settings, "Vis");
+  options.playerSizePercent = static_cast<int>(settings.ReadInteger("Player", "Size", 100));
+  options.mediaDirectory = settings.ReadString("Media", "Dir", "", kMediaDirectoryLength);
+  options.showInput = settings.ReadInteger("Show", "Input", 0) != 0;
+  options.showStatistics = settings.ReadInteger("Show", "Stat", 0) != 0;
+  options.showTyping = settings.ReadInteger("Show", "Tipp", 0) != 0;
+  options.showChoice = settings.ReadInteger("Show", "Select", 0) != 0;
+
+  settings.WriteString("ROW", "Pos", "2");
+  options.sequencePosition = 2;
+}
+
+}  // namespace karteo

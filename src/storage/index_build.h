@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/dialogs.h"
+#include "storage/card_file.h"
+
+namespace karteo {
+
+// Rebuilds the position index (BoxPos, Score, ID; sorted by Score) from the card table in
+// memory, showing progress; writes no file. Clears the index tables stale flag on success;
+// on failure reports it and sets the flag. False on failure.
+bool BuildPositionIndex(CardFile& cardFile, Dialogs& dialogs);
+
+// Rebuilds the link index (ID, BoxPos; sorted by ID) the same way, and marks the card file
+// changed when the card table holds any card record.
+bool BuildLinkIndex(CardFile& cardFile, Dialogs& dialogs);
+
+// The index rebuild command: the position index, then the link index.
+void IndexAufbau(CardFile& cardFile, Dialogs& dialogs);
+
+}  // namespace karteo
