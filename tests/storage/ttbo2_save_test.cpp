@@ -1,0 +1,137 @@
+// Saving never replaces a good table file with a partial one.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "storage/ttbo2.h"
+#include "support/temp_dir.h"
+
+namespace karteo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kGoodFile = "A;B\r\nold;file\r\n";
+
+// A table of `records` records whose text needs escaping; large enough tables span several
+// save blocks.
+TTbo2 TextTable(int records) {
+  TTbo2 table;
+  table.AddField("A");
+  table.AddField("B");
+  for (int r = 1; r <= records; ++r) {
+    table.AppendRecord();
+    table.Last();
+    table.SetField("A", std::to_string(r));
+    table.SetField("B", "line\nwith \\ and ; " + std::string(200, 'x'));
+  }
+  return table;
+}
+
+std::vector<std::string> FilesIn(const fs::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+struct FaultCase {
+  const char* name;
+  int records;
+  SaveFaults faults;
+};
+
+class SaveFaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(SaveFaultTest, FailedSaveKeepsPreviousFileAndLeavesNoTemporaryFile) {
+  const FaultCase& c = GetParam();
+  testing::TempDir dir;
+  const std::string path = dir.Write("cards.tbo", kGoodFile);
+  TTbo2 table = TextTable(c.records);
+  table.GoTo(1);
+  EXPECT_FALSE(table.Save(path, nullptr, c.faults));
+  EXPECT_EQ(testing::TempDir::Read(path), kGoodFile);
+  EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"cards.tbo"});
+  EXPECT_EQ(table.RecordNo(), 1) << "a failed save changes nothing";
+}
+
+// 3000 records of about 230 bytes need three blocks of 256 KiB.
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SaveFaultTest,
+    ::testing::Values(FaultCase{"OnlyWriteFails", 2, {.failWriteNumber = 1}},
+                      FaultCase{"FirstOfManyWritesFails", 3000, {.failWriteNumber = 1}},
+                      FaultCase{"MiddleWriteFails", 3000, {.failWriteNumber = 2}},
+                      FaultCase{"LastWriteFails", 3000, {.failWriteNumber = 3}},
+                      FaultCase{"RenameFails", 3000, {.failRename = true}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TableSave, WriteNumberBeyondTheLastWriteSucceeds) {
+  testing::TempDir dir;
+  TTbo2 table = TextTable(3000);
+  ASSERT_TRUE(table.Save(dir.File("cards.tbo"), nullptr, {.failWriteNumber = 4}));
+  TTbo2 loaded;
+  ASSERT_TRUE(loaded.Load(dir.File("cards.tbo")));
+  EXPECT_EQ(loaded.RecordCount(), 3000);
+  EXPECT_EQ(loaded.ValueAt(2, 3000), table.ValueAt(2, 3000));
+}
+
+TEST(TableSave, SuccessfulSaveReplacesFileAndMakesLastRecordCurrent) {
+  testing::TempDir dir;
+  const std::string path = dir.Write("cards.tbo", kGoodFile);
+  TTbo2 table = TextTable(3);
+  table.GoTo(1);
+  ASSERT_TRUE(table.Save(path));
+  EXPECT_EQ(table.RecordNo(), 3);
+  EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"cards.tbo"});
+  TTbo2 loaded;
+  ASSERT_TRUE(loaded.Load(path));
+  EXPECT_EQ(loaded.RecordCount(), 3);
+  EXPECT_EQ(loaded.ValueAt(1, 1), "1");
+}
+
+TEST(TableSave, SaveIntoMissingDirectoryFails) {
+  testing::TempDir dir;
+  TTbo2 table = TextTable(1);
+  EXPECT_FALSE(table.Save(dir.File("missing/cards.tbo")));
+  EXPECT_FALSE(fs::exists(dir.path() / "missing"));
+}
+
+TEST(TableSave, SaveOverADirectoryFailsAndLeavesItAlone) {
+  testing::TempDir dir;
+  dir.Write("cards.tbo/inside.txt", "kept");
+  TTbo2 table = TextTable(1);
+  EXPECT_FALSE(table.Save(dir.File("cards.tbo")));
+  EXPECT_EQ(testing::TempDir::Read(dir.File("cards.tbo/inside.txt")), "kept");
+  EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"cards.tbo"});
+}
+
+TEST(TableSave, SaveKeepsPermissionsOfReplacedFile) {
+  testing::TempDir dir;
+  const std::string path = dir.Write("cards.tbo", kGoodFile);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  TTbo2 table = TextTable(1);
+  ASSERT_TRUE(table.Save(path));
+  EXPECT_EQ(fs::status(path).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(TableSave, SaveThroughSymbolicLinkUpdatesItsTargetAndKeepsTheLink) {
+  testing::TempDir dir;
+  const std::string real = dir.Write("real/cards.tbo", kGoodFile);
+  const fs::path link = dir.path() / "link.tbo";
+  fs::create_symlink(real, link);
+  TTbo2 table = TextTable(1);
+  ASSERT_TRUE(table.Save(link.string()));
+  EXPECT_TRUE(fs::is_symlink(link));
+  TTbo2 loaded;
+  ASSERT_TRUE(loaded.Load(real));
+  EXPECT_EQ(loaded.ValueAt(1, 1), "1");
+  EXPECT_EQ(FilesIn(dir.path() / "real"), std::vector<std::string>{"cards.tbo"});
+}
+
+}  // namespace
+}  // namespace karteo
