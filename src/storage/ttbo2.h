@@ -118,6 +118,9 @@ class TTbo2 {
   // A view of any record's value without moving the current record ("" when absent, outside
   // the table, or no such column). Valid until the table changes.
   std::string_view ValueAt(int column, int record) const;
+  // The entries of record 1..RecordCount() (absent ones included) without moving the current
+  // record; nullptr outside. Valid until the table changes.
+  const TTBOStringList* Record(int record) const { return records_.At(record); }
 
   // Makes the record current (as GoTo), then returns its value ("" when absent or no such
   // record; the current record then stays).
