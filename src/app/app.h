@@ -53,6 +53,7 @@ class TF_wnauto;
 class TF_dlautobild;
 class TF_dllernkeys;
 class TF_wnhelp;
+class HypertextRenderer;
 
 // What the main window needs of a window that another part of the program owns. The owner
 // fills it in when it creates its window; until `show` is set, the main window keeps the
@@ -95,6 +96,8 @@ struct WindowHooks {
   WindowHook renumbering;         // "Karten neu nummerieren"
   // The editor's card-save button: true while the editor holds an unsaved card.
   std::function<bool()> editorHasUnsavedCard;
+  // Called after every save of the card file (the editor disables its save item then).
+  std::function<void()> cardFileSaved;
 };
 
 // The program state: everything that is program-wide. One instance, owned by the program
@@ -111,6 +114,8 @@ class App {
   std::string programDirectory;
   // programDirectory + "karteo.ini".
   std::string programSettingsPath;
+  // Directory of the help topics (one page per topic number and index.html); ends with "/".
+  std::string helpDirectory;
 
   // The open card file: its three tables, its six paths and what opening computed.
   CardFile cardFile;
@@ -151,6 +156,14 @@ class App {
   std::function<void(bool alsoMenu)> markChanged;
   // Enables or disables a main window command (menu item or toolbar button) by objectName.
   std::function<void(std::string_view name, bool enabled)> setMainCommandEnabled;
+
+  // Shows or hides the four buttons of the main window's start frame (hidden while learning).
+  std::function<void(bool visible)> setStartButtonsVisible;
+  // The one hypertext renderer of the program, made by the first window that draws cards.
+  HypertextRenderer* renderer = nullptr;
+
+  // Shows a help topic by its number, 0 for the contents; filled in by the help window.
+  std::function<void(int topic)> showHelp;
 
   // Hooks of the windows that other parts of the program own.
   WindowHooks hooks;
@@ -212,6 +225,14 @@ class App {
   // Saves the open card file through the main window.
   void SaveCardFile() {
     if (fileSave) fileSave();
+  }
+  // Shows a help topic (0: the contents) when the help window is there.
+  void ShowHelp(int topic) const {
+    if (showHelp) showHelp(topic);
+  }
+  // Shows or hides the start frame's buttons.
+  void SetStartButtonsVisible(bool visible) const {
+    if (setStartButtonsVisible) setStartButtonsVisible(visible);
   }
   // Enables or disables a main window command by its objectName.
   void SetMainCommandEnabled(std::string_view name, bool enabled) {
