@@ -1,0 +1,112 @@
+#include "storage/table_json.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/cp1252.h"
+#include "storage/card_schema.h"
+
+namespace karteo {
+namespace {
+
+void AppendJsonString(std::string& line, std::string_view utf8) {
+  line += '"';
+  for (const char c : utf8) {
+    switch (c) {
+      case '"':
+        line += "\\\"";
+        break;
+      case '\\':
+        line += "\\\\";
+        break;
+      case '\n':
+        line += "\\n";
+        break;
+      case '\r':
+        line += "\\r";
+        break;
+      case '\t':
+        line += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+          line += escaped;
+        } else {
+          line += c;
+        }
+    }
+  }
+  line += '"';
+}
+
+// Appends one array of values 1..count, taken from entries that may be shorter.
+void AppendJsonArray(std::string& line, const TTBOStringList& entries, int count) {
+  line += '[';
+  for (int i = 1; i <= count; ++i) {
+    if (i > 1) line += ',';
+    const std::string* value = entries.At(i);
+    if (value == nullptr) {
+      line += "null";
+    } else {
+      AppendJsonString(line, Cp1252ToUtf8(*value));
+    }
+  }
+  line += "]\n";
+}
+
+// Why a file cannot be read as a table, or "" when it can be opened.
+std::string UnreadableReason(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::strerror(errno);
+  struct stat status {};
+  const bool directory = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
+  ::close(fd);
+  return directory ? std::strerror(EISDIR) : "";
+}
+
+}  // namespace
+
+std::string JsonString(std::string_view utf8) {
+  std::string text;
+  AppendJsonString(text, utf8);
+  return text;
+}
+
+void WriteTableJson(const TTbo2& table, std::ostream& out) {
+  TTBOStringList names;
+  for (int c = 1; c <= table.FieldCount(); ++c) names.Append(table.FieldName(c));
+  std::string line;
+  AppendJsonArray(line, names, table.FieldCount());
+  out << line;
+  for (int r = 1; r <= table.RecordCount(); ++r) {
+    line.clear();
+    AppendJsonArray(line, *table.Record(r), table.FieldCount());
+    out << line;
+  }
+}
+
+int DumpTableFile(const std::string& path, std::ostream& out, std::ostream& err) {
+  std::string reason = UnreadableReason(path);
+  TTbo2 table;
+  table.Separator = kCardFileSeparator;
+  if (reason.empty() && !table.Load(path)) reason = std::strerror(errno);
+  if (!reason.empty()) {
+    err << "karteo-tool: cannot read " << path << ": " << reason << "\n";
+    return 2;
+  }
+  WriteTableJson(table, out);
+  if (!out.flush()) {
+    err << "karteo-tool: cannot write the contents of " << path << "\n";
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace karteo
