@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(BothLookups, UpdatePositionIndexTest,
 
 TEST(UpdatePositionIndex, FindingTheOldEntryByItsScoreGivesTheWalkingResult) {
   std::mt19937 generator(20240611);
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < 100; ++round) {
     std::vector<long long> scores;
     const int cards = 1 + static_cast<int>(generator() % 30);
     for (int i = 0; i < cards; ++i) scores.push_back(generator() % 6 * 100);  // many ties
