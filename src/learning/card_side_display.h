@@ -61,8 +61,22 @@ std::string StatusLinePrefix(int side, bool inverse, bool navigation);
 SideDisplayPlan PlanSideDisplay(const SideDisplayRequest& request, const CardMedia& media,
                                 const DisplayDefaults& defaults);
 
+struct PictureOffset {
+  int left = 0;
+  int top = 0;
+  friend bool operator==(const PictureOffset&, const PictureOffset&) = default;
+};
+
 // Top left corner of a picture on the picture page: the origin, or centred when aligned (a
 // difference of at most 2 on the front or 20 on the back gives 1).
-Size PicturePosition(Size frame, Size picture, bool align, int side);
+PictureOffset PicturePosition(Size frame, Size picture, bool align, int side);
+
+// The text of a text attachment as the "Text +" page shows it: a rich text file (".rtf",
+// any letter case) as its plain text with paragraphs as line feeds, any other file as it is.
+// Windows-1252 in, Windows-1252 out.
+std::string TextAttachmentText(std::string_view path, std::string_view content);
+// The plain text of a rich text document: control words and hidden groups (font and colour
+// tables, pictures, document information) removed, escapes turned into their characters.
+std::string PlainTextOfRtf(std::string_view rtf);
 
 }  // namespace karteo

@@ -1,0 +1,130 @@
+#include "learning/dlfrage.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/qt_screen.h"
+#include "app/window_placement.h"
+#include "hypertext/link_navigation.h"
+#include "platform/ini_file.h"
+#include "platform/qt_shortcuts.h"
+
+namespace karteo {
+
+namespace {
+
+QToolButton* MakeButton(QWidget* parent, const char* name, const char* caption, const char* hint,
+                        QStyle::StandardPixmap icon) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setText(QString::fromUtf8(caption));
+  button->setToolTip(QString::fromUtf8(hint));
+  button->setIcon(parent->style()->standardIcon(icon));
+  button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setMinimumWidth(90);
+  return button;
+}
+
+}  // namespace
+
+TF_frage::TF_frage(QWidget* parent) : QDialog(parent, Qt::Tool) {
+  setObjectName("F_frage");
+  setWindowTitle(QString::fromUtf8("Kartenabfrage nach Link"));
+  setModal(true);
+
+  auto* menu = new QMenuBar(this);
+  menu->setObjectName("MenuFrage");
+  QAction* weiss = menu->addAction(QString::fromUtf8("Weiß ich"));
+  weiss->setObjectName("MMWeiss");
+  QAction* lern = menu->addAction(QString::fromUtf8("Lerne ich"));
+  lern->setObjectName("MMLern");
+  QAction* cancel = menu->addAction(QString::fromUtf8("Zeigen"));
+  cancel->setObjectName("MMCancel");
+  QMenu* keys = menu->addMenu(QString::fromUtf8("Keys"));
+  keys->setObjectName("MKeys");
+  MWeiss = keys->addAction(QString::fromUtf8("Weiss ich"));
+  MWeiss->setObjectName("MWeiss");
+  MLern = keys->addAction(QString::fromUtf8("Lerne ich"));
+  MLern->setObjectName("MLern");
+  MCancel = keys->addAction(QString::fromUtf8("Nochmal anschauen (zurück)"));
+  MCancel->setObjectName("MCancel");
+  // The key items must answer while the menu is closed.
+  addAction(MWeiss);
+  addAction(MLern);
+  addAction(MCancel);
+  SetShortcuts(kBuiltInLearningShortcuts[0], kBuiltInLearningShortcuts[1],
+               kBuiltInLearningShortcuts[2]);
+
+  QToolButton* known =
+      MakeButton(this, "BtWeissIch", "Weiß ich", "Karte gewusst", QStyle::SP_DialogYesButton);
+  QToolButton* notKnown =
+      MakeButton(this, "BtLerneIch", "Lerne ich", "Karte ist noch zu lernen (nicht gewusst)",
+                 QStyle::SP_DialogNoButton);
+  QToolButton* turn = MakeButton(this, "BtHand", "Zeigen", "Karte umdrehen, Lösung anschauen",
+                                 QStyle::SP_BrowserReload);
+
+  for (QAction* action : {weiss, MWeiss}) {
+    connect(action, &QAction::triggered, this, [this] { Answer(kQueryKnown); });
+  }
+  for (QAction* action : {lern, MLern}) {
+    connect(action, &QAction::triggered, this, [this] { Answer(kQueryNotKnown); });
+  }
+  for (QAction* action : {cancel, MCancel}) {
+    connect(action, &QAction::triggered, this, [this] { Answer(kQueryShow); });
+  }
+  connect(known, &QToolButton::clicked, this, [this] { Answer(kQueryKnown); });
+  connect(notKnown, &QToolButton::clicked, this, [this] { Answer(kQueryNotKnown); });
+  connect(turn, &QToolButton::clicked, this, [this] { Answer(kQueryShow); });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(known);
+  buttons->addWidget(notKnown);
+  buttons->addWidget(turn);
+  auto* layout = new QVBoxLayout(this);
+  layout->setMenuBar(menu);
+  layout->addLayout(buttons);
+}
+
+void TF_frage::SetShortcuts(int turn, int know, int learn) {
+  MCancel->setShortcuts(ShortcutToKeySequences(turn));
+  MWeiss->setShortcuts(ShortcutToKeySequences(know));
+  MLern->setShortcuts(ShortcutToKeySequences(learn));
+}
+
+int TF_frage::Ask() {
+  exec();
+  return result_;
+}
+
+void TF_frage::Answer(int result) {
+  result_ = result;
+  accept();
+}
+
+void TF_frage::showEvent(QShowEvent* event) {
+  result_ = kQueryShow;
+  const IniFile settings(settingsPath_);
+  adjustSize();
+  Placement placement{static_cast<int>(settings.ReadInteger("POS", "xQ", 100)),
+                      static_cast<int>(settings.ReadInteger("POS", "yQ", 200)), width(), height()};
+  placement = KeepOnScreen(placement, AvailableScreenSize());
+  move(placement.left, placement.top);
+  QDialog::showEvent(event);
+}
+
+void TF_frage::done(int result) {
+  if (!settingsPath_.empty()) {
+    IniFile settings(settingsPath_);
+    settings.WriteInteger("POS", "yQ", y());
+    settings.WriteInteger("POS", "xQ", x());
+  }
+  QDialog::done(result);
+}
+
+}  // namespace karteo

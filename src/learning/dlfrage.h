@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+class QAction;
+class QMenuBar;
+class QToolButton;
+
+namespace karteo {
+
+// "Kartenabfrage nach Link": asks the learner to judge the card a link leaves before the link
+// is followed. Its answer is 1 (known), 0 (not known) or 2 (show the answer; also when the
+// window is closed otherwise).
+class TF_frage : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TF_frage(QWidget* parent = nullptr);
+
+  // The card file settings, where the window keeps its place (POS xQ, yQ).
+  void SetSettingsPath(std::string settingsPath) { settingsPath_ = std::move(settingsPath); }
+  // Shows the window modally and returns its answer.
+  int Ask();
+  int Result() const { return result_; }
+
+  // The key items take the learning window's keys of turning, known and not known.
+  void SetShortcuts(int turn, int know, int learn);
+
+  QAction* MWeiss = nullptr;
+  QAction* MLern = nullptr;
+  QAction* MCancel = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;
+
+ private:
+  void Answer(int result);
+
+  std::string settingsPath_;
+  int result_ = 2;
+};
+
+}  // namespace karteo

@@ -1,0 +1,212 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "hypertext/hypertext_renderer.h"
+#include "hypertext/link_navigation.h"
+#include "learning/card_selection.h"
+#include "learning/card_side_display.h"
+#include "learning/learning_step.h"
+#include "platform/media.h"
+#include "platform/qt_shortcuts.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QTabWidget;
+class QTextEdit;
+class QTimer;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace karteo {
+
+class App;
+class HypertextRenderer;
+
+// A Windows colour value (0x00BBGGRR) and a settings font as Qt sees them.
+QColor ToQColor(Colour colour);
+QFont ToQFont(const FontSetting& font);
+
+class TF_frage;
+class TFrameHtml;
+
+// "Lernsteuerung": the learning window. Presents the current card on five display pages,
+// records the learner's judgements through the learning session, shows the card's learning
+// state in a row of small yellow fields, and follows links between cards. Created once;
+// closing only hides it.
+class TF_wnlern : public QMainWindow, public LearningShortcutHost {
+  Q_OBJECT
+
+ public:
+  explicit TF_wnlern(App& app, QWidget* parent = nullptr);
+  ~TF_wnlern() override;
+
+  // --- The learning step and the display of a side.
+  void LearningStep(int state);
+  // Shows the front (0) or back (1) of the current card, swapped in inverse mode.
+  void ShowCardSide(int side);
+
+  // --- Handlers of the buttons, menus and actions.
+  void Weiss_ichExecute();
+  void Lerne_ichExecute();
+  void BtHandClick();
+  void SpeedButtonTauschClick();
+  void SpeedButtonUndoClick();
+  void SpeedButtonBackClick();
+  void SpeedButtonHomeClick();
+  void SpeedButtonVisClick();
+  void SpeedButtonInputClick();
+  void SpeedButtonWahlClick();
+  void SpeedButtonSperreClick();
+  void TbCalcClick();
+  void TbEditClick();
+  void MAutoStandardClick();
+  void MAutoReiheClick();
+  void MNoNewCardsClick();
+  void MReiheAnfangClick();
+  void MAnsichtObenClick();
+  void MAnsichtUntenClick();
+  void MShortCutsDefClick();
+  void MHelpClick();
+  void PageControlAnzChange(int page);
+  void TimerLernTimer();
+  // A mouse button went down on a link of the hypertext page.
+  void LinkClicked(long target);
+
+  // --- LearningShortcutHost: the five learning actions' keys.
+  int CurrentShortcut(LearningAction action) const override;
+  void SetShortcut(LearningAction action, int code) override;
+
+  // The shortcut dialog that MShortCutsDefClick opens (the program start creates it).
+  void SetShortcutDialog(QDialog* dialog) { shortcutDialog_ = dialog; }
+  // The player that shows videos in PanelVideoFrame; unset: the program's media player.
+  void SetVideoMedia(Media* media) { videoMedia_ = media; }
+
+  LearningSession& Session() { return session_; }
+  CardSelection& Selection() { return selection_; }
+  LearningLinkNavigation& Navigation() { return navigation_; }
+  TF_frage& QueryWindow() { return *query_; }
+  TFrameHtml& HtmlFrame() { return *frameHtml_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenu();
+  void BuildPages();
+  QLineEdit* MakeDisplay(const char* name, const QString& text, int width);
+  QToolButton* MakeButton(const char* name, const QString& caption, const QString& hint);
+
+  void FormShow();
+  void FormClose();
+  void PlaceWindow();
+  void ApplyStoredShortcuts();
+  void SetMainWindowCommands(bool enabled);
+  void DockControlBar(bool top);
+  void ShowTimeLock();
+  void ShowMethod();
+  void RefreshFields();
+  void AfterStep(const StepOutcome& outcome);
+  void AfterNavigation(const NavigationOutcome& outcome);
+
+  // Display of the pages (wnlern_display.cpp).
+  void ShowPicture(const std::string& path, int side, Colour page);
+  void ShowTextAttachment(const std::string& path, Colour page);
+  void ResetHtmlFrame();
+  void RedisplayAfterResize();
+  RenderEnvironment MakeRenderEnvironment();
+
+  App& app_;
+  CardSelection selection_;
+  LearningSession session_;
+  LearningLinkNavigation navigation_;
+  std::unique_ptr<HypertextRenderer> ownRenderer_;
+  TF_frage* query_ = nullptr;
+  QDialog* shortcutDialog_ = nullptr;
+  Media* videoMedia_ = nullptr;
+  std::array<QAction*, kLearningActionCount> shortcutActions_{};
+
+ public:
+  // Controls, by their names.
+  QWidget* PanelSteuerung = nullptr;
+  QToolButton* BtHand = nullptr;
+  QToolButton* BtWeissIch = nullptr;
+  QToolButton* BtLerneIch = nullptr;
+  QToolButton* SpeedButtonBack = nullptr;
+  QToolButton* SpeedButtonHome = nullptr;
+  QToolButton* SpeedButtonVis = nullptr;
+  QToolButton* SpeedButtonInput = nullptr;
+  QToolButton* SpeedButtonWahl = nullptr;
+  QToolButton* SpeedButtonUndo = nullptr;
+  QToolButton* SpeedButtonTausch = nullptr;
+  QToolButton* SpeedButtonSperre = nullptr;
+  QToolButton* TbCalc = nullptr;
+  QToolButton* TbEdit = nullptr;
+  QLineEdit* DisplayUebungszeit = nullptr;
+  QLineEdit* DisplayJetztGeuebt = nullptr;
+  QLineEdit* DisplayZufallswahl = nullptr;
+  QLineEdit* DisplayFachErweiterung = nullptr;
+  QLineEdit* DisplayKarteifach = nullptr;
+  QLineEdit* LabelPos = nullptr;
+  QLineEdit* DisplayCheckAnzahl = nullptr;
+  QLineEdit* DisplayBeh = nullptr;
+  QLineEdit* DisplayZuletzt = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QLineEdit* DisplayAnzGewNull = nullptr;
+  QLineEdit* DisplayStatus = nullptr;
+  QLineEdit* EditZeitsperre = nullptr;
+  QTabWidget* PageControlAnz = nullptr;
+  QTextEdit* RichEditTextKarte = nullptr;
+  QScrollArea* GrafikFrame = nullptr;
+  QWidget* PanelBMP = nullptr;
+  QLabel* ImageAnz = nullptr;
+  QTextEdit* RichEditText = nullptr;
+  QWidget* PanelVideoAnz = nullptr;
+  QWidget* PanelVideoFrame = nullptr;
+  TFrameHtml* frameHtml_ = nullptr;
+  QLabel* StatusBarLern = nullptr;
+  QTimer* TimerLern = nullptr;
+
+  QAction* MDrehen = nullptr;
+  QAction* MBack = nullptr;
+  QAction* MWeiss = nullptr;
+  QAction* MLerne = nullptr;
+  QAction* AktionDrehen = nullptr;
+  QAction* AktionWeiss = nullptr;
+  QAction* AktionLerne = nullptr;
+  QAction* AktionBack = nullptr;
+  QAction* AktionHome = nullptr;
+  QAction* MShortCutsDef = nullptr;
+  QAction* MAutoStandard = nullptr;
+  QAction* MAutoReihe = nullptr;
+  QAction* MNoNewCards = nullptr;
+  QAction* MReiheAnfang = nullptr;
+  QAction* MZeitsperre = nullptr;
+  QAction* MAnsichtOben = nullptr;
+  QAction* MAnsichtUnten = nullptr;
+  QAction* MHelp = nullptr;
+  QAction* MClose = nullptr;
+
+ private:
+  QVBoxLayout* centralLayout_ = nullptr;
+  QWidget* pages_ = nullptr;
+  QTimer* resizeTimer_ = nullptr;
+  QWidget* pictureCanvas_ = nullptr;  // the picture page's scrolled area, holding PanelBMP
+  // Set while a side is put on the pages, so that the page changes it makes are not taken
+  // for the learner's.
+  bool displaying_ = false;
+};
+
+}  // namespace karteo

@@ -1,0 +1,166 @@
+// How the learning window puts one side of its current card on its five pages.
+#include <QImageReader>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include "app/app.h"
+#include "hypertext/fr_html.h"
+#include "hypertext/link_state.h"
+#include "hypertext/media_directives.h"
+#include "learning/wnlern.h"
+#include "platform/files.h"
+#include "platform/qt_cp1252.h"
+
+namespace karteo {
+
+QColor ToQColor(Colour colour) {
+  return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                static_cast<int>((colour >> 16) & 0xFF));
+}
+
+QFont ToQFont(const FontSetting& setting) {
+  QFont font(FromCp1252(setting.name));
+  if (setting.size > 0) font.setPointSize(setting.size);
+  return font;
+}
+
+namespace {
+
+void SetPageColours(QWidget* widget, Colour page, Colour text) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Base, ToQColor(page));
+  palette.setColor(QPalette::Window, ToQColor(page));
+  palette.setColor(QPalette::Text, ToQColor(text));
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+RenderEnvironment TF_wnlern::MakeRenderEnvironment() {
+  RenderEnvironment environment;
+  environment.locations = {app_.cardFile.directory, app_.cardFile.options.mediaDirectory};
+  environment.media = app_.media;
+  environment.linkState = [this](long id) {
+    const SelectionSettings& settings = selection_.settings;
+    const DueSettings due{app_.clock->Now(), settings.timeFactor,
+                          static_cast<long>(settings.maximumInterval)};
+    return LinkState(app_.cardFile, id, due, *app_.dialogs);
+  };
+  return environment;
+}
+
+void TF_wnlern::ResetHtmlFrame() {
+  QWidget* sheet = PageControlAnz->widget(kPageHtml);
+  frameHtml_->horizontalScrollBar()->setValue(0);
+  frameHtml_->verticalScrollBar()->setValue(0);
+  frameHtml_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  frameHtml_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  frameHtml_->ResetPaintBox(sheet->width(), sheet->height());
+  // The frame shows a bar again once the renderer had to grow the paint box.
+  frameHtml_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  frameHtml_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void TF_wnlern::ShowCardSide(int side) {
+  session_.requestedSide = side;
+  if (!session_.ready) return;
+  displaying_ = true;
+  const CardFile& file = app_.cardFile;
+  const CardView card(file.cards, session_.CurrentRecord());
+  ResetHtmlFrame();
+
+  const CardMedia media = ReadMediaDirectives(card.Question(), card.Answer(),
+                                              {file.directory, file.options.mediaDirectory});
+  SideDisplayRequest request;
+  request.requestedSide = side;
+  request.inverse = session_.inverse;
+  request.navigation = session_.NavigationDisplay();
+  request.typingMode = session_.typingMode;
+  request.typingWindowVisible = session_.companions.TypingWindowOpen();
+  request.videoPageChosen = session_.videoPageChosen;
+  request.activePage = PageControlAnz->currentIndex();
+  request.record = session_.CurrentRecord();
+  request.question = card.Question();
+  request.answer = card.Answer();
+  const SideDisplayPlan plan = PlanSideDisplay(request, media, file.display);
+
+  StatusBarLern->setText(QString::fromUtf8(plan.statusLine));
+  if (session_.companions.comparisonSetStyle) {
+    session_.companions.comparisonSetStyle(plan.comparisonFont, plan.comparisonPage);
+  }
+
+  RichEditTextKarte->hide();
+  RichEditTextKarte->setPlainText(FromCp1252(plan.text));
+  RichEditTextKarte->setFont(ToQFont(plan.font));
+  SetPageColours(RichEditTextKarte, plan.page, plan.font.colour);
+  frameHtml_->SetEnvironment(MakeRenderEnvironment());
+  frameHtml_->SetPageStyle(plan.font, plan.page);
+  frameHtml_->SetSide(plan.text);
+  PageControlAnz->setTabVisible(kPageHtml, plan.htmlVisible);
+  session_.shownSide = plan.side;
+  if (plan.prepareTyping && session_.companions.typingPrepare) {
+    try {
+      session_.companions.typingPrepare();
+    } catch (const std::exception&) {
+      app_.dialogs->ErrorBox("Exceptionfehler Anzeige Tippvorlage");
+    }
+  }
+  RichEditTextKarte->show();
+
+  PageControlAnz->setTabVisible(kPagePicture, !plan.media.picture.empty());
+  if (!plan.media.picture.empty()) ShowPicture(plan.media.picture, plan.side, plan.page);
+
+  PageControlAnz->setTabVisible(kPageVideo, !plan.media.video.empty());
+  PageControlAnz->setTabVisible(kPageRichText, !plan.media.text.empty());
+  if (!plan.media.text.empty()) ShowTextAttachment(plan.media.text, plan.textAttachmentPage);
+
+  PageControlAnz->setCurrentIndex(plan.activePage);
+  if (plan.repaintHtml) frameHtml_->PaintBox()->update();
+  Media* player = videoMedia_ != nullptr ? videoMedia_ : app_.media;
+  if (plan.playVideo && player != nullptr) {
+    const QRect area = PanelVideoFrame->geometry();
+    player->PlayVideo(plan.media.video, Rect{area.left(), area.top(), area.right(), area.bottom()});
+  }
+  if (!plan.media.sound.empty() && app_.media != nullptr) app_.media->PlaySound(plan.media.sound);
+
+  session_.videoPageChosen = false;
+  displaying_ = false;
+}
+
+void TF_wnlern::ShowPicture(const std::string& path, int side, Colour page) {
+  SetPageColours(GrafikFrame, page, 0);
+  SetPageColours(PanelBMP, page, 0);
+  ImageAnz->hide();
+  QImageReader reader(QString::fromStdString(path));
+  reader.setDecideFormatFromContent(true);
+  const QImage image = reader.read();
+  if (image.isNull()) {
+    ImageAnz->clear();
+    app_.dialogs->Message("\nFehler beim Laden Grafik.\nSpeichern u. Neustart empfohlen.");
+    return;
+  }
+  ImageAnz->setPixmap(QPixmap::fromImage(image));
+  ImageAnz->resize(image.size());
+  ImageAnz->move(0, 0);
+  const QSize frame = GrafikFrame->viewport()->size();
+  const PictureOffset offset =
+      PicturePosition({frame.width(), frame.height()}, {image.width(), image.height()},
+                      session_.Show().align, side);
+  PanelBMP->resize(image.size());
+  PanelBMP->move(offset.left, offset.top);
+  pictureCanvas_->resize(std::max(frame.width(), offset.left + image.width()),
+                         std::max(frame.height(), offset.top + image.height()));
+  SetPageColours(pictureCanvas_, page, 0);
+  ImageAnz->show();
+}
+
+void TF_wnlern::ShowTextAttachment(const std::string& path, Colour page) {
+  SetPageColours(RichEditText, page, app_.cardFile.display.frontFont.colour);
+  const std::optional<std::string> content = ReadWholeFile(path);
+  RichEditText->setPlainText(content ? FromCp1252(TextAttachmentText(path, *content)) : QString());
+}
+
+}  // namespace karteo

@@ -1,0 +1,403 @@
+// The learning window's opening and closing, its learning step and the handlers of its
+// buttons, menus and timer.
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/app.h"
+#include "app/qt_screen.h"
+#include "app/window_placement.h"
+#include "learning/dlfrage.h"
+#include "learning/wnlern.h"
+#include "platform/ini_file.h"
+#include "platform/qt_cp1252.h"
+
+namespace karteo {
+
+namespace {
+
+// The commands of the main window that stay disabled while the learner learns.
+constexpr const char* kMainCommandsWhileLearning[] = {
+    "TbOpen",       "TbEdit",       "TbLern",   "TbVert2", "MDatabase", "MExpImp",    "MKarten",
+    "MLernauswahl", "MEntwicklung", "MTabelle", "MEditor", "MResults",  "MLernkartei"};
+
+constexpr const char* kYellow = "#ffff00";
+constexpr const char* kRed = "#ff0000";
+
+void Paint(QLineEdit* field, const char* background, const char* text, bool bold) {
+  field->setStyleSheet(QString("QLineEdit { background: %1; color: %2; border: none; "
+                               "font-size: 8pt; font-weight: %3; }")
+                           .arg(background, text, bold ? "bold" : "normal"));
+}
+
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+void TF_wnlern::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TF_wnlern::closeEvent(QCloseEvent* event) {
+  FormClose();
+  QMainWindow::closeEvent(event);
+}
+
+void TF_wnlern::FormShow() {
+  CardFile& file = app_.cardFile;
+  const IniFile settings(file.settingsPath);
+  ApplyStoredShortcuts();
+  navigation_.Clear();
+
+  std::optional<long> handover;
+  if (app_.handoverFlag) {
+    handover = app_.handoverCardId;
+    app_.handoverFlag = false;
+  }
+  session_.Open(settings, app_.HomeCardId(), app_.VisualOverviewId(), handover);
+  app_.timeFactor = selection_.settings.timeFactor;
+  app_.maximumIntervalSeconds = static_cast<long>(selection_.settings.maximumInterval);
+  ShowMethod();
+  DockControlBar(settings.ReadInteger("Panel", "Top", 1) != 0);
+  PlaceWindow();
+
+  const DisplayDefaults& display = file.display;
+  const QColor frontPage = ToQColor(display.frontPage);
+  for (QWidget* widget : {static_cast<QWidget*>(RichEditTextKarte), PanelVideoAnz,
+                          static_cast<QWidget*>(RichEditText)}) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, frontPage);
+    palette.setColor(QPalette::Window, frontPage);
+    widget->setPalette(palette);
+  }
+  RichEditTextKarte->setFont(ToQFont(display.frontFont));
+  QPalette richPalette = RichEditText->palette();
+  richPalette.setColor(QPalette::Text, ToQColor(display.frontFont.colour));
+  RichEditText->setPalette(richPalette);
+
+  app_.learningWindowOpen = true;
+  SpeedButtonTausch->setChecked(false);
+  SpeedButtonTausch->setToolTip(QString::fromUtf8("Vorder- und Rückseiten vertauscht vorlegen"));
+  ShowTimeLock();
+  TimerLern->start(200);
+  SetMainWindowCommands(false);
+  TbEdit->setEnabled(app_.hooks.editor.Available());
+
+  const LearningCompanions& companions = session_.companions;
+  SpeedButtonUndo->setEnabled(!session_.Show().typing);
+  SpeedButtonInput->setEnabled(static_cast<bool>(companions.showComparison));
+  SpeedButtonWahl->setEnabled(static_cast<bool>(companions.showChoice));
+  TbCalc->setEnabled(static_cast<bool>(companions.showStatistics));
+  SpeedButtonHome->setEnabled(true);
+  SpeedButtonVis->setEnabled(true);
+
+  if (session_.Show().select && companions.showChoice) {
+    session_.choiceOpen = true;
+    companions.showChoice();
+  }
+  LearningStep(kStepChoose);
+  if (session_.Show().statistics) LearningCompanions::Run(companions.showStatistics);
+  if (session_.Show().input && companions.showComparison) {
+    session_.comparisonOpen = true;
+    LearningCompanions::Run(companions.comparisonClearInput);
+    companions.showComparison();
+  }
+  if (session_.Show().typing && companions.showTyping) {
+    session_.typingMode = true;
+    companions.showTyping();
+  }
+  app_.SetStartButtonsVisible(false);
+}
+
+void TF_wnlern::FormClose() {
+  if (app_.media != nullptr) app_.media->Stop();
+  app_.SetStartButtonsVisible(true);
+  session_.ready = false;
+
+  IniFile settings(app_.cardFile.settingsPath);
+  settings.WriteInteger("POS", "yL", y());
+  settings.WriteInteger("POS", "xL", x());
+  settings.WriteInteger("POS", "cyL", height());
+  settings.WriteInteger("POS", "cxL", width());
+  session_.Close(settings);
+
+  app_.learningWindowOpen = false;
+  SetMainWindowCommands(true);
+
+  LearningCompanions::Run(session_.companions.closeAll);
+  session_.comparisonOpen = false;
+  session_.choiceOpen = false;
+  TimerLern->stop();
+  session_.typingMode = false;
+}
+
+void TF_wnlern::PlaceWindow() {
+  const IniFile settings(app_.cardFile.settingsPath);
+  Placement placement{static_cast<int>(settings.ReadInteger("POS", "xL", 2)),
+                      static_cast<int>(settings.ReadInteger("POS", "yL", 80)),
+                      static_cast<int>(settings.ReadInteger("POS", "cxL", 640)),
+                      static_cast<int>(settings.ReadInteger("POS", "cyL", 480))};
+  placement.height = std::max(placement.height, 200);
+  placement = FitMainWindow(placement, AvailableScreenSize());
+  resize(placement.width, placement.height);
+  move(placement.left, placement.top);
+}
+
+void TF_wnlern::ApplyStoredShortcuts() {
+  const LearningShortcuts stored = ReadStoredLearningShortcuts(IniFile(app_.programSettingsPath));
+  for (int i = 0; i < kLearningActionCount; ++i) {
+    if (stored[i] >= 1) {
+      shortcutActions_[i]->setShortcuts(ShortcutToKeySequences(stored[i]));
+    }
+  }
+  query_->SetShortcuts(CurrentShortcut(LearningAction::Turn), CurrentShortcut(LearningAction::Know),
+                       CurrentShortcut(LearningAction::Learn));
+}
+
+void TF_wnlern::SetMainWindowCommands(bool enabled) {
+  for (const char* name : kMainCommandsWhileLearning) app_.SetMainCommandEnabled(name, enabled);
+}
+
+void TF_wnlern::DockControlBar(bool top) {
+  centralLayout_->removeWidget(PanelSteuerung);
+  centralLayout_->insertWidget(top ? 0 : 1, PanelSteuerung);
+  MAnsichtOben->setChecked(top);
+  MAnsichtUnten->setChecked(!top);
+}
+
+void TF_wnlern::ShowTimeLock() {
+  const bool on = selection_.state.timeLock;
+  MZeitsperre->setChecked(on);
+  EditZeitsperre->setText(QString::fromUtf8(on ? "Zeitsperre ein" : "Zeitsperre aus"));
+  Paint(EditZeitsperre, on ? kYellow : kRed, "black", false);
+}
+
+void TF_wnlern::ShowMethod() {
+  MAutoStandard->setChecked(!selection_.state.sequenceMethod);
+  MAutoReihe->setChecked(selection_.state.sequenceMethod);
+  MNoNewCards->setChecked(selection_.state.fewNewCards);
+}
+
+void TF_wnlern::RefreshFields() {
+  const LearningDisplay& display = session_.Display();
+  const SelectionDisplay& texts = selection_.display;
+  setWindowTitle(QString::fromUtf8(texts.caption));
+  DisplayJetztGeuebt->setText(QString::fromStdString(display.presented));
+  DisplayZufallswahl->setText(QString::fromUtf8(texts.randomDraw));
+  DisplayFachErweiterung->setText(QString::fromUtf8(texts.boxWidened));
+  DisplayKarteifach->setText(QString::fromUtf8(texts.boxWidth));
+  LabelPos->setText(QString::fromUtf8(display.labelPos));
+  DisplayCheckAnzahl->setText(QString::fromUtf8(display.checkCount));
+  DisplayBeh->setText(QString::fromUtf8(texts.retention));
+  DisplayZuletzt->setText(QString::fromUtf8(texts.sinceLast));
+  DisplayAnzGewNull->setText(QString::fromStdString(display.weightZero));
+  if (display.weightZeroAlarm) {
+    Paint(DisplayAnzGewNull, kRed, "#ffff00", true);
+  } else {
+    Paint(DisplayAnzGewNull, kYellow, "black", false);
+  }
+  DisplayStatus->setText(QString::fromUtf8(texts.status));
+  Paint(DisplayStatus, display.statusAlarm ? kRed : kYellow, "black", false);
+  DisplayUebungszeit->setText(QString::fromStdString(display.elapsed));
+}
+
+void TF_wnlern::LearningStep(int state) { AfterStep(session_.Step(state)); }
+
+void TF_wnlern::AfterStep(const StepOutcome& outcome) {
+  RefreshFields();
+  if (outcome.judged) app_.MarkChanged(true);
+  if (outcome.displayed) ShowCardSide(0);
+  if (outcome.sessionEnded && isVisible()) close();
+}
+
+void TF_wnlern::AfterNavigation(const NavigationOutcome& outcome) {
+  if (outcome.turn) {
+    // "Zeigen": the learner sees the answer of the card before leaving it.
+    const int questionSide = session_.inverse && !session_.NavigationDisplay() ? 1 : 0;
+    if (session_.shownSide == questionSide) BtHandClick();
+  }
+  if (outcome.step) AfterStep(*outcome.step);
+}
+
+void TF_wnlern::Weiss_ichExecute() {
+  WaitCursor wait;
+  AfterStep(session_.Judge(true, app_.judgementLock));
+}
+
+void TF_wnlern::Lerne_ichExecute() {
+  WaitCursor wait;
+  AfterStep(session_.Judge(false, app_.judgementLock));
+}
+
+void TF_wnlern::BtHandClick() {
+  const std::optional<int> side = session_.TurnRequest();
+  if (!side) return;
+  ShowCardSide(*side);
+  if (session_.comparisonOpen) LearningCompanions::Run(session_.companions.comparisonResetStatus);
+}
+
+void TF_wnlern::SpeedButtonTauschClick() {
+  const std::optional<int> side = session_.SwapSides();
+  const bool inverse = session_.inverse;
+  SpeedButtonTausch->setCheckable(true);
+  SpeedButtonTausch->setChecked(inverse);
+  SpeedButtonTausch->setToolTip(QString::fromUtf8(
+      inverse ? "Karten statt invers normal anzeigen" : "Karten invers anzeigen mit Mausklick"));
+  const DisplayDefaults& display = app_.cardFile.display;
+  if (session_.companions.comparisonSetStyle) {
+    session_.companions.comparisonSetStyle(inverse ? display.frontFont : display.backFont,
+                                           inverse ? display.frontPage : display.backPage);
+  }
+  if (!side || !session_.ready) return;
+  ShowCardSide(*side);
+  if (session_.comparisonOpen) LearningCompanions::Run(session_.companions.comparisonResetStatus);
+}
+
+void TF_wnlern::SpeedButtonUndoClick() { AfterStep(session_.Undo()); }
+
+void TF_wnlern::SpeedButtonBackClick() {
+  setCursor(Qt::ArrowCursor);
+  AfterNavigation(navigation_.Back());
+}
+
+void TF_wnlern::SpeedButtonHomeClick() { AfterNavigation(navigation_.Home()); }
+
+void TF_wnlern::SpeedButtonVisClick() { AfterNavigation(navigation_.VisualOverview()); }
+
+void TF_wnlern::LinkClicked(long target) {
+  setCursor(Qt::ArrowCursor);
+  AfterNavigation(navigation_.LinkClick(target));
+}
+
+void TF_wnlern::SpeedButtonInputClick() {
+  LearningCompanions& companions = session_.companions;
+  if (session_.comparisonOpen || session_.typingMode) {
+    session_.comparisonOpen = false;
+    LearningCompanions::Run(companions.closeComparison);
+    return;
+  }
+  if (!companions.showComparison) return;
+  session_.comparisonOpen = true;
+  LearningCompanions::Run(companions.comparisonClearInput);
+  companions.showComparison();
+}
+
+void TF_wnlern::SpeedButtonWahlClick() {
+  LearningCompanions& companions = session_.companions;
+  if (session_.choiceOpen || session_.typingMode) {
+    session_.choiceOpen = false;
+    LearningCompanions::Run(companions.closeChoice);
+    return;
+  }
+  if (!companions.showChoice) return;
+  session_.choiceOpen = true;
+  companions.showChoice();
+}
+
+void TF_wnlern::SpeedButtonSperreClick() {
+  session_.SetTimeLock(!selection_.state.timeLock);
+  ShowTimeLock();
+  RefreshFields();
+}
+
+void TF_wnlern::TbCalcClick() { LearningCompanions::Run(session_.companions.showStatistics); }
+
+void TF_wnlern::TbEditClick() {
+  if (!app_.hooks.editor.Available()) return;
+  app_.learningWindowOpen = false;
+  app_.handoverCardId = ParseDecimal(CardView(app_.cardFile.cards, session_.CurrentRecord()).Id());
+  close();
+  app_.hooks.editor.Show();
+}
+
+void TF_wnlern::MAutoStandardClick() {
+  IniFile settings(app_.cardFile.settingsPath);
+  session_.SetSequenceMethod(!selection_.state.sequenceMethod, settings);
+  ShowMethod();
+}
+
+void TF_wnlern::MAutoReiheClick() { MAutoStandardClick(); }
+
+void TF_wnlern::MNoNewCardsClick() {
+  IniFile settings(app_.cardFile.settingsPath);
+  session_.SetFewNewCards(!selection_.state.fewNewCards, settings);
+  ShowMethod();
+}
+
+void TF_wnlern::MReiheAnfangClick() { session_.RestartSequence(); }
+
+void TF_wnlern::MAnsichtObenClick() {
+  IniFile settings(app_.cardFile.settingsPath);
+  settings.WriteString("Panel", "Top", "1");
+  DockControlBar(true);
+}
+
+void TF_wnlern::MAnsichtUntenClick() {
+  IniFile settings(app_.cardFile.settingsPath);
+  settings.WriteString("Panel", "Top", "0");
+  DockControlBar(false);
+}
+
+void TF_wnlern::MShortCutsDefClick() {
+  if (shortcutDialog_ != nullptr) shortcutDialog_->exec();
+}
+
+void TF_wnlern::MHelpClick() { app_.ShowHelp(20001); }
+
+void TF_wnlern::PageControlAnzChange(int page) {
+  if (!session_.ready || displaying_) return;
+  if (page == kPageVideo) {
+    session_.videoPageChosen = true;
+    ShowCardSide(session_.requestedSide);
+  } else {
+    session_.videoPageChosen = false;
+  }
+}
+
+void TF_wnlern::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // Resizing comes in bursts; the side is laid out again once the size has settled.
+  if (session_.ready && isVisible()) resizeTimer_->start();
+}
+
+void TF_wnlern::RedisplayAfterResize() {
+  if (!session_.ready || !isVisible()) return;
+  ShowCardSide(session_.requestedSide);
+  const std::string_view question =
+      CardView(app_.cardFile.cards, session_.CurrentRecord()).Question();
+  if (session_.typingMode && question.find("<navigation>") == std::string_view::npos) {
+    LearningCompanions::Run(session_.companions.typingPrepare);
+  }
+}
+
+bool TF_wnlern::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == GrafikFrame && event->type() == QEvent::Resize) {
+    GrafikFrame->horizontalScrollBar()->setValue(0);
+    GrafikFrame->verticalScrollBar()->setValue(0);
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TF_wnlern::TimerLernTimer() {
+  const bool close = session_.Tick();
+  DisplayUebungszeit->setText(QString::fromStdString(session_.Display().elapsed));
+  if (close && isVisible()) this->close();
+}
+
+}  // namespace karteo
