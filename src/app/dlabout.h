@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace karteo {
+
+// The about window: what the program is, its version line, and who it is for.
+class TF_dlabout : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TF_dlabout(QWidget* parent = nullptr);
+
+  QLabel* LabelTitle;
+  QLabel* LabelVersion;
+  QLabel* LabelText;
+  QPushButton* BitBtnOk;
+};
+
+}  // namespace karteo

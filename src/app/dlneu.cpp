@@ -1,0 +1,133 @@
+#include "app/dlneu.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "app/app.h"
+#include "app/help_topics.h"
+#include "app/rich_text.h"
+#include "app/wnmain.h"
+#include "platform/files.h"
+#include "platform/qt_cp1252.h"
+#include "storage/card_file_create.h"
+
+namespace karteo {
+
+namespace {
+
+constexpr int kNameLength = 32;
+
+const QRegularExpression& AcceptedName() {
+  // Letters (umlauts included), digits and blanks: no separator, no dot, nothing that could
+  // name a parent directory or an absolute path.
+  static const QRegularExpression pattern(QStringLiteral("^[\\p{L}\\p{N} ]{0,32}$"));
+  return pattern;
+}
+
+QLineEdit* NameEdit(QWidget* parent, const char* name, const QString& initial) {
+  auto* edit = new QLineEdit(initial, parent);
+  edit->setObjectName(name);
+  edit->setMaxLength(kNameLength);
+  edit->setValidator(new QRegularExpressionValidator(AcceptedName(), edit));
+  return edit;
+}
+
+std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+}  // namespace
+
+bool IsAcceptedNewCardFileName(const QString& text) {
+  return AcceptedName().match(text).hasMatch();
+}
+
+TF_dlneu::TF_dlneu(App& app, QWidget* parent) : QDialog(parent), app_(app) {
+  setObjectName("F_dlneu");
+  setWindowTitle("Neue Lernkartei anlegen");
+  setModal(true);
+
+  RichEditNeu = new QTextEdit(this);
+  RichEditNeu->setObjectName("RichEditNeu");
+  RichEditNeu->setReadOnly(true);
+  RichEditNeu->setFocusPolicy(Qt::NoFocus);
+  QPalette palette = RichEditNeu->palette();
+  palette.setColor(QPalette::Base, Qt::yellow);
+  palette.setColor(QPalette::Text, Qt::black);
+  RichEditNeu->setPalette(palette);
+
+  EditBoxName = NameEdit(this, "EditBoxName", "Neue Kartei");
+  EditBoxVerzeichnis = NameEdit(this, "EditBoxVerzeichnis", "Verzeichnis neue Kartei");
+  EditPicture = NameEdit(this, "EditPicture", "Picture");
+  EditMedia = NameEdit(this, "EditMedia", "Media");
+  EditSound = NameEdit(this, "EditSound", "Sound");
+  EditText = NameEdit(this, "EditText", "Text");
+
+  BitBtnOK = new QPushButton("OK", this);
+  BitBtnOK->setObjectName("BitBtnOK");
+  BitBtnOK->setDefault(true);
+  BitBtnHelp = new QPushButton("&Hilfe", this);
+  BitBtnHelp->setObjectName("BitBtnHelp");
+  BitBtnHelp->setAutoDefault(false);
+  BitBtnCancel = new QPushButton("S&chließen", this);
+  BitBtnCancel->setObjectName("BitBtnCancel");
+  BitBtnCancel->setAutoDefault(false);
+
+  auto* form = new QFormLayout;
+  form->addRow("Dateiname der neuen Lernkartei ", EditBoxName);
+  form->addRow("Name Unterverzeichnis für Kartei und Mediendateien ", EditBoxVerzeichnis);
+  form->addRow("Darin Unterverzeichnis für Grafiken (.bmp, .jpg)", EditPicture);
+  form->addRow("Unterverzeichnis für Video  (.avi, .mpg, .dat)", EditMedia);
+  form->addRow("Unterverzeichnis für Tonmedien (.wav, .mid)", EditSound);
+  form->addRow("Unterverzeichnis für Zusatztexte im Text- oder Richttextformat", EditText);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(BitBtnOK);
+  buttons->addStretch();
+  buttons->addWidget(BitBtnHelp);
+  buttons->addWidget(BitBtnCancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(RichEditNeu, 1);
+  layout->addLayout(form);
+  layout->addLayout(buttons);
+  resize(640, 480);
+
+  connect(BitBtnOK, &QPushButton::clicked, this, &TF_dlneu::BitBtnOKClick);
+  connect(BitBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(BitBtnHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(kHelpNewCardFile); });
+}
+
+void TF_dlneu::showEvent(QShowEvent* event) {
+  const std::optional<std::string> explanation =
+      ReadWholeFile(app_.programDirectory + "neuanl.rtf");
+  RichEditNeu->setPlainText(explanation ? FromCp1252(RtfToPlainText(*explanation)) : QString());
+  QDialog::showEvent(event);
+}
+
+void TF_dlneu::BitBtnOKClick() {
+  if (!app_.TakeJudgementLock()) return;
+  TF_wnmain* main = app_.F_wnmain;
+  if (app_.cardFile.changed && app_.dialogs->Confirm("Aktuelle Kartei zuerst speichern?")) {
+    if (main != nullptr) main->FileSaveExecute();
+  }
+  NewCardFileNames names;
+  names.name = Text(EditBoxName);
+  names.directory = Text(EditBoxVerzeichnis);
+  names.picture = Text(EditPicture);
+  names.media = Text(EditMedia);
+  names.sound = Text(EditSound);
+  names.text = Text(EditText);
+  const CreateOutcome outcome =
+      CreateCardFile(app_.cardFile, app_.programDirectory, names, *app_.dialogs);
+  EditBoxName->setText(QString::fromStdString(outcome.name.empty() ? names.name : outcome.name));
+  if (!outcome.created) return;
+  if (main != nullptr) main->AfterCardFileCreated(outcome.fileBoxText);
+  accept();
+  app_.hooks.editor.Show();
+}
+
+}  // namespace karteo

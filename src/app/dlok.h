@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+#include <string_view>
+
+class QTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace karteo {
+
+class App;
+
+// The yellow, read-only, centred text that the message and the yes/no window show.
+QTextEdit* MakeMessageOutput(QWidget* parent, const QString& initialText);
+// Puts the caller's text into it; texts begin with a line break so that they start on line 2.
+void SetMessageText(QTextEdit* output, std::string_view text);
+
+// The message window "Hinweis": a text and an OK button, shown modally.
+class TF_dlok : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TF_dlok(App& app, QWidget* parent = nullptr);
+
+  // The height callers add 0, 20, 40 or 90 pixels to; 175 once the main window is shown.
+  int baseHeight = 175;
+
+  // Sets the text, makes the window base + extraHeight pixels high and shows it modally.
+  void ShowMessage(std::string_view text, int extraHeight = 0);
+
+  QTextEdit* Output;
+  QPushButton* BitBtnOk;
+  QToolButton* SpeedButtonHelp;
+
+ private:
+  App& app_;
+};
+
+}  // namespace karteo

@@ -1,0 +1,92 @@
+#include "app/dlyesno.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/app.h"
+#include "app/dlok.h"
+#include "app/help_topics.h"
+#include "app/placement_settings.h"
+#include "app/qt_screen.h"
+
+namespace karteo {
+
+namespace {
+
+constexpr int kWindowWidth = 340;
+
+}  // namespace
+
+TF_dlyesno::TF_dlyesno(App& app, QWidget* parent) : QDialog(parent), app_(app) {
+  setObjectName("F_dlyesno");
+  setWindowTitle("Frage");
+  setModal(true);
+
+  Output = MakeMessageOutput(this, "\nNicht definierte\nAbfrage");
+  BitBtnOk = new QPushButton("Ja", this);
+  BitBtnOk->setObjectName("BitBtnOk");
+  BitBtnOk->setDefault(true);
+  BitBtnNein = new QPushButton("Nein", this);
+  BitBtnNein->setObjectName("BitBtnNein");
+  SpeedButtonHelp = new QToolButton(this);
+  SpeedButtonHelp->setObjectName("SpeedButtonHelp");
+  SpeedButtonHelp->setText("?");
+  SpeedButtonHelp->setAutoRaise(true);
+  SpeedButtonHelp->setToolTip("Hilfe");
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(BitBtnOk);
+  buttons->addWidget(BitBtnNein);
+  buttons->addStretch();
+  buttons->addWidget(SpeedButtonHelp);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Output, 1);
+  layout->addLayout(buttons);
+
+  connect(BitBtnOk, &QPushButton::clicked, this, [this] {
+    answer = 1;
+    accept();
+  });
+  connect(BitBtnNein, &QPushButton::clicked, this, [this] {
+    answer = 0;
+    reject();
+  });
+  connect(SpeedButtonHelp, &QToolButton::clicked, this,
+          [this] { app_.ShowHelp(kHelpQuestionWindow); });
+  resize(kWindowWidth, baseHeight);
+}
+
+int TF_dlyesno::Ask(std::string_view text, int extraHeight) {
+  SetMessageText(Output, text);
+  resize(width(), baseHeight + extraHeight);
+  exec();
+  return answer;
+}
+
+void TF_dlyesno::showEvent(QShowEvent* event) {
+  answer = 0;
+  const IniFile settings(app_.cardFile.settingsPath);
+  const Placement placement =
+      KeepOnScreen(ReadYesNoPlacement(settings, width(), height()), AvailableScreenSize());
+  move(placement.left, placement.top);
+  QDialog::showEvent(event);
+  BitBtnOk->setFocus();
+}
+
+void TF_dlyesno::done(int result) {
+  // Every way out (the two buttons, Escape, the close box) passes here, so the place is
+  // remembered however the question was left.
+  if (!app_.cardFile.settingsPath.empty()) {
+    IniFile settings(app_.cardFile.settingsPath);
+    WriteYesNoPosition(settings, x(), y());
+  }
+  QDialog::done(result);
+}
+
+}  // namespace karteo

@@ -1,0 +1,174 @@
+#include "app/fr_begin.h"
+
+#include <QImageReader>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "app/app.h"
+#include "app/example_card_files.h"
+#include "app/qt_artwork.h"
+#include "app/start_picture.h"
+#include "app/wnjoke.h"
+#include "app/wnmain.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+
+namespace karteo {
+
+namespace {
+
+constexpr int kButtonIconSize = 56;
+constexpr int kButtonWidth = 116;
+constexpr int kButtonHeight = 96;
+constexpr int kButtonGap = 16;
+const QColor kNavy(0, 0, 128);
+
+QToolButton* StartButton(QWidget* parent, const char* name, const QString& caption,
+                         const QString& hint, Artwork artwork) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setText(caption);
+  button->setToolTip(hint);
+  button->setIcon(ArtworkIcon(artwork, kButtonIconSize));
+  button->setIconSize(QSize(kButtonIconSize, kButtonIconSize));
+  button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  button->setAutoRaise(true);
+  button->setFixedSize(kButtonWidth, kButtonHeight);
+  button->setStyleSheet(
+      "QToolButton { color: white; font-weight: bold; border-radius: 8px; }"
+      "QToolButton:hover { background: rgba(255, 255, 255, 40); }");
+  return button;
+}
+
+}  // namespace
+
+TFrameBegin::TFrameBegin(App& app, TF_wnmain& main, QWidget* parent)
+    : QScrollArea(parent), app_(app), main_(main) {
+  setObjectName("FrameBegin1");
+  setFrameShape(QFrame::NoFrame);
+  setWidgetResizable(false);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kNavy);
+  setPalette(palette);
+  setBackgroundRole(QPalette::Window);
+  setAutoFillBackground(true);
+
+  content_ = new QWidget;
+  content_->setPalette(palette);
+  content_->setAutoFillBackground(true);
+  setWidget(content_);
+
+  PanelBmp = new QWidget(content_);
+  PanelBmp->setObjectName("PanelBmp");
+  ImageAnz = new QLabel(PanelBmp);
+  ImageAnz->setObjectName("ImageAnz");
+  ImageAnz->setScaledContents(true);
+  ImageAnz->installEventFilter(this);
+  LabelTitle = new QLabel(PanelBmp);
+  LabelTitle->setObjectName("LabelTitle");
+  LabelTitle->setAlignment(Qt::AlignCenter);
+  LabelTitle->setText(
+      "<div style='color:white'><span style='font-size:28pt; font-weight:bold'>Karteo</span>"
+      "<br><span style='font-size:13pt'>Lernen mit Karteikarten</span></div>");
+  LabelTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  BtQuick = StartButton(PanelBmp, "BtQuick", "Schnellauswahl",
+                        "Zuletzt gewählte Karteien - direkt mit Returntaste", Artwork::Quick);
+  BtBeispiele = StartButton(PanelBmp, "BtBeispiele", "Beispiel",
+                            "Beispielkartei: Hypertext mit Bildern und Klang", Artwork::Examples);
+  BtBedienung = StartButton(PanelBmp, "BtBedienung", "Bedienung",
+                            "Kartei zum Kennenlernen: So lernen Sie mit Karteo", Artwork::Manual);
+  BtTippen = StartButton(PanelBmp, "BtTippen", "Tippen", "Abschreibtexte für das Tipptraining",
+                         Artwork::Typing);
+
+  app_.setStartButtonsVisible = [this](bool visible) {
+    for (QToolButton* button : {BtQuick, BtBeispiele, BtBedienung, BtTippen}) {
+      button->setVisible(visible);
+    }
+  };
+
+  connect(BtQuick, &QToolButton::clicked, this, [this] { main_.QuickSelectionFromStartFrame(); });
+  connect(BtBeispiele, &QToolButton::clicked, this,
+          [this] { main_.OpenExample(kExampleCardFiles[0]); });
+  connect(BtBedienung, &QToolButton::clicked, this,
+          [this] { main_.OpenExample(kExampleCardFiles[1]); });
+  connect(BtTippen, &QToolButton::clicked, this,
+          [this] { main_.OpenExample(kExampleCardFiles[2]); });
+}
+
+void TFrameBegin::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  LayoutFrame();
+}
+
+void TFrameBegin::ReloadBackground() {
+  background_ = QImage();
+  const IniFile settings(app_.programSettingsPath);
+  const std::optional<std::string> name =
+      BackgroundPictureName(settings.ReadString("Bckgr", "pic", "", 259));
+  if (!name) return;
+  const std::string path = app_.programDirectory + *name;
+  const std::optional<std::uint64_t> size = FileSize(path);
+  if (!size || *size == 0) return;
+  QImageReader reader(QString::fromStdString(path));
+  // A picture that cannot be read leaves the plain navy frame.
+  background_ = reader.read();
+}
+
+void TFrameBegin::LayoutFrame() {
+  horizontalScrollBar()->setValue(0);
+  verticalScrollBar()->setValue(0);
+  ImageAnz->hide();
+  if (app_.backgroundReload) {
+    app_.backgroundReload = false;
+    ReloadBackground();
+  }
+  const QSize frame = viewport()->size();
+  if (background_.isNull()) {
+    ImageAnz->clear();
+    PanelBmp->setGeometry(0, 0, frame.width(), frame.height());
+    ImageAnz->setGeometry(0, 0, frame.width(), frame.height());
+    LabelTitle->show();
+  } else {
+    const Size shown = ShownPictureSize({background_.width(), background_.height()});
+    ImageAnz->setPixmap(QPixmap::fromImage(background_));
+    ImageAnz->setGeometry(0, 0, shown.width, shown.height);
+    PanelBmp->setGeometry(CentredEdge(frame.width(), shown.width),
+                          CentredEdge(frame.height(), shown.height), shown.width, shown.height);
+    LabelTitle->hide();
+  }
+  content_->resize(std::max(frame.width(), PanelBmp->geometry().right() + 1),
+                   std::max(frame.height(), PanelBmp->geometry().bottom() + 1));
+  PlaceButtons();
+  ImageAnz->show();
+  ImageAnz->lower();
+}
+
+void TFrameBegin::PlaceButtons() {
+  QToolButton* buttons[] = {BtQuick, BtBeispiele, BtBedienung, BtTippen};
+  const int count = static_cast<int>(std::size(buttons));
+  const int rowWidth = count * kButtonWidth + (count - 1) * kButtonGap;
+  const int left = std::max(0, (PanelBmp->width() - rowWidth) / 2);
+  const int top = std::max(0, PanelBmp->height() - kButtonHeight - 24);
+  for (int index = 0; index < count; ++index) {
+    buttons[index]->move(left + index * (kButtonWidth + kButtonGap), top);
+  }
+  const int titleHeight = 110;
+  LabelTitle->setGeometry(0, std::max(0, top / 2 - titleHeight / 2), PanelBmp->width(),
+                          titleHeight);
+}
+
+bool TFrameBegin::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ImageAnz && event->type() == QEvent::MouseButtonPress) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (InSloganHotSpot(at.x(), at.y()) && app_.F_wnjoke != nullptr && app_.random != nullptr) {
+      app_.F_wnjoke->ShowSlogan(PickSlogan(*app_.random), main_.frameGeometry());
+      return true;
+    }
+  }
+  return QScrollArea::eventFilter(watched, event);
+}
+
+}  // namespace karteo

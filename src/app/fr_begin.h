@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QImage>
+#include <QScrollArea>
+
+class QLabel;
+class QToolButton;
+
+namespace karteo {
+
+class App;
+class TF_wnmain;
+
+// The start frame below the toolbar: a navy area with the background picture and four large
+// buttons for the quick selection and the three example card files.
+class TFrameBegin : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  TFrameBegin(App& app, TF_wnmain& main, QWidget* parent = nullptr);
+
+  // Lays the frame out again: reloads the background picture when the reload flag is set,
+  // sizes the picture (stretched below 350 pixels height) and centres the panel.
+  void LayoutFrame();
+
+  QWidget* PanelBmp;
+  QLabel* ImageAnz;
+  QLabel* LabelTitle;
+  QToolButton* BtQuick;
+  QToolButton* BtBeispiele;
+  QToolButton* BtBedienung;
+  QToolButton* BtTippen;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ReloadBackground();
+  void PlaceButtons();
+
+  App& app_;
+  TF_wnmain& main_;
+  QWidget* content_;
+  QImage background_;
+};
+
+}  // namespace karteo

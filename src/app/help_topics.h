@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace karteo {
+
+// Help topic numbers that the windows of the program shell name; each is one page of the
+// help directory (help/<number>.html).
+inline constexpr int kHelpContents = 0;
+inline constexpr int kHelpNewCardFile = 20048;
+inline constexpr int kHelpManualBackup = 20052;
+inline constexpr int kHelpRestore = 20053;
+inline constexpr int kHelpQuickSelection = 20054;
+inline constexpr int kHelpMessageWindow = 20058;
+inline constexpr int kHelpQuestionWindow = 20061;
+
+// The help page of a topic number: <topic>.html in the help directory, or the contents
+// (index.html) for topic 0 and for a topic without a page.
+std::string HelpPageFor(const std::string& helpDirectory, int topic);
+
+}  // namespace karteo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/window_placement.h"
+#include "platform/ini_file.h"
+
+namespace karteo {
+
+// The main window's placement from karteo.ini `POS` `xM`, `yM`, `cxM`, `cyM`: at window
+// creation with the defaults 0, 0, 640, 480, on the first show with 1, 1, 800, 580.
+Placement ReadMainWindowPlacement(const IniFile& programSettings, bool firstShow);
+// The stored window state `stM`: 0 normal, 1 minimized, 2 maximized (default 0).
+int ReadMainWindowState(const IniFile& programSettings);
+// Writes `yM`, `xM`, `cyM`, `cxM` and `stM`, in this order.
+void WriteMainWindowPlacement(IniFile& programSettings, const Placement& placement, int state);
+
+// The yes/no window's top left corner from the card file settings `POS` `xY`, `yY` (defaults
+// 100, 200); the width and height are the window's.
+Placement ReadYesNoPlacement(const IniFile& cardFileSettings, int width, int height);
+// Writes `yY` and `xY`.
+void WriteYesNoPosition(IniFile& cardFileSettings, int left, int top);
+
+// The media player's placement from `POS` `xP`, `yP`, `cxP`, `cyP` (defaults 655, 80, 279, 70).
+Placement ReadMediaPlayerPlacement(const IniFile& cardFileSettings);
+// Writes `yP`, `xP`, `cxP`, `cyP`.
+void WriteMediaPlayerPlacement(IniFile& cardFileSettings, const Placement& placement);
+
+}  // namespace karteo

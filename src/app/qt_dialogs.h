@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+class QWidget;
+
+namespace karteo {
+
+class TF_dlok;
+class TF_dlyesno;
+class TF_dlprogr;
+
+// Tells and asks the user through the program's own message, yes/no and progress windows and
+// the platform's standard boxes.
+class QtDialogs final : public Dialogs {
+ public:
+  QtDialogs(TF_dlok& message, TF_dlyesno& question, TF_dlprogr& progress);
+
+  void Message(std::string_view text, int extraHeight = 0) override;
+  bool YesNo(std::string_view text, int extraHeight = 0) override;
+  void ErrorBox(std::string_view text) override;
+  void InfoBox(std::string_view text) override;
+  bool Confirm(std::string_view text) override;
+  Progress& ProgressWindow() override;
+
+  // The window the standard boxes belong to (the main window once it exists).
+  QWidget* boxParent = nullptr;
+
+ private:
+  TF_dlok& message_;
+  TF_dlyesno& question_;
+  TF_dlprogr& progress_;
+};
+
+}  // namespace karteo

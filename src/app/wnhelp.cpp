@@ -1,0 +1,65 @@
+#include "app/wnhelp.h"
+
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/app.h"
+#include "app/help_topics.h"
+
+namespace karteo {
+
+TF_wnhelp::TF_wnhelp(App& app, QWidget* parent) : QWidget(parent, Qt::Window), app_(app) {
+  setObjectName("F_wnhelp");
+  setWindowTitle("Karteo Hilfe");
+  TextBrowserHelp = new QTextBrowser(this);
+  TextBrowserHelp->setObjectName("TextBrowserHelp");
+  TextBrowserHelp->setOpenExternalLinks(false);
+  BtContents = new QToolButton(this);
+  BtContents->setObjectName("BtContents");
+  BtContents->setText("Inhalt");
+  BtContents->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
+  BtContents->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  BtBack = new QToolButton(this);
+  BtBack->setObjectName("BtBack");
+  BtBack->setText("Zurück");
+  BtBack->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+  BtBack->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  BtBack->setEnabled(false);
+  BtForward = new QToolButton(this);
+  BtForward->setObjectName("BtForward");
+  BtForward->setText("Vor");
+  BtForward->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+  BtForward->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  BtForward->setEnabled(false);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(BtContents);
+  buttons->addWidget(BtBack);
+  buttons->addWidget(BtForward);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(buttons);
+  layout->addWidget(TextBrowserHelp, 1);
+  resize(640, 560);
+
+  connect(BtContents, &QToolButton::clicked, this, [this] { ShowTopic(kHelpContents); });
+  connect(BtBack, &QToolButton::clicked, TextBrowserHelp, &QTextBrowser::backward);
+  connect(BtForward, &QToolButton::clicked, TextBrowserHelp, &QTextBrowser::forward);
+  connect(TextBrowserHelp, &QTextBrowser::backwardAvailable, BtBack, &QToolButton::setEnabled);
+  connect(TextBrowserHelp, &QTextBrowser::forwardAvailable, BtForward, &QToolButton::setEnabled);
+  app_.showHelp = [this](int topic) { ShowTopic(topic); };
+}
+
+void TF_wnhelp::ShowTopic(int topic) {
+  const std::string page = HelpPageFor(app_.helpDirectory, topic);
+  TextBrowserHelp->setSource(QUrl::fromLocalFile(QString::fromStdString(page)));
+  show();
+  raise();
+  activateWindow();
+}
+
+}  // namespace karteo

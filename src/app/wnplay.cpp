@@ -1,0 +1,211 @@
+#include "app/wnplay.h"
+
+#include <QAudioOutput>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMediaMetaData>
+#include <QMediaPlayer>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QVideoWidget>
+
+#include "app/app.h"
+#include "app/placement_settings.h"
+#include "app/qt_screen.h"
+
+namespace karteo {
+
+namespace {
+
+// How far "step" and "back" move: about one frame of a video.
+constexpr qint64 kStepMilliseconds = 40;
+
+QToolButton* PlayerButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon,
+                          const QString& hint) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setIcon(parent->style()->standardIcon(icon));
+  button->setToolTip(hint);
+  button->setAutoRaise(true);
+  return button;
+}
+
+}  // namespace
+
+MediaPlayerControl::MediaPlayerControl(const QString& name, const QString& label, QWidget* parent)
+    : QWidget(parent), player_(new QMediaPlayer(this)), audio_(new QAudioOutput(this)) {
+  setObjectName(name);
+  player_->setAudioOutput(audio_);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* caption = new QLabel(label, this);
+  caption->setMinimumWidth(40);
+  layout->addWidget(caption);
+  auto* play = PlayerButton(this, "Play", QStyle::SP_MediaPlay, "Abspielen");
+  auto* pause = PlayerButton(this, "Pause", QStyle::SP_MediaPause, "Pause");
+  auto* stop = PlayerButton(this, "Stop", QStyle::SP_MediaStop, "Stopp");
+  auto* next = PlayerButton(this, "Next", QStyle::SP_MediaSkipForward, "Zum Ende");
+  auto* previous = PlayerButton(this, "Prev", QStyle::SP_MediaSkipBackward, "Zum Anfang");
+  auto* step = PlayerButton(this, "Step", QStyle::SP_MediaSeekForward, "Schritt vor");
+  auto* back = PlayerButton(this, "Back", QStyle::SP_MediaSeekBackward, "Schritt zurück");
+  for (QToolButton* button : {play, pause, stop, next, previous, step, back}) {
+    layout->addWidget(button);
+  }
+  layout->addStretch();
+  connect(play, &QToolButton::clicked, player_, &QMediaPlayer::play);
+  connect(pause, &QToolButton::clicked, player_, &QMediaPlayer::pause);
+  connect(stop, &QToolButton::clicked, player_, &QMediaPlayer::stop);
+  connect(next, &QToolButton::clicked, this, [this] { player_->setPosition(player_->duration()); });
+  connect(previous, &QToolButton::clicked, this, [this] { player_->setPosition(0); });
+  connect(step, &QToolButton::clicked, this,
+          [this] { player_->setPosition(player_->position() + kStepMilliseconds); });
+  connect(back, &QToolButton::clicked, this, [this] {
+    player_->setPosition(std::max<qint64>(0, player_->position() - kStepMilliseconds));
+  });
+  // A file the media layer cannot play stays silent: no message, nothing shown.
+  connect(player_, &QMediaPlayer::errorOccurred, this, [this] { player_->stop(); });
+}
+
+void MediaPlayerControl::CloseFile() {
+  player_->stop();
+  player_->setSource(QUrl());
+}
+
+void MediaPlayerControl::OpenAndPlay(const QString& file) {
+  player_->setSource(QUrl::fromLocalFile(file));
+  if (player_->playbackState() != QMediaPlayer::PlayingState) player_->play();
+}
+
+TF_wnplay::TF_wnplay(App& app, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), app_(app) {
+  setObjectName("F_wnplay");
+  setWindowTitle("Mediaplayer");
+  MPlayer = new MediaPlayerControl("MPlayer", "Video", this);
+  MPlayerSound = new MediaPlayerControl("MPlayerSound", "Sound", this);
+  StatusBarPlay = new QStatusBar(this);
+  StatusBarPlay->setObjectName("StatusBarPlay");
+  StatusBarPlay->setSizeGripEnabled(false);
+  VideoArea = new QWidget(this);
+  VideoArea->setObjectName("VideoArea");
+  VideoArea->hide();
+  VideoPanel = new QWidget(VideoArea);
+  VideoPanel->setObjectName("VideoPanel");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 0);
+  layout->addWidget(MPlayer);
+  layout->addWidget(MPlayerSound);
+  layout->addWidget(VideoArea, 1);
+  layout->addWidget(StatusBarPlay);
+
+  connect(MPlayer->player(), &QMediaPlayer::metaDataChanged, this, &TF_wnplay::ShowVideoSize);
+  connect(MPlayer->player(), &QMediaPlayer::mediaStatusChanged, this, &TF_wnplay::ShowVideoSize);
+}
+
+void TF_wnplay::ShowIfHidden() {
+  if (!isVisible()) show();
+}
+
+QVideoWidget* TF_wnplay::VideoWidgetIn(QWidget* display) {
+  QPointer<QVideoWidget>& widget = videoWidgets_[display];
+  if (widget.isNull()) {
+    widget = new QVideoWidget(display);
+    widget->setObjectName("VideoWidget");
+    auto* layout = qobject_cast<QBoxLayout*>(display->layout());
+    if (layout == nullptr && display->layout() == nullptr) layout = new QVBoxLayout(display);
+    if (layout != nullptr) {
+      layout->setContentsMargins(0, 0, 0, 0);
+      layout->addWidget(widget);
+    }
+  }
+  return widget;
+}
+
+void TF_wnplay::PlayVideo(const std::string& file, QWidget* display, const Rect& area) {
+  if (display == nullptr) return;
+  ShowIfHidden();
+  MPlayer->CloseFile();
+  currentVideo_ = QString::fromStdString(file);
+  currentDisplay_ = display;
+  ownSize_ = area.right + area.bottom <= 0;
+  if (!ownSize_) {
+    display->setGeometry(area.left, area.top, area.right - area.left + 1,
+                         area.bottom - area.top + 1);
+  } else {
+    display->move(8, 8);
+  }
+  QVideoWidget* surface = VideoWidgetIn(display);
+  MPlayer->player()->setVideoOutput(surface);
+  if (!display->isVisible()) display->show();
+  surface->show();
+  FitVideoArea();
+  MPlayer->OpenAndPlay(currentVideo_);
+}
+
+void TF_wnplay::ShowVideoSize() {
+  if (currentVideo_.isEmpty()) return;
+  const QSize size = MPlayer->player()->metaData().value(QMediaMetaData::Resolution).toSize();
+  if (!size.isValid()) return;
+  StatusBarPlay->showMessage(QString("Video-Originalgröße: %1 x %2 %3")
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(currentVideo_));
+  // Without a rectangle the display takes the video's own size, which the media layer knows
+  // only once it has opened the file.
+  if (ownSize_ && !currentDisplay_.isNull() && size.width() > 0 && size.height() > 0) {
+    currentDisplay_->setGeometry(8, 8, size.width(), size.height());
+    FitVideoArea();
+  }
+}
+
+void TF_wnplay::FitVideoArea() {
+  if (currentDisplay_ != VideoPanel) return;
+  VideoArea->setMinimumSize(VideoPanel->geometry().right() + 8,
+                            VideoPanel->geometry().bottom() + 8);
+  VideoArea->show();
+}
+
+void TF_wnplay::PlaySound(const std::string& file) {
+  ShowIfHidden();
+  MPlayerSound->CloseFile();
+  const QString name = QString::fromStdString(file);
+  StatusBarPlay->showMessage(name);
+  MPlayerSound->OpenAndPlay(name);
+}
+
+void TF_wnplay::CloseBoth() {
+  MPlayer->CloseFile();
+  MPlayerSound->CloseFile();
+  currentVideo_.clear();
+  VideoArea->hide();
+}
+
+void TF_wnplay::showEvent(QShowEvent* event) {
+  const IniFile settings(app_.cardFile.settingsPath);
+  const Placement placement =
+      FitMediaPlayer(ReadMediaPlayerPlacement(settings), AvailableScreenSize());
+  move(placement.left, placement.top);
+  resize(placement.width, placement.height);
+  QWidget::showEvent(event);
+}
+
+void TF_wnplay::closeEvent(QCloseEvent* event) {
+  if (!app_.cardFile.settingsPath.empty()) {
+    IniFile settings(app_.cardFile.settingsPath);
+    WriteMediaPlayerPlacement(settings, {x(), y(), width(), height()});
+  }
+  QWidget::closeEvent(event);
+}
+
+void QtMedia::PlayVideo(const std::string& file, const Rect& area) {
+  player_.PlayVideo(file, display_, area);
+}
+
+void QtMedia::PlaySound(const std::string& file) { player_.PlaySound(file); }
+
+void QtMedia::Stop() { player_.CloseBoth(); }
+
+}  // namespace karteo

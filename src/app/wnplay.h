@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QMap>
+#include <QPointer>
+#include <QWidget>
+#include <string>
+
+#include "platform/geometry.h"
+#include "platform/media.h"
+
+class QAudioOutput;
+class QLabel;
+class QMediaPlayer;
+class QStatusBar;
+class QToolButton;
+class QVideoWidget;
+
+namespace karteo {
+
+class App;
+
+// One player with its row of buttons (play, pause, stop, next, previous, step, back).
+class MediaPlayerControl : public QWidget {
+  Q_OBJECT
+
+ public:
+  MediaPlayerControl(const QString& name, const QString& label, QWidget* parent);
+
+  QMediaPlayer* player() const { return player_; }
+  // Stops and forgets the file, as a new file or the end of the program requires.
+  void CloseFile();
+  // Opens the file and starts it unless it is playing already.
+  void OpenAndPlay(const QString& file);
+
+ private:
+  QMediaPlayer* player_;
+  QAudioOutput* audio_;
+};
+
+// The media player window "Mediaplayer": plays the videos and sounds that cards name, the
+// video into a display area of the calling window. Stays on top.
+class TF_wnplay : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TF_wnplay(App& app, QWidget* parent = nullptr);
+
+  // Plays a video inside `display`. With right + bottom > 0 the display is placed at (left,
+  // top) with width right - left + 1 and height bottom - top + 1; otherwise it moves to (8, 8)
+  // and takes the video's own size once that is known. Errors are swallowed.
+  void PlayVideo(const std::string& file, QWidget* display, const Rect& area);
+  // Plays a sound file; errors are swallowed.
+  void PlaySound(const std::string& file);
+  // Closes both players (the main window does it when the program ends).
+  void CloseBoth();
+
+  MediaPlayerControl* MPlayer;
+  MediaPlayerControl* MPlayerSound;
+  QStatusBar* StatusBarPlay;
+  // The player's own video area, for callers that have no display of their own.
+  QWidget* VideoArea;
+  QWidget* VideoPanel;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // The video surface inside a display area, made on first use.
+  QVideoWidget* VideoWidgetIn(QWidget* display);
+  void ShowVideoSize();
+  void ShowIfHidden();
+  // Makes the player's own video area large enough for its panel.
+  void FitVideoArea();
+
+  App& app_;
+  QMap<QWidget*, QPointer<QVideoWidget>> videoWidgets_;
+  QPointer<QWidget> currentDisplay_;
+  QString currentVideo_;
+  bool ownSize_ = false;
+};
+
+// Media bound to one display area of a window, played through the media player window.
+class QtMedia final : public Media {
+ public:
+  QtMedia(TF_wnplay& player, QWidget* display) : player_(player), display_(display) {}
+  void PlayVideo(const std::string& file, const Rect& area) override;
+  void PlaySound(const std::string& file) override;
+  void Stop() override;
+
+ private:
+  TF_wnplay& player_;
+  QWidget* display_;
+};
+
+}  // namespace karteo

@@ -1,0 +1,105 @@
+#include "app/program_lifecycle.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/help_topics.h"
+#include "app/program_files.h"
+#include "support/temp_dir.h"
+
+namespace karteo {
+namespace {
+
+TEST(ClosingQuestion, AsksOnlyWithUnsavedChangesAndWarnsOfACardFileWithoutCards) {
+  EXPECT_FALSE(ClosingQuestionFor(false, false, 20).has_value());
+
+  const auto changed = ClosingQuestionFor(true, false, 20);
+  ASSERT_TRUE(changed.has_value());
+  EXPECT_EQ(changed->text, "\nAktuelle Kartei\nspeichern?");
+  EXPECT_EQ(changed->extraHeight, 0);
+
+  const auto editorOnly = ClosingQuestionFor(false, true, 3);
+  ASSERT_TRUE(editorOnly.has_value());
+  EXPECT_EQ(editorOnly->text, "\nAktuelle Kartei\nspeichern?");
+
+  const auto sentinelsOnly = ClosingQuestionFor(true, false, 2);
+  ASSERT_TRUE(sentinelsOnly.has_value());
+  EXPECT_EQ(sentinelsOnly->text,
+            "\nKartei wirklich speichern?.\nSie enthält keine Karten\noder ist defekt.");
+  EXPECT_EQ(sentinelsOnly->extraHeight, 40);
+}
+
+TEST(EnoughCardsToLearn, NeedsTenCardsBesideTheSentinels) {
+  EXPECT_FALSE(EnoughCardsToLearn(2));
+  EXPECT_FALSE(EnoughCardsToLearn(11));
+  EXPECT_TRUE(EnoughCardsToLearn(12));
+}
+
+TEST(StartArgument, MustNameAnExistingNonEmptyFileLongerThanFiveCharacters) {
+  testing::TempDir home;
+  const std::string cards = home.Write("kartei.tbo", "ID\x0f...");
+  const std::string empty = home.Write("leer.tbo", "");
+  EXPECT_TRUE(IsUsableStartArgument(cards));
+  EXPECT_FALSE(IsUsableStartArgument(empty));
+  EXPECT_FALSE(IsUsableStartArgument(home.File("fehlt.tbo")));
+  EXPECT_FALSE(IsUsableStartArgument(home.path().string()));
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(home.path());
+  home.Write("a.tb", "x");
+  EXPECT_FALSE(IsUsableStartArgument("a.tb"));
+  home.Write("ab.tbo", "x");
+  EXPECT_TRUE(IsUsableStartArgument("ab.tbo"));
+  std::filesystem::current_path(before);
+}
+
+TEST(HelpPage, IsTheTopicPageOrTheContents) {
+  testing::TempDir help;
+  help.Write("index.html", "<html></html>");
+  help.Write("20054.html", "<html></html>");
+  const std::string directory = help.path().string() + "/";
+  EXPECT_EQ(HelpPageFor(directory, kHelpQuickSelection), directory + "20054.html");
+  EXPECT_EQ(HelpPageFor(directory, 20099), directory + "index.html");
+  EXPECT_EQ(HelpPageFor(directory, kHelpContents), directory + "index.html");
+}
+
+TEST(ProgramFiles, FillsAProgramDirectoryWithoutOverwriting) {
+  testing::TempDir shipped;
+  std::filesystem::create_directories(shipped.path() / "examples" / "beispiel" / "Picture");
+  std::filesystem::create_directories(shipped.path() / "examples" / "Lernen");
+  shipped.Write("examples/beispiel/beispiel.tbo", "shipped cards");
+  shipped.Write("examples/beispiel/Picture/haus.bmp", "picture");
+  shipped.Write("examples/Lernen/lernen.tbo", "shipped learning");
+  std::filesystem::create_directories(shipped.path() / "data");
+  shipped.Write("data/neuanl.rtf", "{\\rtf1 Neu}");
+
+  testing::TempDir program;
+  std::filesystem::create_directories(program.path() / "Lernen");
+  program.Write("Lernen/lernen.tbo", "the learner's own");
+  const std::string programDirectory = program.path().string() + "/";
+
+  const ShippedFiles files =
+      FindShippedFiles(program.File("bin"), "../share/karteo", shipped.path().string());
+  EXPECT_EQ(files.examplesDirectory, shipped.path().string() + "/examples/");
+  InstallMissingProgramFiles(files, programDirectory);
+
+  EXPECT_EQ(testing::TempDir::Read(program.File("beispiel/beispiel.tbo")), "shipped cards");
+  EXPECT_EQ(testing::TempDir::Read(program.File("beispiel/Picture/haus.bmp")), "picture");
+  EXPECT_EQ(testing::TempDir::Read(program.File("Lernen/lernen.tbo")), "the learner's own");
+  EXPECT_EQ(testing::TempDir::Read(program.File("neuanl.rtf")), "{\\rtf1 Neu}");
+  EXPECT_FALSE(std::filesystem::exists(program.path() / "tipp"));
+}
+
+TEST(ProgramFiles, PrefersTheInstalledDataDirectory) {
+  testing::TempDir prefix;
+  std::filesystem::create_directories(prefix.path() / "bin");
+  std::filesystem::create_directories(prefix.path() / "share" / "karteo" / "examples");
+  const ShippedFiles files =
+      FindShippedFiles(prefix.File("bin"), "../share/karteo", "/nowhere/source");
+  EXPECT_EQ(files.examplesDirectory, prefix.path().string() + "/share/karteo/examples/");
+  EXPECT_EQ(files.helpDirectory, prefix.path().string() + "/share/karteo/help/");
+  EXPECT_EQ(files.newCardFileExplanation, prefix.path().string() + "/share/karteo/neuanl.rtf");
+}
+
+}  // namespace
+}  // namespace karteo

@@ -1,0 +1,80 @@
+#include "app/window_placement.h"
+
+#include <gtest/gtest.h>
+
+#include "app/placement_settings.h"
+#include "support/temp_dir.h"
+
+namespace karteo {
+namespace {
+
+constexpr Size kScreen{800, 600};
+
+struct PlacementCase {
+  const char* name;
+  Placement stored;
+  Placement expected;
+};
+
+class MainWindowFitting : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(MainWindowFitting, FitsTheStoredPlacementToTheScreen) {
+  EXPECT_EQ(FitMainWindow(GetParam().stored, kScreen), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MainWindowFitting,
+    ::testing::Values(
+        PlacementCase{"KeptWhenItFits", {1, 1, 640, 480}, {1, 1, 640, 480}},
+        PlacementCase{"FarRightEndsAtTheRightEdge", {5000, 10, 640, 480}, {160, 10, 640, 480}},
+        PlacementCase{"FarDownEndsAtTheBottomEdge", {10, 900, 640, 480}, {10, 120, 640, 480}},
+        PlacementCase{"WithinTheMarginStays", {750, 10, 640, 480}, {750, 10, 640, 480}},
+        PlacementCase{"TooLargeShrinksToTheScreen", {0, 0, 1200, 900}, {0, 0, 800, 600}},
+        PlacementCase{"NegativeEdgesBecomeZero", {-30, -5, 640, 480}, {0, 0, 640, 480}}),
+    [](const auto& info) { return info.param.name; });
+
+class DialogKeeping : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(DialogKeeping, KeepsTheWindowWhollyOnScreen) {
+  EXPECT_EQ(KeepOnScreen(GetParam().stored, kScreen), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DialogKeeping,
+    ::testing::Values(PlacementCase{"Inside", {100, 200, 340, 175}, {100, 200, 340, 175}},
+                      PlacementCase{"StickingOutRight", {700, 200, 340, 175}, {460, 200, 340, 175}},
+                      PlacementCase{"StickingOutBelow", {100, 550, 340, 175}, {100, 425, 340, 175}},
+                      PlacementCase{"Negative", {-10, -20, 340, 175}, {0, 0, 340, 175}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(MediaPlayerFitting, ShrinksOversizeToAnEighthOfTheScreenAndKeepsItOnScreen) {
+  EXPECT_EQ(FitMediaPlayer({655, 80, 279, 70}, kScreen), (Placement{521, 80, 279, 70}));
+  EXPECT_EQ(FitMediaPlayer({10, 10, 900, 700}, kScreen), (Placement{10, 10, 100, 75}));
+}
+
+TEST(PlacementSettings, MainWindowDefaultsDifferBetweenCreationAndFirstShow) {
+  testing::TempDir home;
+  const IniFile settings(home.File("karteo.ini"));
+  EXPECT_EQ(ReadMainWindowPlacement(settings, false), (Placement{0, 0, 640, 480}));
+  EXPECT_EQ(ReadMainWindowPlacement(settings, true), (Placement{1, 1, 800, 580}));
+  EXPECT_EQ(ReadMainWindowState(settings), 0);
+}
+
+TEST(PlacementSettings, WrittenPlacementsReadBack) {
+  testing::TempDir home;
+  IniFile settings(home.File("karteo.ini"));
+  WriteMainWindowPlacement(settings, {12, 34, 700, 500}, 2);
+  EXPECT_EQ(ReadMainWindowPlacement(settings, true), (Placement{12, 34, 700, 500}));
+  EXPECT_EQ(ReadMainWindowState(settings), 2);
+
+  IniFile cardSettings(home.File("kartei.ini"));
+  EXPECT_EQ(ReadYesNoPlacement(cardSettings, 340, 175), (Placement{100, 200, 340, 175}));
+  EXPECT_EQ(ReadMediaPlayerPlacement(cardSettings), (Placement{655, 80, 279, 70}));
+  WriteYesNoPosition(cardSettings, 300, 250);
+  WriteMediaPlayerPlacement(cardSettings, {5, 6, 300, 120});
+  EXPECT_EQ(ReadYesNoPlacement(cardSettings, 340, 175), (Placement{300, 250, 340, 175}));
+  EXPECT_EQ(ReadMediaPlayerPlacement(cardSettings), (Placement{5, 6, 300, 120}));
+}
+
+}  // namespace
+}  // namespace karteo
