@@ -7,13 +7,27 @@
 #include "storage/index_build.h"
 
 namespace karteo {
+namespace {
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error) && !error;
+}
+
+}  // namespace
 
 RestoreOutcome RestoreCardFile(CardFile& cardFile, const std::string& chosenFile, Dialogs& dialogs,
                                Random& random, const Clock& clock) {
   RestoreOutcome outcome;
   if (cardFile.open && cardFile.cards.RecordCount() > 2 &&
       dialogs.YesNo("\nAktuelle Kartei\nzuerst speichern?", 0)) {
-    SaveCardFile(cardFile, dialogs);
+    // Saving would turn the card table on disk into the automatic backup; when that backup is
+    // the file chosen for the restore, it must survive the save.
+    if (IsSameFile(chosenFile, BackupPathOf(cardFile.cardTablePath))) {
+      SaveCardFileKeepingBackup(cardFile, dialogs);
+    } else {
+      SaveCardFile(cardFile, dialogs);
+    }
   }
 
   const std::filesystem::path chosen(chosenFile);

@@ -33,12 +33,16 @@ bool MakeAutomaticBackup(const std::string& cardTable, const std::string& backup
   namespace fs = std::filesystem;
   std::error_code error;
   if (!fs::is_regular_file(cardTable, error)) return false;
+  // A card table reached through a symbolic link is saved into the link's target, so the
+  // backup takes a second name of the target itself.
+  const fs::path target = fs::canonical(cardTable, error);
+  if (error) return false;
   const std::string staging = backup + ".new";
   fs::remove(staging, error);
-  fs::create_hard_link(cardTable, staging, error);
+  fs::create_hard_link(target, staging, error);
   if (error) {
     error.clear();
-    fs::copy_file(cardTable, staging, fs::copy_options::overwrite_existing, error);
+    fs::copy_file(target, staging, fs::copy_options::overwrite_existing, error);
     if (error || !SyncPath(staging, O_RDONLY)) {
       fs::remove(staging, error);
       return false;
@@ -63,20 +67,8 @@ bool SaveTable(TTbo2& table, const std::string& path, ProgressCounter& counter,
   }
 }
 
-}  // namespace
-
-std::string BackupPathOf(const std::string& cardTablePath) {
-  if (cardTablePath.empty()) return cardTablePath;
-  std::string backup = cardTablePath;
-  backup.back() = '~';
-  return backup;
-}
-
-SaveOutcome SaveCardFile(CardFile& cardFile, Dialogs& dialogs, const CardFileSaveFaults& faults) {
-  if (!faults.failBackup) {
-    MakeAutomaticBackup(cardFile.cardTablePath, BackupPathOf(cardFile.cardTablePath));
-  }
-
+// The three tables under the progress window, after the automatic backup step.
+SaveOutcome SaveTables(CardFile& cardFile, Dialogs& dialogs, const CardFileSaveFaults& faults) {
   Progress& progress = dialogs.ProgressWindow();
   ProgressCounter counter{0, true, &progress};
   progress.Show();
@@ -127,6 +119,26 @@ SaveOutcome SaveCardFile(CardFile& cardFile, Dialogs& dialogs, const CardFileSav
     cards.GoTo(2);
   }
   return outcome;
+}
+
+}  // namespace
+
+std::string BackupPathOf(const std::string& cardTablePath) {
+  if (cardTablePath.empty()) return cardTablePath;
+  std::string backup = cardTablePath;
+  backup.back() = '~';
+  return backup;
+}
+
+SaveOutcome SaveCardFile(CardFile& cardFile, Dialogs& dialogs, const CardFileSaveFaults& faults) {
+  if (!faults.failBackup) {
+    MakeAutomaticBackup(cardFile.cardTablePath, BackupPathOf(cardFile.cardTablePath));
+  }
+  return SaveTables(cardFile, dialogs, faults);
+}
+
+SaveOutcome SaveCardFileKeepingBackup(CardFile& cardFile, Dialogs& dialogs) {
+  return SaveTables(cardFile, dialogs, {});
 }
 
 }  // namespace karteo

@@ -38,6 +38,10 @@ std::string BackupPathOf(const std::string& cardTablePath);
 SaveOutcome SaveCardFile(CardFile& cardFile, Dialogs& dialogs,
                          const CardFileSaveFaults& faults = {});
 
+// Saves as SaveCardFile does but leaves the automatic backup as it is: for a save right
+// before that backup is restored.
+SaveOutcome SaveCardFileKeepingBackup(CardFile& cardFile, Dialogs& dialogs);
+
 // What the manual backup did.
 struct BackupOutcome {
   bool attempted = false;  // false: the name was too short, nothing happened
@@ -62,7 +66,8 @@ struct RestoreOutcome {
 // Restores the card file from the chosen backup D/N.tb~ ("Restore"): offers to save the open
 // card file first, refuses another extension or an unreadable file (nothing changes then),
 // loads the backup as the card table of D/N, rebuilds both indexes and leaves the card file
-// changed, so that the next save writes it as D/N.tbo.
+// changed, so that the next save writes it as D/N.tbo. Saving first never replaces the chosen
+// file when it is the open card file's own automatic backup.
 RestoreOutcome RestoreCardFile(CardFile& cardFile, const std::string& chosenFile, Dialogs& dialogs,
                                Random& random, const Clock& clock);
 
