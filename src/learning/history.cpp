@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "storage/card_schema.h"
+
 namespace karteo {
 
 namespace {

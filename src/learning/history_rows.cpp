@@ -94,14 +94,6 @@ std::string FormatTimeRow(const TimeRow& times, int count) {
   return text;
 }
 
-std::string UnworkedTimeRow() {
-  std::string text = "0";
-  for (int i = 1; i < kHistoryLength; ++i) text += " 0";
-  return text;
-}
-
-std::string UnworkedYesNoRow() { return std::string(kHistoryLength, 'f'); }
-
 std::string FormatYesNoRow(const AnswerRow& answers) {
   return std::string(answers.begin(), answers.end());
 }

@@ -47,10 +47,6 @@ int PresentationCount(const TimeRow& times);
 
 // The first count times, each followed by one space (the form a judgement or undo writes).
 std::string FormatTimeRow(const TimeRow& times, int count);
-// 64 values "0" joined by single spaces: the TimeRow of an unworked or reset card.
-std::string UnworkedTimeRow();
-// 64 times 'f': the YesNoRow of an unworked or reset card.
-std::string UnworkedYesNoRow();
 // The 64 answer characters as stored in YesNoRow.
 std::string FormatYesNoRow(const AnswerRow& answers);
 // A retention time as stored in Score: "%09ld".

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "storage/card_schema.h"
+
 namespace karteo {
 namespace {
 
@@ -136,7 +138,6 @@ TEST(HistoryFormats, WriteTheStoredEncodings) {
   EXPECT_EQ(FormatScore(999'999'900), "999999900");
   EXPECT_EQ(FormatDuration(540), "0:00:09:00");
   EXPECT_EQ(FormatDuration(2 * 86400 + 3 * 3600 + 4 * 60 + 5), "2:03:04:05");
-  EXPECT_EQ(UnworkedYesNoRow(), std::string(64, 'f'));
 
   TimeRow times{};
   times[0] = 7;
