@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QScrollArea>
+#include <QSize>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,7 +66,8 @@ class TFrameHtml : public QScrollArea {
   FontSetting font_;
   Colour page_ = colours::kWhite;
   bool fitToFrame_ = false;
-  bool sizeSetByHost_ = false;
+  QSize frameSize_;
+  std::optional<QSize> pendingGrow_;
   HtmlPaintBox* paintBox_ = nullptr;
   QWidget* panelVideo_ = nullptr;
   std::unique_ptr<QtVideoPanel> videoPanel_;
