@@ -1,0 +1,445 @@
+#include "learning/learning_step.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "card_builder.h"
+#include "learning/history_rows.h"
+#include "platform/ini_file.h"
+#include "selection_fixture.h"
+#include "support/fake_clock.h"
+#include "support/fake_random.h"
+#include "support/recording_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace karteo::testing {
+namespace {
+
+// Finds cards by scanning the card table, and serves a scripted back trail.
+class TableLocator final : public CardLocator {
+ public:
+  explicit TableLocator(const CardFile& file) : file_(file) {}
+  int FindCardRecord(long id) override {
+    for (int record = 2; record < file_.cards.RecordCount(); ++record) {
+      if (ParseDecimal(CardView(file_.cards, record).Id()) == id) return record;
+    }
+    return 0;
+  }
+  long TakeBackTarget() override {
+    if (trail.empty()) return 0;
+    const long id = trail.back();
+    trail.pop_back();
+    return id;
+  }
+  std::vector<long> trail;
+
+ private:
+  const CardFile& file_;
+};
+
+class LearningSessionTest : public ::testing::Test {
+ protected:
+  // Builds the card file and opens a session on it, as the learning window's opening does.
+  void Start(const CardFileBuilder& builder, long homeId = 0) {
+    file = builder.Build();
+    file.settingsPath = dir.File("kartei.ini");
+    IniFile settings(file.settingsPath);
+    settings.WriteInteger("CHK", "n", 0);  // no checking pass unless a test asks for one
+    for (const auto& [key, value] : extraSettings) {
+      settings.WriteString(key.first, key.second, value);
+    }
+    selection = std::make_unique<CardSelection>(file, random, dialogs);
+    session = std::make_unique<LearningSession>(file, *selection, clock, dialogs);
+    session->locator = &locator;
+    session->Open(IniFile(file.settingsPath), homeId, 0, std::nullopt);
+    outcome = session->Step(kStepChoose);
+  }
+  // Judges the current card with the judgement lock released, as after a timer tick.
+  StepOutcome Judge(bool known) {
+    bool lock = false;
+    return session->Judge(known, lock);
+  }
+  std::string Field(int record, const std::string& column) const {
+    return FieldOf(file.cards, record, column);
+  }
+  std::string CurrentId() const { return Field(session->CurrentRecord(), "ID"); }
+  char NewestAnswer(int record) const { return Field(record, "YesNoRow")[0]; }
+
+  static CardFileBuilder Unworked(int count) {
+    CardFileBuilder builder;
+    builder.AddMany(count, 1, [](CardBuilder card, int) { return card; });
+    return builder;
+  }
+
+  std::vector<std::pair<std::pair<std::string, std::string>, std::string>> extraSettings;
+  TempDir dir;
+  FakeClock clock{kNow};
+  FakeRandom random;
+  RecordingDialogs dialogs;
+  CardFile file;
+  TableLocator locator{file};
+  std::unique_ptr<CardSelection> selection;
+  std::unique_ptr<LearningSession> session;
+  StepOutcome outcome;
+};
+
+TEST_F(LearningSessionTest, HomeCardIsShownFirstAsNavigationCard) {
+  Start(Unworked(12), 5);
+  EXPECT_TRUE(outcome.displayed);
+  EXPECT_EQ(CurrentId(), "000005");
+  EXPECT_TRUE(session->NavigationDisplay());
+  EXPECT_EQ(selection->display.status, "Navigationskarte");
+  EXPECT_EQ(selection->display.caption, "Visuelle Lernsteuerung mit Hyperlinks");
+}
+
+TEST_F(LearningSessionTest, WithoutHomeCardTheFirstCardIsChosen) {
+  Start(Unworked(12));
+  EXPECT_FALSE(session->NavigationDisplay());
+  EXPECT_EQ(selection->display.status, "Unbearbeitete Karte");
+  EXPECT_EQ(session->Display().presented, "0");
+  EXPECT_TRUE(session->ready);
+}
+
+TEST_F(LearningSessionTest, KnownOnNavigationCardRecordsNothingAndMovesOn) {
+  CardFileBuilder builder;
+  builder.Add(CardBuilder(1).Question("<navigation><home><br>Start"));
+  builder.AddMany(11, 2, [](CardBuilder card, int) { return card; });
+  Start(builder, 1);
+  ASSERT_EQ(CurrentId(), "000001");
+  const std::string before = Field(2, "YesNoRow") + Field(2, "TimeRow") + Field(2, "Score");
+
+  const StepOutcome judged = Judge(true);
+
+  EXPECT_FALSE(judged.judged);
+  EXPECT_FALSE(file.changed);
+  EXPECT_EQ(Field(2, "YesNoRow") + Field(2, "TimeRow") + Field(2, "Score"), before);
+  EXPECT_TRUE(judged.displayed);
+  EXPECT_NE(CurrentId(), "000001");
+}
+
+// Every card is known and rests far from its due time; with nothing due the card drawn last
+// is shown as an overlearning card.
+struct OverlearningCase {
+  bool known;
+  bool recorded;
+};
+
+class OverlearningTest : public LearningSessionTest,
+                         public ::testing::WithParamInterface<OverlearningCase> {};
+
+TEST_P(OverlearningTest, OnlyNotKnownIsRecordedOnAnOverlearningCard) {
+  CardFileBuilder resting;
+  resting.AddMany(12, 1, [](CardBuilder, int i) { return RestingCard(i + 1, 10 * kDay); });
+  Start(resting);
+  ASSERT_EQ(selection->display.status, "Overlearning");
+  ASSERT_TRUE(session->Display().statusAlarm);
+  const int shown = session->CurrentRecord();
+  const std::string before = Field(shown, "YesNoRow");
+
+  const StepOutcome judged = Judge(GetParam().known);
+
+  EXPECT_EQ(judged.judged, GetParam().recorded);
+  if (GetParam().recorded) {
+    EXPECT_EQ(NewestAnswer(shown), 'f');
+    EXPECT_EQ(Field(shown, "Score"), "000000000");
+  } else {
+    EXPECT_EQ(Field(shown, "YesNoRow"), before);
+  }
+  EXPECT_TRUE(judged.displayed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Judgements, OverlearningTest,
+                         ::testing::Values(OverlearningCase{true, false},
+                                           OverlearningCase{false, true}));
+
+TEST_F(LearningSessionTest, JudgementRecordsHistoryMovesIndexAndMarksFileChanged) {
+  Start(Unworked(12));
+  const int judgedRecord = session->CurrentRecord();
+  clock.Advance(30);
+
+  const StepOutcome judged = Judge(false);
+
+  EXPECT_TRUE(judged.judged);
+  EXPECT_TRUE(file.changed);
+  EXPECT_EQ(session->LastJudgedRecord(), judgedRecord);
+  EXPECT_EQ(Field(judgedRecord, "YesNoRow"), "f" + std::string(63, 'f'));
+  EXPECT_EQ(Field(judgedRecord, "Score"), "000000000");
+  EXPECT_EQ(Field(judgedRecord, "TimeLearned"), "30");
+  // Not known goes to the front of the position index.
+  EXPECT_EQ(IndexOrder(file.positionIndex).front(), judgedRecord);
+  EXPECT_EQ(selection->state.weightZeroCount, 1);
+}
+
+struct SecondsCase {
+  std::uint32_t wait;
+  const char* timeLearned;
+};
+
+class SecondsOnCardTest : public LearningSessionTest,
+                          public ::testing::WithParamInterface<SecondsCase> {};
+
+TEST_P(SecondsOnCardTest, TimeOnCardCountsFromThePreviousStep) {
+  Start(Unworked(12));
+  clock.Advance(GetParam().wait);
+  const int judgedRecord = session->CurrentRecord();
+  Judge(true);
+  EXPECT_EQ(Field(judgedRecord, "TimeLearned"), GetParam().timeLearned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, SecondsOnCardTest,
+                         ::testing::Values(SecondsCase{40, "40"}, SecondsCase{180, "180"},
+                                           SecondsCase{181, "20"}));
+
+TEST_F(LearningSessionTest, JudgementLockLetsOneJudgementThroughUntilCleared) {
+  Start(Unworked(12));
+  bool lock = false;
+  const StepOutcome first = session->Judge(true, lock);
+  const StepOutcome second = session->Judge(true, lock);
+
+  EXPECT_TRUE(first.judged);
+  EXPECT_TRUE(lock);
+  EXPECT_FALSE(second.judged);
+  EXPECT_FALSE(second.displayed);
+  int judgedCards = 0;
+  for (int record = 2; record < file.cards.RecordCount(); ++record) {
+    if (NewestAnswer(record) == 'w') ++judgedCards;
+  }
+  EXPECT_EQ(judgedCards, 1);
+
+  lock = false;
+  EXPECT_TRUE(session->Judge(true, lock).judged);
+}
+
+struct RefusalCase {
+  const char* name;
+  bool choiceErrorPending;
+  bool typingOpen;
+  const char* message;
+  int extraHeight;
+};
+
+class JudgementRefusalTest : public LearningSessionTest,
+                             public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(JudgementRefusalTest, RefusedJudgementTellsWhyAndRecordsNothing) {
+  Start(Unworked(12));
+  session->choiceErrorPending = GetParam().choiceErrorPending;
+  const bool typingOpen = GetParam().typingOpen;
+  session->companions.typingWindowOpen = [typingOpen] { return typingOpen; };
+  const int shown = session->CurrentRecord();
+
+  const StepOutcome judged = Judge(true);
+
+  EXPECT_FALSE(judged.judged);
+  EXPECT_EQ(session->CurrentRecord(), shown);
+  ASSERT_EQ(dialogs.events.size(), 1u);
+  EXPECT_EQ(dialogs.events[0].text, GetParam().message);
+  EXPECT_EQ(dialogs.events[0].extraHeight, GetParam().extraHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, JudgementRefusalTest,
+    ::testing::Values(RefusalCase{"ChoicePending", true, false,
+                                  "\nBitte benutzen Sie\nden Button <Lerne ich>\ndes "
+                                  "Auswahlantwortfensters",
+                                  20},
+                      RefusalCase{"TypingUnfinished", false, true,
+                                  "\nBei Tastaturtraining geht das nicht.", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LearningSessionTest, FinishedTypingExerciseMayBeJudged) {
+  Start(Unworked(12));
+  session->companions.typingWindowOpen = [] { return true; };
+  session->typingFinished = true;
+  EXPECT_TRUE(Judge(true).judged);
+  EXPECT_FALSE(session->typingFinished);
+}
+
+TEST_F(LearningSessionTest, AnswerWindowJudgementOfALinkReturnGoesBack) {
+  Start(Unworked(12));
+  int backs = 0;
+  session->runBack = [&backs] { ++backs; };
+  session->linkReturnChoice = 3;
+
+  EXPECT_TRUE(Judge(true).judged);  // "known" does not match a wrong choice answer
+  EXPECT_EQ(backs, 0);
+  const int shown = session->CurrentRecord();
+  EXPECT_FALSE(Judge(false).judged);
+  EXPECT_EQ(backs, 1);
+  EXPECT_EQ(session->CurrentRecord(), shown);
+}
+
+TEST_F(LearningSessionTest, UndoShowsJudgedCardWithItsPreviousHistory) {
+  Start(Unworked(12));
+  const int judgedRecord = session->CurrentRecord();
+  const int weightZero = selection->state.weightZeroCount;
+  Judge(false);
+  ASSERT_NE(session->CurrentRecord(), judgedRecord);
+
+  const StepOutcome undone = session->Undo();
+
+  EXPECT_TRUE(undone.displayed);
+  EXPECT_EQ(session->CurrentRecord(), judgedRecord);
+  EXPECT_EQ(Field(judgedRecord, "YesNoRow"), std::string(64, 'f'));
+  EXPECT_EQ(ParseTimeRow(Field(judgedRecord, "TimeRow")).times, TimeRow{});
+  EXPECT_EQ(Field(judgedRecord, "Score"), "1");
+  EXPECT_EQ(selection->state.weightZeroCount, weightZero);
+  EXPECT_EQ(session->Display().presented, "1");
+}
+
+TEST_F(LearningSessionTest, UndoTwiceTakesBackTwoEntriesOfTheSameCard) {
+  CardFileBuilder builder;
+  builder.Add(CardBuilder(1).Known(kNow - 5 * kDay).Known(kNow - 2 * kDay).Score(0));
+  builder.AddMany(11, 2, [](CardBuilder, int i) { return RestingCard(i + 2, 30 * kDay); });
+  Start(builder);
+  ASSERT_EQ(CurrentId(), "000001");
+  Judge(true);
+  ASSERT_EQ(Field(2, "YesNoRow").substr(0, 4), "wwwf");
+
+  session->Undo();
+  EXPECT_EQ(Field(2, "YesNoRow").substr(0, 3), "wwf");
+  session->Undo();
+  EXPECT_EQ(Field(2, "YesNoRow").substr(0, 2), "wf");
+  EXPECT_EQ(ParseTimeRow(Field(2, "TimeRow")).times[0], kNow - 5 * kDay);
+}
+
+TEST_F(LearningSessionTest, UndoBeforeAnyJudgementDoesNothing) {
+  Start(Unworked(12));
+  const int shown = session->CurrentRecord();
+  const StepOutcome undone = session->Undo();
+  EXPECT_FALSE(undone.displayed);
+  EXPECT_EQ(session->CurrentRecord(), shown);
+  EXPECT_FALSE(file.changed);
+}
+
+TEST_F(LearningSessionTest, ClockSetBackFreezesTheSessionUntilItIsOpenedAgain) {
+  Start(Unworked(12));
+  const int shown = session->CurrentRecord();
+  clock.Set(kNow - 60);
+
+  EXPECT_FALSE(Judge(true).judged);
+  EXPECT_TRUE(session->TimeError());
+  EXPECT_FALSE(session->ready);
+  EXPECT_EQ(NewestAnswer(shown), 'f');
+
+  clock.Set(kNow + 60);  // even a clock that is right again changes nothing
+  EXPECT_FALSE(Judge(true).judged);
+  EXPECT_FALSE(session->Undo().displayed);
+  EXPECT_FALSE(session->TurnRequest().has_value());
+  EXPECT_TRUE(dialogs.events.empty());
+
+  session->Open(IniFile(file.settingsPath), 0, 0, std::nullopt);
+  EXPECT_TRUE(session->Step(kStepChoose).displayed);
+  EXPECT_FALSE(session->TimeError());
+  EXPECT_TRUE(Judge(true).judged);
+}
+
+TEST_F(LearningSessionTest, UnknownStepStateFreezesTheSession) {
+  Start(Unworked(12));
+  EXPECT_FALSE(session->Step(7).displayed);
+  EXPECT_TRUE(session->TimeError());
+}
+
+TEST_F(LearningSessionTest, LinkStepJudgesTheCardLeftAndGoesToTheTarget) {
+  Start(Unworked(12));
+  const int left = session->CurrentRecord();
+  session->companions.choiceWindowOpen = [] { return true; };
+  session->SetLinkTarget(locator.FindCardRecord(9));
+
+  const StepOutcome step = session->Step(kStepLinkKnown);
+
+  EXPECT_TRUE(step.judged);
+  EXPECT_EQ(NewestAnswer(left), 'w');
+  EXPECT_EQ(CurrentId(), "000009");
+  EXPECT_TRUE(session->LinkJudgement());
+  EXPECT_EQ(session->linkReturnChoice, 1);
+  EXPECT_EQ(session->linkReturnTyping, 0);
+  EXPECT_EQ(selection->display.caption, "Visuelle Lernsteuerung mit Hyperlinks");
+}
+
+TEST_F(LearningSessionTest, LinkTargetOutsideTheCardsBecomesTheFirstCard) {
+  Start(Unworked(12));
+  session->SetLinkTarget(file.cards.RecordCount());  // the end sentinel
+  session->Step(kStepLinkOnly);
+  EXPECT_EQ(session->CurrentRecord(), 2);
+}
+
+TEST_F(LearningSessionTest, BackWithEmptyTrailGoesToTheHomeCard) {
+  Start(Unworked(12), 4);
+  Judge(true);  // leaves the home card
+  ASSERT_NE(CurrentId(), "000004");
+  session->Request(CardRequest::kBack);
+  session->Step(kStepChoose);
+  EXPECT_EQ(CurrentId(), "000004");
+
+  locator.trail = {7};
+  session->Request(CardRequest::kBack);
+  session->Step(kStepChoose);
+  EXPECT_EQ(CurrentId(), "000007");
+  EXPECT_FALSE(session->NavigationDisplay());
+}
+
+TEST_F(LearningSessionTest, ClosingWritesPositionsAndMethod) {
+  extraSettings = {{{"CHK", "rpos"}, "17"}, {{"ROW", "Pos"}, "9"}};
+  Start(Unworked(12));
+  IniFile settings(file.settingsPath);
+  session->SetSequenceMethod(true, settings);
+  EXPECT_EQ(settings.ReadString("rowlearn", "checked", ""), "1");
+  session->SetFewNewCards(true, settings);
+  EXPECT_EQ(settings.ReadString("newcards", "checked", ""), "1");
+
+  session->Close(settings);
+  EXPECT_EQ(settings.ReadInteger("CHK", "rpos", 0), 17);
+  EXPECT_EQ(settings.ReadInteger("ROW", "Pos", 0), 8);
+  EXPECT_EQ(settings.ReadString("rowlearn", "checked", ""), "1");
+}
+
+struct TurnCase {
+  bool inverse;
+  int shownSide;
+  int requested;
+};
+
+class TurnRequestTest : public LearningSessionTest,
+                        public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(TurnRequestTest, TurnAsksForTheOtherSide) {
+  Start(Unworked(12));
+  session->inverse = GetParam().inverse;
+  session->shownSide = GetParam().shownSide;
+  EXPECT_EQ(session->TurnRequest(), GetParam().requested);
+}
+
+// In inverse mode the side argument is swapped once more by the display.
+INSTANTIATE_TEST_SUITE_P(Sides, TurnRequestTest,
+                         ::testing::Values(TurnCase{false, 0, 1}, TurnCase{false, 1, 0},
+                                           TurnCase{true, 1, 1}, TurnCase{true, 0, 0}));
+
+TEST_F(LearningSessionTest, SwapOnANavigationCardOnlySwitchesInverseMode) {
+  Start(Unworked(12), 3);
+  EXPECT_FALSE(session->SwapSides().has_value());
+  EXPECT_TRUE(session->inverse);
+}
+
+TEST_F(LearningSessionTest, TickShowsPracticeTimeAndDeliversACloseRequestOnce) {
+  Start(Unworked(12));
+  clock.Advance(65 * 60 + 5);
+  session->closeRequest = true;
+  EXPECT_TRUE(session->Tick());
+  EXPECT_EQ(session->Display().elapsed, "65:05");
+  EXPECT_FALSE(session->Tick());
+}
+
+TEST_F(LearningSessionTest, ShowSettingsAreReadOnOpening) {
+  extraSettings = {{{"Show", "Tipp"}, "1"}, {{"Show", "Align"}, "1"}};
+  Start(Unworked(12));
+  EXPECT_TRUE(session->Show().typing);
+  EXPECT_TRUE(session->Show().align);
+  EXPECT_FALSE(session->Show().statistics);
+}
+
+}  // namespace
+}  // namespace karteo::testing
