@@ -1,0 +1,107 @@
+#include "app/dlneu.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <filesystem>
+
+#include "app/wnmain.h"
+#include "shell_fixture.h"
+
+namespace karteo {
+namespace {
+
+using testing::WhenModalShows;
+
+class NewCardFileDialogTest : public testing::ShellTest {
+ protected:
+  NewCardFileDialogTest() {
+    RegisterLearningWindow();
+    CreateWindows();
+    ShowMain();
+  }
+
+  // Shows the dialog, runs the action and closes it when the action left it open.
+  void WithDialog(const std::function<void(TF_dlneu&)>& action) {
+    TF_dlneu& dialog = *app.F_dlneu;
+    WhenModalShows([&dialog, action](QWidget*) {
+      action(dialog);
+      if (dialog.isVisible()) dialog.BitBtnCancel->click();
+    });
+    main->MFileNew->trigger();
+  }
+
+  static void Type(QLineEdit* edit, const QString& text) {
+    edit->clear();
+    QTest::keyClicks(edit, text);
+  }
+};
+
+TEST_F(NewCardFileDialogTest, ANameWithBlanksAroundNamesTheCardFileWithoutThem) {
+  WithDialog([](TF_dlneu& dialog) {
+    Type(dialog.EditBoxName, "  Vokabeln  ");
+    Type(dialog.EditBoxVerzeichnis, "Englisch");
+    dialog.BitBtnOK->click();
+  });
+  EXPECT_TRUE(std::filesystem::exists(home.path() / "Englisch" / "Vokabeln.tbo"));
+  EXPECT_EQ(app.F_dlneu->EditBoxName->text(), "Vokabeln");
+  EXPECT_EQ(main->EdBoxFile->text().toStdString(), ProgramFile("Englisch/Vokabeln"));
+  EXPECT_TRUE(app.cardFile.open);
+  EXPECT_FALSE(main->CommandEnabled("TbSave"));
+  EXPECT_TRUE(main->CommandEnabled("TbLern"));
+  EXPECT_TRUE(main->CommandEnabled("MFileSaveAs"));
+}
+
+TEST_F(NewCardFileDialogTest, AnExistingDirectoryIsRefusedAndTheDialogStaysOpen) {
+  std::filesystem::create_directory(home.path() / "Verzeichnis neue Kartei");
+  bool stillShown = false;
+  WithDialog([&](TF_dlneu& dialog) {
+    dialog.BitBtnOK->click();
+    stillShown = dialog.isVisible();
+  });
+  EXPECT_TRUE(stillShown);
+  EXPECT_EQ(dialogs.Texts(testing::DialogEvent::Kind::InfoBox),
+            (std::vector<std::string>{"Verzeichnis konnte nicht angelegt werden"}));
+  EXPECT_FALSE(app.cardFile.open);
+  EXPECT_FALSE(main->CommandEnabled("TbLern"));
+}
+
+TEST_F(NewCardFileDialogTest, TheEditsTakeOnlyLettersDigitsAndBlanks) {
+  WithDialog([](TF_dlneu& dialog) {
+    Type(dialog.EditBoxVerzeichnis, "../../etc/x");
+    EXPECT_EQ(dialog.EditBoxVerzeichnis->text(), "etcx");
+    Type(dialog.EditPicture, "Bilder\\C:");
+    EXPECT_EQ(dialog.EditPicture->text(), "BilderC");
+    Type(dialog.EditBoxName, QString(40, 'a'));
+    EXPECT_EQ(dialog.EditBoxName->text().size(), 32);
+  });
+  EXPECT_FALSE(IsAcceptedNewCardFileName(".."));
+  EXPECT_FALSE(IsAcceptedNewCardFileName("a/b"));
+  EXPECT_TRUE(IsAcceptedNewCardFileName("Neue Kartei"));
+  EXPECT_TRUE(IsAcceptedNewCardFileName("Klänge 2"));
+}
+
+TEST_F(NewCardFileDialogTest, ShowsTheExplanationFromTheProgramDirectoryEachTime) {
+  home.Write("neuanl.rtf", "{\\rtf1 Erste {\\b Erkl\\'e4rung}}");
+  WithDialog(
+      [](TF_dlneu& dialog) { EXPECT_EQ(dialog.RichEditNeu->toPlainText(), "Erste Erklärung"); });
+  home.Write("neuanl.rtf", "{\\rtf1 Zweite}");
+  WithDialog([](TF_dlneu& dialog) { EXPECT_EQ(dialog.RichEditNeu->toPlainText(), "Zweite"); });
+}
+
+TEST_F(NewCardFileDialogTest, UnsavedChangesAreOfferedForSavingInTheStandardBox) {
+  app.cardFile.open = true;
+  app.MarkChanged();
+  dialogs.Answer(false);
+  WithDialog([](TF_dlneu& dialog) {
+    Type(dialog.EditBoxVerzeichnis, "Neu");
+    dialog.BitBtnOK->click();
+  });
+  ASSERT_FALSE(dialogs.events.empty());
+  EXPECT_EQ(dialogs.events[0].kind, testing::DialogEvent::Kind::Confirm);
+  EXPECT_EQ(dialogs.events[0].text, "Aktuelle Kartei zuerst speichern?");
+  EXPECT_TRUE(std::filesystem::exists(home.path() / "Neu" / "Neue Kartei.tbo"));
+}
+
+}  // namespace
+}  // namespace karteo

@@ -1,0 +1,116 @@
+#include "app/dlquick.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "platform/ini_file.h"
+#include "shell_fixture.h"
+
+namespace karteo {
+namespace {
+
+using testing::WhenModalShows;
+
+class QuickSelectionTest : public testing::ShellTest {
+ protected:
+  QuickSelectionTest() {
+    IniFile settings(app.programSettingsPath);
+    for (int entry = 1; entry <= 9; ++entry) {
+      settings.WriteString("LIST", std::to_string(entry), "/k/" + std::to_string(entry));
+    }
+    CreateWindows();
+  }
+
+  // Shows the quick selection, runs the action on it and closes it again.
+  void WithQuickSelection(const std::function<void(TF_dlquick&)>& action) {
+    TF_dlquick& quick = *app.F_dlquick;
+    WhenModalShows([&quick, action](QWidget*) {
+      action(quick);
+      if (quick.isVisible()) quick.BitBtnClose->click();
+    });
+    quick.exec();
+  }
+
+  std::vector<std::string> Stored() const {
+    const IniFile settings(app.programSettingsPath);
+    std::vector<std::string> entries;
+    for (int entry = 1; entry <= 10; ++entry) {
+      entries.push_back(settings.ReadString("LIST", std::to_string(entry), "<none>"));
+    }
+    return entries;
+  }
+
+  QString Row(int row) const { return app.F_dlquick->StringGridQuick->item(row, 1)->text(); }
+
+  // Presses the mouse on the handle of one row and releases it on another.
+  void Drag(int from, int to) {
+    QTableWidget* grid = app.F_dlquick->StringGridQuick;
+    const QPoint start = grid->visualItemRect(grid->item(from, 0)).center();
+    const QPoint end = grid->visualItemRect(grid->item(to, 0)).center();
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, start);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, end);
+  }
+};
+
+TEST_F(QuickSelectionTest, ShowsTheTenHistoryEntries) {
+  WithQuickSelection([this](TF_dlquick& quick) {
+    EXPECT_EQ(quick.StringGridQuick->rowCount(), 10);
+    EXPECT_EQ(Row(0), "/k/1");
+    EXPECT_EQ(Row(8), "/k/9");
+    EXPECT_EQ(Row(9), "");
+    EXPECT_EQ(quick.windowTitle(), "Schnellauswahl Lernkartei");
+  });
+}
+
+TEST_F(QuickSelectionTest, DeletingRowThreeMovesTheRowsUpAndRewritesKarteoIni) {
+  WithQuickSelection([this](TF_dlquick& quick) {
+    quick.StringGridQuick->selectRow(3);
+    QTest::keyClick(quick.StringGridQuick, Qt::Key_Delete);
+    EXPECT_EQ(Row(3), "/k/5");
+    EXPECT_EQ(Row(8), "");
+  });
+  EXPECT_EQ(Stored(), (std::vector<std::string>{"/k/1", "/k/2", "/k/3", "/k/5", "/k/6", "/k/7",
+                                                "/k/8", "/k/9", "", ""}));
+}
+
+TEST_F(QuickSelectionTest, DraggingTheYellowHandleMovesAnEntryAndWritesBack) {
+  WithQuickSelection([this](TF_dlquick&) { Drag(0, 2); });
+  EXPECT_EQ(Stored()[0], "/k/2");
+  EXPECT_EQ(Stored()[1], "/k/3");
+  EXPECT_EQ(Stored()[2], "/k/1");
+}
+
+TEST_F(QuickSelectionTest, AnEntryThatNamesNoCardFileIsReportedAndStaysInTheHistory) {
+  WithQuickSelection([](TF_dlquick& quick) {
+    quick.StringGridQuick->selectRow(1);
+    quick.BitBtnOK->click();
+  });
+  EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{"\nDatei kann nicht\ngeöffnet werden"}));
+  EXPECT_EQ(Stored()[1], "/k/2");
+}
+
+TEST_F(QuickSelectionTest, ASecondSelectionWithinOneTimerTickIsIgnored) {
+  WithQuickSelection([this](TF_dlquick& quick) {
+    app.judgementLock = true;
+    quick.StringGridQuick->selectRow(1);
+    quick.BitBtnOK->click();
+    EXPECT_TRUE(quick.isVisible());
+  });
+  EXPECT_TRUE(dialogs.events.empty());
+}
+
+TEST_F(QuickSelectionTest, UnsavedChangesAreOfferedForSavingFirst) {
+  app.cardFile.open = true;
+  app.MarkChanged();
+  dialogs.Answer(false);
+  WithQuickSelection([](TF_dlquick& quick) {
+    quick.StringGridQuick->selectRow(0);
+    quick.BitBtnOK->click();
+  });
+  ASSERT_FALSE(dialogs.events.empty());
+  EXPECT_EQ(dialogs.events[0].text, "\nAktuelle Kartei\nzuerst speichern?");
+  EXPECT_FALSE(app.cardFile.changed) << "changes the learner chose not to save are dropped";
+}
+
+}  // namespace
+}  // namespace karteo

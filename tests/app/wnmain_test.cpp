@@ -1,0 +1,306 @@
+#include "app/wnmain.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <filesystem>
+
+#include "app/dlquick.h"
+#include "app/fr_begin.h"
+#include "app/qt_screen.h"
+#include "platform/ini_file.h"
+#include "shell_fixture.h"
+#include "storage/card_file_builder.h"
+#include "storage/card_schema.h"
+
+namespace karteo {
+namespace {
+
+using testing::CardFileBuilder;
+using testing::WhenModalShows;
+
+class MainWindowTest : public testing::ShellTest {
+ protected:
+  // A card file of `cards` unworked cards with valid indexes, at programDirectory/<directory>/.
+  std::string WriteCardFile(const std::string& directory, const std::string& name, int cards) {
+    std::filesystem::create_directories(home.path() / directory);
+    return CardFileBuilder().AddCards(cards).Write(home.File(directory), name);
+  }
+
+  bool Enabled(const char* name) const { return main->CommandEnabled(name); }
+
+  IniFile ProgramSettings() const { return IniFile(app.programSettingsPath); }
+};
+
+TEST_F(MainWindowTest, AtStartOnlyTheCommandsWithoutACardFileAreEnabled) {
+  RegisterLearningWindow();
+  CreateWindows();
+  ShowMain();
+  for (const char* name : {"MFileNew", "MFileOpen", "MHistory", "MRestore", "MProgEnde", "TbOpen",
+                           "SpeedButton6", "SpeedButtonEnde", "MHilfe", "MAbout"}) {
+    EXPECT_TRUE(Enabled(name)) << name;
+  }
+  for (const char* name : {"TbLern", "TbSave", "TbEdit", "TbParam", "TbVert2", "MFileSave",
+                           "MFileSaveAs", "MMakeIndex", "MKarten", "MResults", "MOptions"}) {
+    EXPECT_FALSE(Enabled(name)) << name;
+  }
+  EXPECT_EQ(main->EdBoxFile->text(), "keine Kartei geladen");
+}
+
+TEST_F(MainWindowTest, OpeningEnablesTheCardCommandsWhoseWindowsExistAndLeavesSavingDisabled) {
+  RegisterLearningWindow();
+  CreateWindows();
+  ShowMain();
+  const std::string path = WriteCardFile("vokabeln", "vokabeln", 12);
+
+  main->OpenCardFileDirectly(path);
+
+  EXPECT_TRUE(app.cardFile.open);
+  EXPECT_EQ(main->EdBoxFile->text().toStdString(), path.substr(0, path.size() - 4));
+  for (const char* name : {"TbLern", "MLernauswahl", "MKarten", "MFileSaveAs", "MMakeIndex"}) {
+    EXPECT_TRUE(Enabled(name)) << name;
+  }
+  // The editor and the general options are not there: their commands stay disabled.
+  for (const char* name : {"TbSave", "MFileSave", "MTransfer", "TbEdit", "MEditor", "TbParam"}) {
+    EXPECT_FALSE(Enabled(name)) << name;
+  }
+}
+
+TEST_F(MainWindowTest, AChangeEnablesSavingAndSavingDisablesItAgain) {
+  CreateWindows();
+  ShowMain();
+  main->OpenCardFileDirectly(WriteCardFile("vokabeln", "vokabeln", 12));
+
+  app.MarkChanged(true);
+  EXPECT_TRUE(Enabled("TbSave"));
+  EXPECT_TRUE(Enabled("MFileSave"));
+
+  main->TbSave->click();
+  EXPECT_FALSE(app.cardFile.changed);
+  EXPECT_FALSE(Enabled("TbSave"));
+  EXPECT_FALSE(Enabled("MFileSave"));
+  EXPECT_TRUE(std::filesystem::exists(home.path() / "vokabeln" / "vokabeln.tb~"));
+}
+
+TEST_F(MainWindowTest, EnterOnAFreshStartChoosesFromTheQuickSelectionAndStartsLearning) {
+  RegisterLearningWindow();
+  CreateWindows();
+  const std::string path = WriteCardFile("vokabeln", "vokabeln", 12);
+  ProgramSettings().WriteString("LIST", "1", path.substr(0, path.size() - 4));
+  ShowMain();
+
+  bool sawQuickSelection = false;
+  WhenModalShows([&](QWidget* modal) {
+    sawQuickSelection = modal == app.F_dlquick;
+    app.F_dlquick->StringGridQuick->selectRow(0);
+    app.F_dlquick->BitBtnOK->click();
+  });
+  QTest::keyClick(main, Qt::Key_Return);
+
+  EXPECT_TRUE(sawQuickSelection);
+  EXPECT_TRUE(app.cardFile.open);
+  EXPECT_EQ(app.cardFile.cardTablePath, path);
+  EXPECT_EQ(learningStarts, 1);
+}
+
+TEST_F(MainWindowTest, EnterWithFewerThanTenCardsTellsWhyLearningDoesNotStart) {
+  RegisterLearningWindow();
+  CreateWindows();
+  ShowMain();
+  main->OpenCardFileDirectly(WriteCardFile("klein", "klein", 9));
+  dialogs.events.clear();
+
+  QTest::keyClick(main, Qt::Key_Return);
+
+  EXPECT_EQ(learningStarts, 0);
+  EXPECT_EQ(dialogs.Messages(),
+            (std::vector<std::string>{"\nLernen ist erst ab\n10 Karten möglich."}));
+}
+
+TEST_F(MainWindowTest, ChoosingAnEmptyRowOfTheQuickSelectionDoesNothing) {
+  CreateWindows();
+  ShowMain();
+  bool stillShown = false;
+  WhenModalShows([&](QWidget*) {
+    app.F_dlquick->StringGridQuick->selectRow(4);
+    app.F_dlquick->BitBtnOK->click();
+    stillShown = app.F_dlquick->isVisible();
+    app.F_dlquick->BitBtnClose->click();
+  });
+  main->TbOpen->click();
+
+  EXPECT_TRUE(stillShown);
+  EXPECT_FALSE(app.cardFile.open);
+  EXPECT_TRUE(dialogs.events.empty());
+}
+
+TEST_F(MainWindowTest, ClosingWithUnsavedChangesInACardTableWithoutCardsWarnsBeforeSaving) {
+  CreateWindows();
+  ShowMain();
+  TTbo2& cards = app.cardFile.cards;
+  cards.Clear();
+  AddCardTableColumns(cards);
+  AppendSentinelRecord(cards, kStartSentinelId);
+  AppendSentinelRecord(cards, kEndSentinelId);
+  app.cardFile.open = true;
+  app.MarkChanged();
+  dialogs.Answer(false);
+
+  main->close();
+
+  ASSERT_EQ(dialogs.events.size(), 1u);
+  EXPECT_EQ(dialogs.events[0].kind, testing::DialogEvent::Kind::YesNo);
+  EXPECT_EQ(dialogs.events[0].text,
+            "\nKartei wirklich speichern?.\nSie enthält keine Karten\noder ist defekt.");
+  EXPECT_EQ(dialogs.events[0].extraHeight, 40);
+}
+
+TEST_F(MainWindowTest, ClosingClosesLearningAndWritesThePlacement) {
+  RegisterLearningWindow();
+  CreateWindows();
+  ShowMain();
+  learningVisible = true;
+  main->move(30, 40);
+  main->resize(700, 500);
+
+  main->close();
+
+  EXPECT_FALSE(learningVisible);
+  EXPECT_TRUE(dialogs.events.empty());
+  const IniFile settings = ProgramSettings();
+  EXPECT_EQ(settings.ReadInteger("POS", "cxM", 0), 700);
+  EXPECT_EQ(settings.ReadInteger("POS", "cyM", 0), 500);
+  EXPECT_EQ(settings.ReadInteger("POS", "stM", -1), 0);
+}
+
+TEST_F(MainWindowTest, AStoredLeftEdgeBeyondTheScreenIsMovedToEndAtTheRightEdge) {
+  IniFile settings = ProgramSettings();
+  settings.WriteInteger("POS", "xM", 5000);
+  settings.WriteInteger("POS", "cxM", 640);
+  settings.WriteInteger("POS", "cyM", 400);
+  CreateWindows();
+  ShowMain();
+  EXPECT_EQ(main->x(), AvailableScreenSize().width - 640);
+  EXPECT_EQ(main->width(), 640);
+}
+
+TEST_F(MainWindowTest, TheHistoryMarkerReplacesTheHistoryByTheExamplesAtStart) {
+  IniFile settings = ProgramSettings();
+  settings.WriteString("LIST", "F", "1");
+  settings.WriteString("LIST", "4", "/alt/kartei");
+  CreateWindows();
+  ShowMain();
+  EXPECT_EQ(settings.ReadInteger("LIST", "F", -1), 0);
+  EXPECT_EQ(settings.ReadString("LIST", "1", ""), ProgramFile("beispiel/beispiel"));
+  EXPECT_EQ(settings.ReadString("LIST", "3", ""), ProgramFile("tipp/rapid"));
+  EXPECT_EQ(settings.ReadString("LIST", "4", "?"), "");
+}
+
+TEST_F(MainWindowTest, AnExampleButtonOnTheOpenExampleOnlyStartsLearning) {
+  RegisterLearningWindow();
+  CreateWindows();
+  ShowMain();
+  WriteCardFile("beispiel", "beispiel", 12);
+  main->FrameBegin1->BtBeispiele->click();
+  ASSERT_TRUE(app.cardFile.open);
+  ASSERT_EQ(learningStarts, 1);
+  const int shownProgress = dialogs.progress.showCount;
+
+  learningVisible = false;
+  main->FrameBegin1->BtBeispiele->click();
+
+  EXPECT_EQ(learningStarts, 2);
+  EXPECT_EQ(dialogs.progress.showCount, shownProgress) << "the card file was opened again";
+
+  main->FrameBegin1->BtBeispiele->click();
+  EXPECT_EQ(learningStarts, 2) << "learning is on screen already";
+}
+
+TEST_F(MainWindowTest, AnExampleThatCannotBeOpenedStartsNoLearning) {
+  RegisterLearningWindow();
+  CreateWindows();
+  ShowMain();
+  main->FrameBegin1->BtTippen->click();
+  EXPECT_FALSE(app.cardFile.open);
+  EXPECT_EQ(learningStarts, 0);
+  EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{"\nDatei kann nicht\ngeöffnet werden"}));
+}
+
+TEST_F(MainWindowTest, AnExampleButtonOffersToSaveUnsavedChangesFirst) {
+  RegisterLearningWindow();
+  CreateWindows();
+  ShowMain();
+  main->OpenCardFileDirectly(WriteCardFile("vokabeln", "vokabeln", 12));
+  WriteCardFile("Lernen", "lernen", 12);
+  app.MarkChanged();
+  dialogs.Answer(false);
+
+  main->FrameBegin1->BtBedienung->click();
+
+  EXPECT_EQ(dialogs.Texts(testing::DialogEvent::Kind::YesNo),
+            (std::vector<std::string>{"\nAktuelle Kartei\nzuerst speichern?"}));
+  EXPECT_EQ(app.cardFile.cardTablePath, ProgramFile("Lernen/lernen.tbo"));
+  EXPECT_FALSE(std::filesystem::exists(home.path() / "vokabeln" / "vokabeln.tb~"));
+  EXPECT_EQ(learningStarts, 1);
+}
+
+TEST_F(MainWindowTest, TheCommandLineArgumentIsOpenedOnceTheWindowIsUp) {
+  CreateWindows();
+  const std::string path = WriteCardFile("vokabeln", "vokabeln", 12);
+  main->SetStartArgument(path);
+  ShowMain();
+  EXPECT_TRUE(app.cardFile.open);
+  EXPECT_EQ(app.cardFile.cardTablePath, path);
+}
+
+TEST_F(MainWindowTest, ACommandLineArgumentNamingNoFileIsIgnoredSilently) {
+  CreateWindows();
+  main->SetStartArgument(ProgramFile("fehlt/fehlt.tbo"));
+  ShowMain();
+  EXPECT_FALSE(app.cardFile.open);
+  EXPECT_TRUE(dialogs.events.empty());
+}
+
+TEST_F(MainWindowTest, TheSmallWindowIsAStripAtTheTopAndTogglesBack) {
+  CreateWindows();
+  ShowMain();
+  main->MVerkleinern->trigger();
+  EXPECT_TRUE(main->MVerkleinern->isChecked());
+  EXPECT_EQ(main->size(), QSize(800, 140));
+  main->MVerkleinern->trigger();
+  EXPECT_FALSE(main->MVerkleinern->isChecked());
+  EXPECT_TRUE(main->isMaximized());
+}
+
+TEST_F(MainWindowTest, F1AndTheHelpButtonShowTheContents) {
+  std::vector<int> topics;
+  app.showHelp = [&topics](int topic) { topics.push_back(topic); };
+  CreateWindows();
+  ShowMain();
+  QTest::keyClick(main, Qt::Key_F1);
+  main->SpeedButton6->click();
+  EXPECT_EQ(topics, (std::vector<int>{0, 0}));
+}
+
+TEST_F(MainWindowTest, TheKeyboardTimerReleasesTheJudgementLock) {
+  CreateWindows();
+  app.judgementLock = true;
+  EXPECT_EQ(main->TimerTastatur->interval(), 100);
+  QTRY_VERIFY_WITH_TIMEOUT(!app.judgementLock, 1000);
+}
+
+TEST_F(MainWindowTest, TheDisplayHoldersShowTheCardFileFontsAndPageColours) {
+  CreateWindows();
+  app.cardFile.display.frontFont.size = 20;
+  app.cardFile.display.backPage = RgbColour(10, 20, 30);
+  main->UpdateDisplayDefaultHolders();
+  EXPECT_EQ(main->RichEditDefaultFontV->font().pointSize(), 20);
+  EXPECT_EQ(main->RichEditDefaultFontH->palette().color(QPalette::Base), QColor(10, 20, 30));
+  EXPECT_FALSE(main->RichEditDefaultFontV->isVisible());
+}
+
+}  // namespace
+}  // namespace karteo
