@@ -16,12 +16,17 @@ CardFileBuilder& CardFileBuilder::Add(CardSpec card) {
 }
 
 CardFileBuilder& CardFileBuilder::AddCards(int count) {
-  for (int i = 0; i < count; ++i) Add({FormatCardId(lastId_ + 1)});
+  for (int i = 0; i < count; ++i) Add(CardSpec(FormatCardId(lastId_ + 1)));
+  return *this;
+}
+
+CardFileBuilder& CardFileBuilder::AddIds(const std::vector<std::string>& ids) {
+  for (const std::string& id : ids) Add(CardSpec(id));
   return *this;
 }
 
 CardFileBuilder& CardFileBuilder::AddScores(const std::vector<std::string>& scores) {
-  for (const std::string& score : scores) Add({FormatCardId(lastId_ + 1), score});
+  for (const std::string& score : scores) Add(CardSpec(FormatCardId(lastId_ + 1)).Score(score));
   return *this;
 }
 

@@ -10,6 +10,21 @@ namespace karteo::testing {
 
 // One card of a test card file; unworked unless told otherwise.
 struct CardSpec {
+  explicit CardSpec(std::string cardId) : id(std::move(cardId)) {}
+  CardSpec& Score(std::string value) {
+    score = std::move(value);
+    return *this;
+  }
+  CardSpec& YesNoRow(std::string value) {
+    yesNoRow = std::move(value);
+    return *this;
+  }
+  CardSpec& Sides(std::string front, std::string back) {
+    question = std::move(front);
+    answer = std::move(back);
+    return *this;
+  }
+
   std::string id;
   std::string score = "000000001";
   std::string yesNoRow;  // empty: the unworked row of 64 "f"
@@ -25,6 +40,8 @@ class CardFileBuilder {
   CardFileBuilder& Add(CardSpec card);
   // Appends count unworked cards numbered on from the last ID.
   CardFileBuilder& AddCards(int count);
+  // Appends unworked cards with these IDs.
+  CardFileBuilder& AddIds(const std::vector<std::string>& ids);
   // Appends cards with these scores, numbered on from the last ID.
   CardFileBuilder& AddScores(const std::vector<std::string>& scores);
 

@@ -25,7 +25,7 @@ TEST_P(ScanCardTableTest, CountsCardsKnownLastButNotBefore) {
   CardFileBuilder builder;
   long id = 0;
   for (const std::string& row : GetParam().yesNoRows) {
-    builder.Add({FormatCardId(++id), "000000001", row});
+    builder.Add(testing::CardSpec(FormatCardId(++id)).YesNoRow(row));
   }
   CardFile cardFile;
   cardFile.cards = builder.CardTable();
@@ -62,13 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ScanCardTable, HighestIdStopsAtTheFirstIdBeginningWithHash) {
   CardFile cardFile;
-  cardFile.cards = CardFileBuilder()
-                       .Add({"000003"})
-                       .Add({"000009"})
-                       .Add({"#Ende"})
-                       .Add({"000050"})
-                       .Add({"000004"})
-                       .CardTable();
+  cardFile.cards =
+      CardFileBuilder().AddIds({"000003", "000009", "#Ende", "000050", "000004"}).CardTable();
   testing::RecordingProgress progress;
   testing::FakeRandom random;
   testing::FakeClock clock;

@@ -121,7 +121,7 @@ TEST(BuildPositionIndex, SortsByScoreWithSentinelsAndCopiedTexts) {
 }
 
 TEST(BuildLinkIndex, SortsByIdAndMarksTheCardFileChanged) {
-  CardFile cardFile = CardFileBuilder().Add({"000007"}).Add({"000002"}).Add({"000005"}).InMemory();
+  CardFile cardFile = CardFileBuilder().AddIds({"000007", "000002", "000005"}).InMemory();
   cardFile.changed = false;
   RecordingDialogs dialogs;
   ASSERT_TRUE(BuildLinkIndex(cardFile, dialogs));
@@ -166,17 +166,17 @@ TEST_P(KeyLimitTest, CardsWithKeysAboveTheEndSentinelStayOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Builds, KeyLimitTest,
-    ::testing::Values(
-        KeyLimit{"ScoreAboveLimit",
-                 BuildPositionIndex,
-                 CardFileBuilder().AddScores({"000000004", "1000000000", "999999999", "000000002"}),
-                 {"000004", "000001", "000003"},
-                 3},
-        KeyLimit{"IdAboveLimit",
-                 BuildLinkIndex,
-                 CardFileBuilder().Add({"000002"}).Add({"1000000"}).Add({"999999"}).Add({"000001"}),
-                 {"000001", "000002", "999999"},
-                 1}),
+    ::testing::Values(KeyLimit{"ScoreAboveLimit",
+                               BuildPositionIndex,
+                               CardFileBuilder().AddScores({"000000004", "1000000000", "999999999",
+                                                            "000000002"}),
+                               {"000004", "000001", "000003"},
+                               3},
+                      KeyLimit{"IdAboveLimit",
+                               BuildLinkIndex,
+                               CardFileBuilder().AddIds({"000002", "1000000", "999999", "000001"}),
+                               {"000001", "000002", "999999"},
+                               1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BuildIndexes, WithOnlySentinelsHoldJustTheirOwnSentinels) {
