@@ -13,6 +13,7 @@
 #include "hypertext/fr_html.h"
 #include "hypertext/hypertext_renderer.h"
 #include "hypertext/qt_jpeg.h"
+#include "hypertext/qt_side_image.h"
 #include "support/temp_dir.h"
 
 namespace karteo {
@@ -126,6 +127,29 @@ TEST_F(QtCanvasTest, APictureLinkIsFramedInItsStateColour) {
   ASSERT_EQ(renderer_.LinkAreas().size(), 1u);
   // The two-pixel frame in red covers the black one-pixel frame at the picture's edge.
   EXPECT_EQ(image.pixel(9, 6 + 2 + 5), QColor(255, 0, 0).rgb());
+}
+
+TEST_F(QtCanvasTest, ASideImageGrowsWithItsContentAndDrawsPlainTextAsText) {
+  FontSetting font;
+  font.name = "DejaVu Sans";
+  const SideImage wide =
+      RenderSideImage("<img src=\"rot.jpg\" border=\"0\" width=\"600\"><a href=\"3\">x</a>", font,
+                      kYellowPage, {400, 300}, renderer_, environment_);
+  EXPECT_TRUE(wide.hypertext);
+  EXPECT_EQ(wide.image.width(), 617);
+  ASSERT_EQ(wide.areas.size(), 1u);
+  EXPECT_EQ(wide.areas[0].target, 3);
+
+  const SideImage plain =
+      RenderSideImage("a < b > c &lt;", font, kYellowPage, {400, 300}, renderer_, environment_);
+  EXPECT_FALSE(plain.hypertext);
+  EXPECT_TRUE(plain.areas.empty());
+  EXPECT_EQ(plain.image.size(), QSize(400, 300));
+  int inked = 0;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 200; ++x) inked += plain.image.pixel(x, y) == QColor(0, 0, 0).rgb();
+  }
+  EXPECT_GT(inked, 10);
 }
 
 TEST(JpegDecoderTest, DecodesColourAndGreyFilesAndRefusesDamagedOnes) {
