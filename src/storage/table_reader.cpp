@@ -168,8 +168,13 @@ bool TTbo2::Load(const std::string& path, ProgressCounter* progress) {
   struct stat status {};
   if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) return false;
 
-  const std::unique_ptr<char[]> block(new char[kReadBlockSize]);
-  long size = ReadBlock(fd, block.get(), kReadBlockSize);
+  // Small files (most index tables) need no large block.
+  const std::size_t blockSize =
+      S_ISREG(status.st_mode) && static_cast<std::uint64_t>(status.st_size) < kReadBlockSize
+          ? static_cast<std::size_t>(status.st_size) + 1
+          : kReadBlockSize;
+  const std::unique_ptr<char[]> block(new char[blockSize]);
+  long size = ReadBlock(fd, block.get(), blockSize);
   if (size < 0) return false;
   Clear();
 
@@ -204,7 +209,7 @@ bool TTbo2::Load(const std::string& path, ProgressCounter* progress) {
     parser.Feed(block.get(), length, offset);
     offset += length;
     if (endOfFile != nullptr) break;
-    size = ReadBlock(fd, block.get(), kReadBlockSize);
+    size = ReadBlock(fd, block.get(), blockSize);
     if (size < 0) {
       Clear();
       return false;

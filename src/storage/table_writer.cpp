@@ -140,6 +140,11 @@ bool TTbo2::Save(const std::string& path, ProgressCounter* progress, const SaveF
 
   std::array<bool, 256> special{};
   for (char c : {'\n', '\\', Separator}) special[static_cast<unsigned char>(c)] = true;
+  // Names are decoded on loading like values but split at every separator, so a line feed or
+  // backslash in a name is escaped (ordinary names are written as they are); a separator in a
+  // name cannot be written.
+  std::array<bool, 256> specialInNames{};
+  for (char c : {'\n', '\\'}) specialInNames[static_cast<unsigned char>(c)] = true;
   const int columns = FieldCount();
   const std::string_view separator(&Separator, 1);
 
@@ -147,7 +152,7 @@ bool TTbo2::Save(const std::string& path, ProgressCounter* progress, const SaveF
   for (int c = 1; c <= columns; ++c) {
     if (c > 1) out.Put(separator);
     const std::string* name = columns_.At(c);
-    if (name != nullptr) out.Put(*name);
+    if (name != nullptr) out.PutEscaped(*name, Separator, specialInNames);
   }
   out.Put(kLineEnd);
   if (progress != nullptr) {

@@ -226,12 +226,12 @@ class RoundTripTest : public ::testing::TestWithParam<char> {};
 TEST_P(RoundTripTest, SavedTableLoadsBackWithAbsentAsEmptyAndWithoutCarriageReturns) {
   const char separator = GetParam();
   const Contents written{
-      {"ID", "Text", "Rest"},
+      {"ID", "Text", "Re\\st\nof \\n"},
       {{"1", "line\nbreak \\ back\\nslash ; semi \x0f fifteen \\", kAbsent},
        {"", "crlf\r\ntyped", "\\N"},
        {"\n", "\\", std::string(1, separator) + "\\" + std::string(1, separator)}}};
   const Contents expected{
-      {"ID", "Text", "Rest"},
+      {"ID", "Text", "Re\\st\nof \\n"},
       {{"1", "line\nbreak \\ back\\nslash ; semi \x0f fifteen \\", ""},
        {"", "crlf\ntyped", "\\N"},
        {"\n", "\\", std::string(1, separator) + "\\" + std::string(1, separator)}}};
