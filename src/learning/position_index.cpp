@@ -33,21 +33,22 @@ void WriteEntry(TTbo2& index, const IndexColumns& columns, int record, int cardR
   index.SetFieldByIndex(columns.id, std::string(id));
 }
 
-// Places the new entry before record place: over the old entry when it stands there,
-// otherwise as a new record; then deletes the old entry (oldEntry is its number before the
-// insertion, 0 when there is none).
+// Places the new entry before record place: the old entry itself moves there when there is
+// one (oldEntry is its number, 0 when there is none), otherwise a new record is inserted.
+// Moving costs only the distance between the two places, never the rest of the index.
 void PlaceEntry(TTbo2& index, const IndexColumns& columns, int place, int oldEntry, int cardRecord,
                 std::string_view id, long long retention, Dialogs& dialogs) {
-  if (oldEntry == place) {
-    WriteEntry(index, columns, place, cardRecord, id, retention);
-    return;
+  if (oldEntry != 0) {
+    const int target = oldEntry < place ? place - 1 : place;
+    if (index.MoveRecord(oldEntry, target)) {
+      WriteEntry(index, columns, target, cardRecord, id, retention);
+      return;
+    }
+    dialogs.InfoBox("Fehler Index-Update");
   }
   index.GoTo(place);
   index.InsertRecord();
   WriteEntry(index, columns, place, cardRecord, id, retention);
-  if (oldEntry == 0) return;
-  const int stale = oldEntry > place ? oldEntry + 1 : oldEntry;
-  if (!index.DeleteRecordAt(stale)) dialogs.InfoBox("Fehler Index-Update");
 }
 
 // The walk over the whole index, for an index whose old entry is not where its Score says.

@@ -1,5 +1,6 @@
 #include "storage/ttbo2.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace karteo {
@@ -86,6 +87,17 @@ bool TTbo2::DeleteRecord() {
 bool TTbo2::DeleteRecordAt(int record) {
   if (records_.At(record) == nullptr) return false;
   records_.records_.erase(records_.records_.begin() + (record - 1));
+  return true;
+}
+
+bool TTbo2::MoveRecord(int from, int to) {
+  if (records_.At(from) == nullptr || records_.At(to) == nullptr) return false;
+  auto& records = records_.records_;
+  if (from < to) {
+    std::rotate(records.begin() + (from - 1), records.begin() + from, records.begin() + to);
+  } else if (from > to) {
+    std::rotate(records.begin() + (to - 1), records.begin() + (from - 1), records.begin() + from);
+  }
   return true;
 }
 

@@ -89,6 +89,9 @@ class TTbo2 {
   bool DeleteRecord();
   // Deletes record 1..RecordCount(); the current record number stays as it is.
   bool DeleteRecordAt(int record);
+  // Moves record from to position to (both 1..RecordCount()); the records between shift by
+  // one, the current record number stays. Costs only the distance, not the table length.
+  bool MoveRecord(int from, int to);
   int RecordCount() const { return records_.Count(); }
   // The current record number; 0 when there is none.
   int RecordNo() const { return current_; }
