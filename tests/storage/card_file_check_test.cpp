@@ -1,0 +1,122 @@
+#include "storage/card_file_check.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "card_file_builder.h"
+#include "card_file_test_support.h"
+#include "support/temp_dir.h"
+
+namespace karteo {
+namespace {
+
+using testing::CardFileBuilder;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using testing::RewriteTable;
+using testing::TempDir;
+
+// Every file of a directory with its bytes.
+std::map<std::string, std::string> Snapshot(const TempDir& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    files[entry.path().filename().string()] = TempDir::Read(entry.path().string());
+  }
+  return files;
+}
+
+TEST(CheckCardFile, FindsNothingInAConsistentCardFileAndWritesNothing) {
+  TempDir dir;
+  const std::string path =
+      CardFileBuilder().AddIds({"000001", "000002", "000007"}).Write(dir.path().string());
+  const auto before = Snapshot(dir);
+
+  const CardFileCheck check = CheckCardFile(path);
+
+  EXPECT_FALSE(check.refused);
+  EXPECT_TRUE(check.positionIndexValid);
+  EXPECT_TRUE(check.linkIndexValid);
+  EXPECT_THAT(check.findings, IsEmpty());
+  EXPECT_EQ(check.cardCount, 3);
+  EXPECT_EQ(check.highestCardId, 7);
+  EXPECT_EQ(Snapshot(dir), before);
+}
+
+TEST(CheckCardFile, NamesEachFaultOpeningWouldRepairWithoutRepairingIt) {
+  TempDir dir;
+  const std::string path = CardFileBuilder().AddCards(5).Write(dir.path().string());
+  std::filesystem::remove(dir.File("kartei.row"));
+  RewriteTable(dir.File("kartei.idt"), [](TTbo2& index) {
+    index.GoTo(6);
+    index.SetFieldByIndex(1, "000009");
+  });
+  const auto before = Snapshot(dir);
+
+  const CardFileCheck check = CheckCardFile(path);
+
+  EXPECT_FALSE(check.positionIndexValid);
+  EXPECT_FALSE(check.linkIndexValid);
+  EXPECT_THAT(
+      check.findings,
+      ElementsAre("position index " + dir.File("kartei.row") + " is missing or cannot be opened",
+                  "link index ends with card ID 9, the highest card ID is 5"));
+  EXPECT_EQ(Snapshot(dir), before);
+}
+
+TEST(CheckCardFile, NamesAPositionIndexRecordPairedWithAnotherCard) {
+  TempDir dir;
+  const std::string path = CardFileBuilder().AddCards(4).Write(dir.path().string());
+  RewriteTable(dir.File("kartei.row"), [](TTbo2& index) {
+    index.GoTo(2);
+    index.SetFieldByIndex(1, "4");
+  });
+  const CardFileCheck check = CheckCardFile(path);
+  EXPECT_FALSE(check.positionIndexValid);
+  EXPECT_TRUE(check.linkIndexValid);
+  EXPECT_THAT(check.findings,
+              ElementsAre("position index record 2 names card table record 4 as ID \"000001\", "
+                          "but that record has ID \"000003\""));
+}
+
+TEST(CheckCardFile, RefusesWhatOpeningRefuses) {
+  TempDir dir;
+  const std::string path = dir.Write("kaputt.tbo", std::string(82, 'x'));
+  const CardFileCheck check = CheckCardFile(path);
+  EXPECT_TRUE(check.refused);
+  EXPECT_EQ(MessageAsOneLine(check.refusal),
+            "Die Kartei ist unbrauchbar. Benutzen Sie bitte <Karteikasten><Restore>");
+  EXPECT_TRUE(CheckCardFile(dir.File("fehlt.tbo")).refused);
+}
+
+TEST(ReindexCardFile, WritesBothIndexesAndLeavesTheCardTableAndBackup) {
+  TempDir dir;
+  const std::string path =
+      CardFileBuilder().AddScores({"000000009", "000000003"}).Write(dir.path().string());
+  std::filesystem::copy_file(path, dir.File("kartei.tb~"));
+  std::filesystem::remove(dir.File("kartei.row"));
+  dir.Write("kartei.idt", "Unsinn");
+  const std::string cards = TempDir::Read(path);
+  const std::string backup = TempDir::Read(dir.File("kartei.tb~"));
+
+  const ReindexResult result = ReindexCardFile(path);
+
+  EXPECT_FALSE(result.refused);
+  EXPECT_THAT(result.problems, IsEmpty());
+  EXPECT_TRUE(result.positionIndexWritten);
+  EXPECT_TRUE(result.linkIndexWritten);
+  EXPECT_EQ(result.cardCount, 2);
+  EXPECT_EQ(TempDir::Read(path), cards);
+  EXPECT_EQ(TempDir::Read(dir.File("kartei.tb~")), backup);
+  const CardFileCheck check = CheckCardFile(path);
+  EXPECT_TRUE(check.positionIndexValid && check.linkIndexValid);
+  EXPECT_THAT(TempDir::Read(dir.File("kartei.row")), HasSubstr("3\x0f"
+                                                               "000000003\x0f"
+                                                               "000002"));
+}
+
+}  // namespace
+}  // namespace karteo
