@@ -73,8 +73,12 @@ bool HasEmptySide(const TTbo2& cards, int record) {
 bool IsEndMarkerId(std::string_view id) { return id.find('#') != std::string_view::npos; }
 
 std::uint32_t DueTime(std::uint32_t newestTime, long long retention, double timeFactor) {
-  const auto stretched = static_cast<long long>(static_cast<double>(retention) * timeFactor);
-  return newestTime + static_cast<std::uint32_t>(stretched);
+  // A time factor from a settings file may be anything; keep the product convertible.
+  constexpr double kLimit = 4.0e18;
+  double stretched = static_cast<double>(retention) * timeFactor;
+  if (!(stretched < kLimit)) stretched = stretched < 0 ? -kLimit : kLimit;
+  if (stretched < -kLimit) stretched = -kLimit;
+  return newestTime + static_cast<std::uint32_t>(static_cast<long long>(stretched));
 }
 
 std::uint32_t DueTime(const CardHistory& history, double timeFactor) {

@@ -17,7 +17,8 @@ double ParseTimeFactor(std::string_view text) {
   // from_chars reads "1.2" the same under every locale; the desktop's may use a comma.
   double factor = 0;
   std::from_chars(text.data(), text.data() + text.size(), factor);
-  return factor < 1.0 ? 1.0 : factor;
+  // Written as !(>=) so that a stored "nan" is taken as 1.0 too.
+  return !(factor >= 1.0) ? 1.0 : factor;
 }
 
 long LoadSequencePosition(const IniFile& settings) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "card_builder.h"
@@ -282,6 +283,9 @@ TEST(DueTime, StretchesTheRetentionByTheTimeFactorIn32Bits) {
   EXPECT_EQ(DueTime(t, 1000, 1.25), t + 1250);
   EXPECT_EQ(DueTime(t, 999, 1.5), t + 1498);            // 1498.5 truncated
   EXPECT_EQ(DueTime(4'294'967'000u, 1000, 1.0), 704u);  // wraps like the stored times
+  // An absurd factor from a settings file still gives a time, the same for any such factor.
+  EXPECT_EQ(DueTime(t, 1000, std::nan("")), DueTime(t, 1000, 1e300));
+  EXPECT_EQ(DueTime(t, 1000, HUGE_VAL), DueTime(t, 1000, 1e300));
 
   CardHistory history;
   history.times[0] = t;

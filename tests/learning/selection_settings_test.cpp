@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "card_builder.h"
 #include "learning/card_selection.h"
 #include "support/fake_random.h"
@@ -53,8 +55,9 @@ TEST(ParseTimeFactor, ReadsFourCharactersAndNeverBelowOne) {
   struct Case {
     const char* text;
     double factor;
-  } cases[] = {{"1.0", 1.0}, {"1.2", 1.2}, {"1.25", 1.25}, {"1.259", 1.25}, {"0.5", 1.0},
-               {"", 1.0},    {"abc", 1.0}, {"3", 3.0},     {"2,5", 2.0}};
+  } cases[] = {{"1.0", 1.0}, {"1.2", 1.2}, {"1.25", 1.25},   {"1.259", 1.25},
+               {"0.5", 1.0}, {"", 1.0},    {"abc", 1.0},     {"3", 3.0},
+               {"2,5", 2.0}, {"nan", 1.0}, {"inf", HUGE_VAL}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(ParseTimeFactor(c.text), c.factor) << c.text;
 }
 
