@@ -72,7 +72,7 @@ speak() {  # speak FILE TEXT
   local raw
   raw=$(mktemp --suffix=.wav)
   espeak-ng -v fr -s 120 -w "$raw" "$2"
-  sox "$raw" -r 11025 -c 1 -b 8 "$sound/$1"
+  sox "$raw" -D -r 11025 -c 1 -b 8 "$sound/$1"  # -D: no dither, the same bytes each time
   rm -f "$raw"
 }
 speak maison.wav "la maison"
