@@ -71,12 +71,4 @@ struct PictureOffset {
 // difference of at most 2 on the front or 20 on the back gives 1).
 PictureOffset PicturePosition(Size frame, Size picture, bool align, int side);
 
-// The text of a text attachment as the "Text +" page shows it: a rich text file (".rtf",
-// any letter case) as its plain text with paragraphs as line feeds, any other file as it is.
-// Windows-1252 in, Windows-1252 out.
-std::string TextAttachmentText(std::string_view path, std::string_view content);
-// The plain text of a rich text document: control words and hidden groups (font and colour
-// tables, pictures, document information) removed, escapes turned into their characters.
-std::string PlainTextOfRtf(std::string_view rtf);
-
 }  // namespace karteo

@@ -116,7 +116,10 @@ QLineEdit* TF_wnlern::MakeDisplay(const char* name, const QString& text, int wid
   field->setFrame(false);
   field->setFocusPolicy(Qt::NoFocus);
   field->setStyleSheet(kDisplayStyle);
-  field->setFixedWidth(width);
+  // The fields give up some of their width before the window would have to grow.
+  field->setMaximumWidth(width);
+  field->setMinimumWidth(width * 3 / 5);
+  field->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   return field;
 }
 
@@ -129,7 +132,8 @@ QToolButton* TF_wnlern::MakeButton(const char* name, const QString& caption, con
   // Like the flat buttons of a toolbar, they never take the keyboard focus, so that the
   // learning keys always reach the window's actions.
   button->setFocusPolicy(Qt::NoFocus);
-  button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  button->setIconSize(QSize(20, 20));
   return button;
 }
 
@@ -174,6 +178,11 @@ void TF_wnlern::BuildControls() {
   TbCalc->setIcon(look->standardIcon(QStyle::SP_FileDialogInfoView));
   TbEdit = MakeButton("TbEdit", u("Editor"), u("Editor Karteikarten"));
   TbEdit->setIcon(look->standardIcon(QStyle::SP_FileIcon));
+
+  // The three buttons of every card carry their names; the others speak through their hints.
+  for (QToolButton* button : {BtHand, BtWeissIch, BtLerneIch}) {
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  }
 
   connect(BtHand, &QToolButton::clicked, this, &TF_wnlern::BtHandClick);
   connect(BtWeissIch, &QToolButton::clicked, this, &TF_wnlern::Weiss_ichExecute);

@@ -9,6 +9,7 @@
 
 #include "hypertext/hypertext_renderer.h"
 #include "hypertext/link_navigation.h"
+#include "hypertext/qt_canvas.h"
 #include "learning/card_selection.h"
 #include "learning/card_side_display.h"
 #include "learning/learning_step.h"
@@ -31,8 +32,7 @@ namespace karteo {
 class App;
 class HypertextRenderer;
 
-// A Windows colour value (0x00BBGGRR) and a settings font as Qt sees them.
-QColor ToQColor(Colour colour);
+// A settings font as Qt sees it: its family and point size.
 QFont ToQFont(const FontSetting& font);
 
 class TF_frage;
@@ -123,6 +123,8 @@ class TF_wnlern : public QMainWindow, public LearningShortcutHost {
 
   // Display of the pages (wnlern_display.cpp).
   void ShowPicture(const std::string& path, int side, Colour page);
+  // Places the picture panel in the picture frame as it is now (centred with Show/Align).
+  void PlacePicture();
   void ShowTextAttachment(const std::string& path, Colour page);
   void ResetHtmlFrame();
   void RedisplayAfterResize();
@@ -204,6 +206,7 @@ class TF_wnlern : public QMainWindow, public LearningShortcutHost {
   QWidget* pages_ = nullptr;
   QTimer* resizeTimer_ = nullptr;
   QWidget* pictureCanvas_ = nullptr;  // the picture page's scrolled area, holding PanelBMP
+  int pictureSide_ = 0;
   // Set while a side is put on the pages, so that the page changes it makes are not taken
   // for the learner's.
   bool displaying_ = false;

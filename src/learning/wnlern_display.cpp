@@ -1,12 +1,15 @@
 // How the learning window puts one side of its current card on its five pages.
-#include <QImageReader>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <cctype>
+
 #include "app/app.h"
+#include "app/rich_text.h"
 #include "hypertext/fr_html.h"
 #include "hypertext/link_state.h"
 #include "hypertext/media_directives.h"
@@ -15,11 +18,6 @@
 #include "platform/qt_cp1252.h"
 
 namespace karteo {
-
-QColor ToQColor(Colour colour) {
-  return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                static_cast<int>((colour >> 16) & 0xFF));
-}
 
 QFont ToQFont(const FontSetting& setting) {
   QFont font(FromCp1252(setting.name));
@@ -118,6 +116,8 @@ void TF_wnlern::ShowCardSide(int side) {
   if (!plan.media.text.empty()) ShowTextAttachment(plan.media.text, plan.textAttachmentPage);
 
   PageControlAnz->setCurrentIndex(plan.activePage);
+  // The picture page has its final size only once it is laid out as the shown page.
+  if (!plan.media.picture.empty()) PlacePicture();
   if (plan.repaintHtml) frameHtml_->PaintBox()->update();
   Media* player = videoMedia_ != nullptr ? videoMedia_ : app_.media;
   if (plan.playVideo && player != nullptr) {
@@ -134,9 +134,7 @@ void TF_wnlern::ShowPicture(const std::string& path, int side, Colour page) {
   SetPageColours(GrafikFrame, page, 0);
   SetPageColours(PanelBMP, page, 0);
   ImageAnz->hide();
-  QImageReader reader(QString::fromStdString(path));
-  reader.setDecideFormatFromContent(true);
-  const QImage image = reader.read();
+  const QImage image = LoadPictureFile(path);
   if (image.isNull()) {
     ImageAnz->clear();
     app_.dialogs->Message("\nFehler beim Laden Grafik.\nSpeichern u. Neustart empfohlen.");
@@ -145,22 +143,33 @@ void TF_wnlern::ShowPicture(const std::string& path, int side, Colour page) {
   ImageAnz->setPixmap(QPixmap::fromImage(image));
   ImageAnz->resize(image.size());
   ImageAnz->move(0, 0);
-  const QSize frame = GrafikFrame->viewport()->size();
-  const PictureOffset offset =
-      PicturePosition({frame.width(), frame.height()}, {image.width(), image.height()},
-                      session_.Show().align, side);
   PanelBMP->resize(image.size());
-  PanelBMP->move(offset.left, offset.top);
-  pictureCanvas_->resize(std::max(frame.width(), offset.left + image.width()),
-                         std::max(frame.height(), offset.top + image.height()));
+  pictureSide_ = side;
   SetPageColours(pictureCanvas_, page, 0);
+  PlacePicture();
   ImageAnz->show();
+}
+
+void TF_wnlern::PlacePicture() {
+  const QSize frame = GrafikFrame->viewport()->size();
+  const QSize picture = PanelBMP->size();
+  const PictureOffset offset =
+      PicturePosition({frame.width(), frame.height()}, {picture.width(), picture.height()},
+                      session_.Show().align, pictureSide_);
+  PanelBMP->move(offset.left, offset.top);
+  pictureCanvas_->resize(std::max(frame.width(), offset.left + picture.width()),
+                         std::max(frame.height(), offset.top + picture.height()));
 }
 
 void TF_wnlern::ShowTextAttachment(const std::string& path, Colour page) {
   SetPageColours(RichEditText, page, app_.cardFile.display.frontFont.colour);
-  const std::optional<std::string> content = ReadWholeFile(path);
-  RichEditText->setPlainText(content ? FromCp1252(TextAttachmentText(path, *content)) : QString());
+  std::optional<std::string> content = ReadWholeFile(path);
+  std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : std::string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  // A rich text file shows as its text; fonts and colours stay those of the page.
+  if (content && extension == ".rtf") content = RtfToPlainText(*content);
+  RichEditText->setPlainText(content ? FromCp1252(*content) : QString());
 }
 
 }  // namespace karteo

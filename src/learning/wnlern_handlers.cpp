@@ -388,6 +388,7 @@ void TF_wnlern::RedisplayAfterResize() {
 
 bool TF_wnlern::eventFilter(QObject* watched, QEvent* event) {
   if (watched == GrafikFrame && event->type() == QEvent::Resize) {
+    PlacePicture();
     GrafikFrame->horizontalScrollBar()->setValue(0);
     GrafikFrame->verticalScrollBar()->setValue(0);
   }

@@ -221,39 +221,5 @@ INSTANTIATE_TEST_SUITE_P(Offsets, PicturePositionTest,
                                            OffsetCase{{400, 300}, {380, 200}, true, 1, {1, 50}},
                                            OffsetCase{{400, 300}, {379, 200}, true, 1, {10, 50}}));
 
-struct RtfCase {
-  const char* name;
-  const char* rtf;
-  const char* text;
-};
-
-class RtfTextTest : public ::testing::TestWithParam<RtfCase> {};
-
-TEST_P(RtfTextTest, RichTextBecomesItsPlainText) {
-  EXPECT_EQ(PlainTextOfRtf(GetParam().rtf), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Documents, RtfTextTest,
-    ::testing::Values(
-        RtfCase{"Paragraphs", R"({\rtf1\ansi Erste Zeile\par Zweite\line Dritte})",
-                "Erste Zeile\nZweite\nDritte"},
-        RtfCase{"HiddenTables",
-                R"({\rtf1{\fonttbl{\f0 Arial;}}{\colortbl;\red0\green0\blue0;}\f0\fs20 Text})",
-                "Text"},
-        RtfCase{"StarredGroup", R"({\rtf1{\*\generator Writer;}Hallo})", "Hallo"},
-        RtfCase{"HexEscape", R"({\rtf1 Gr\'fc\'dfe})",
-                "Gr\xFC\xDF"
-                "e"},
-        RtfCase{"Unicode", "{\\rtf1\\uc1 \\u8364?}", "\x80"},
-        RtfCase{"Braces", R"({\rtf1 a\{b\}c\\d})", "a{b}c\\d"},
-        RtfCase{"NotRichText", "plain {text}", "plain {text}"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(TextAttachmentText, OnlyRtfFilesAreConverted) {
-  EXPECT_EQ(TextAttachmentText("/k/NOTIZ.RTF", R"({\rtf1 a\par b})"), "a\nb");
-  EXPECT_EQ(TextAttachmentText("/k/notiz.txt", R"({\rtf1 a\par b})"), R"({\rtf1 a\par b})");
-}
-
 }  // namespace
 }  // namespace karteo::testing

@@ -1,0 +1,293 @@
+// The learning window as the learner meets it: opening, judging, undo, turning, options and
+// closing.
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+
+#include "learning/dlfrage.h"
+#include "learning_window_fixture.h"
+
+namespace karteo::testing {
+namespace {
+
+struct UndoCase {
+  const char* tipp;
+  bool undoEnabled;
+};
+
+class UndoButtonTest : public LearningWindowTest, public ::testing::WithParamInterface<UndoCase> {};
+
+TEST_P(UndoButtonTest, TypingTrainingAtOpeningDisablesUndo) {
+  Load(Unworked(12));
+  Setting("Show", "Tipp", GetParam().tipp);
+  ShowWindow();
+  EXPECT_EQ(Find<QToolButton>("SpeedButtonUndo")->isEnabled(), GetParam().undoEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, UndoButtonTest,
+                         ::testing::Values(UndoCase{"0", true}, UndoCase{"1", false}));
+
+TEST_F(LearningWindowTest, EnterTwiceWithinOneTimerTickJudgesOneCard) {
+  Open(Unworked(12));
+  Press(Qt::Key_Return);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(CardsWithNewestAnswer('w'), 1);
+  EXPECT_TRUE(app.judgementLock);
+  EXPECT_TRUE(app.cardFile.changed);
+
+  app.judgementLock = false;  // the main window's keyboard timer ticked
+  Press(Qt::Key_Delete);
+  EXPECT_EQ(CardsWithNewestAnswer('f'), 1);
+}
+
+TEST_F(LearningWindowTest, HomeCardIsShownFirstAsNavigationCard) {
+  Open(Unworked(12), 4);
+  EXPECT_EQ(Text("DisplayStatus"), "Navigationskarte");
+  EXPECT_EQ(StatusLine(), QString::fromUtf8("Linkmap Pos.  - 4"));
+  EXPECT_EQ(window->windowTitle(), "Visuelle Lernsteuerung mit Hyperlinks");
+}
+
+TEST_F(LearningWindowTest, DisplayFieldsShowTheLearningState) {
+  CardFileBuilder builder;
+  builder.Add(FailedCard(1));
+  builder.AddMany(11, 2, [](CardBuilder card, int) { return card; });
+  Open(builder);
+  EXPECT_EQ(Text("DisplayStatus"), "Wiederholung nach Fehler");
+  EXPECT_EQ(Text("DisplayJetztGeuebt"), "0");
+  EXPECT_EQ(Text("DisplayAnzGewNull"), "1");
+  EXPECT_EQ(Text("DisplayBeh"), "0");
+  EXPECT_EQ(Text("DisplayCheckAnzahl"), "--");
+  EXPECT_EQ(Text("Edit1"), "zuletzt falsch:");
+  EXPECT_EQ(Text("EditZeitsperre"), "Zeitsperre ein");
+  EXPECT_EQ(StatusLine(), QString::fromUtf8("Frageseite Übungskarte Pos.  - 1"));
+
+  Click("BtWeissIch");
+  EXPECT_EQ(Text("DisplayJetztGeuebt"), "1");
+  EXPECT_EQ(Text("DisplayAnzGewNull"), "0");
+}
+
+TEST_F(LearningWindowTest, WeightZeroFieldTurnsRedWhenTheBoxNarrows) {
+  CardFileBuilder builder;
+  builder.AddMany(5, 1, [](CardBuilder, int i) { return FailedCard(i + 1); });
+  builder.AddMany(7, 6, [](CardBuilder card, int) { return card; });
+  Open(builder);
+  EXPECT_EQ(Text("DisplayAnzGewNull"), "5");
+  EXPECT_TRUE(Find<QLineEdit>("DisplayAnzGewNull")->styleSheet().contains("#ff0000"));
+}
+
+TEST_F(LearningWindowTest, LearningDisablesTheMainWindowUntilClosed) {
+  Open(Unworked(12));
+  EXPECT_FALSE(mainCommands.at("TbLern"));
+  EXPECT_FALSE(mainCommands.at("MDatabase"));
+  EXPECT_FALSE(startButtonsVisible);
+  EXPECT_TRUE(app.learningWindowOpen);
+
+  window->close();
+
+  EXPECT_TRUE(mainCommands.at("TbLern"));
+  EXPECT_TRUE(mainCommands.at("MDatabase"));
+  EXPECT_TRUE(startButtonsVisible);
+  EXPECT_FALSE(app.learningWindowOpen);
+  EXPECT_GE(media.stops, 1);
+}
+
+TEST_F(LearningWindowTest, ClosingWritesPlacementAndSelectionPositions) {
+  Load(Unworked(12));
+  Setting("ROW", "Pos", "7");
+  Setting("CHK", "rpos", "4");
+  ShowWindow();
+  window->move(30, 90);
+  window->resize(700, 500);
+  window->close();
+
+  const IniFile settings(app.cardFile.settingsPath);
+  EXPECT_EQ(settings.ReadInteger("POS", "xL", -1), window->x());
+  EXPECT_EQ(settings.ReadInteger("POS", "yL", -1), window->y());
+  EXPECT_EQ(settings.ReadInteger("POS", "cxL", -1), 700);
+  EXPECT_EQ(settings.ReadInteger("POS", "cyL", -1), 500);
+  EXPECT_EQ(settings.ReadInteger("ROW", "Pos", -1), 6);
+  EXPECT_EQ(settings.ReadInteger("CHK", "rpos", -1), 4);
+  EXPECT_EQ(settings.ReadString("rowlearn", "checked", ""), "0");
+}
+
+TEST_F(LearningWindowTest, StoredPlacementIsFittedWithAMinimumHeight) {
+  Load(Unworked(12));
+  Setting("POS", "yL", "-40");
+  Setting("POS", "cyL", "120");
+  ShowWindow();
+  EXPECT_EQ(window->y(), 0);
+  EXPECT_EQ(window->height(), 200);
+}
+
+TEST_F(LearningWindowTest, MethodAndFewNewCardsSwitchesAreWrittenAtOnce) {
+  Open(Unworked(12));
+  QAction* standard = window->MAutoStandard;
+  QAction* sequence = window->MAutoReihe;
+  ASSERT_TRUE(standard->isChecked());
+
+  standard->trigger();  // clicking the checked method switches to the other
+  EXPECT_TRUE(sequence->isChecked());
+  EXPECT_FALSE(standard->isChecked());
+  EXPECT_EQ(IniFile(app.cardFile.settingsPath).ReadString("rowlearn", "checked", ""), "1");
+
+  sequence->trigger();
+  EXPECT_TRUE(standard->isChecked());
+  EXPECT_EQ(IniFile(app.cardFile.settingsPath).ReadString("rowlearn", "checked", ""), "0");
+
+  window->MNoNewCards->trigger();
+  EXPECT_TRUE(window->MNoNewCards->isChecked());
+  EXPECT_TRUE(window->Selection().state.fewNewCards);
+  EXPECT_EQ(IniFile(app.cardFile.settingsPath).ReadString("newcards", "checked", ""), "1");
+}
+
+TEST_F(LearningWindowTest, TimeLockSwitchShowsItsStateAndWidensTheBox) {
+  Open(Unworked(12));
+  Click("SpeedButtonSperre");
+  EXPECT_EQ(Text("EditZeitsperre"), "Zeitsperre aus");
+  EXPECT_TRUE(Find<QLineEdit>("EditZeitsperre")->styleSheet().contains("#ff0000"));
+  EXPECT_FALSE(window->MZeitsperre->isChecked());
+  EXPECT_EQ(window->Selection().state.boxWidth, window->Selection().settings.maximumWidth);
+
+  window->MZeitsperre->trigger();
+  EXPECT_EQ(Text("EditZeitsperre"), "Zeitsperre ein");
+  EXPECT_TRUE(window->Selection().state.timeLock);
+}
+
+TEST_F(LearningWindowTest, ControlBarDocksAtTheBottomAndStaysThere) {
+  Open(Unworked(12));
+  QWidget* bar = Find<QWidget>("PanelSteuerung");
+  QWidget* pages = Find<QWidget>("PageControlAnz");
+  window->MAnsichtUnten->trigger();
+  QApplication::processEvents();
+  EXPECT_GT(bar->mapTo(window.get(), QPoint()).y(), pages->mapTo(window.get(), QPoint()).y());
+  EXPECT_EQ(IniFile(app.cardFile.settingsPath).ReadString("Panel", "Top", ""), "0");
+
+  window->close();
+  ShowWindow();
+  EXPECT_TRUE(window->MAnsichtUnten->isChecked());
+  window->MAnsichtOben->trigger();
+  EXPECT_EQ(IniFile(app.cardFile.settingsPath).ReadString("Panel", "Top", ""), "1");
+}
+
+TEST_F(LearningWindowTest, TurnAndSwapShowTheOtherSide) {
+  Open(Unworked(12));
+  Click("BtHand");
+  EXPECT_TRUE(StatusLine().startsWith(QString::fromUtf8("Antwortseite Übungskarte Pos. ")));
+  Click("BtHand");
+  EXPECT_TRUE(StatusLine().startsWith(QString::fromUtf8("Frageseite Übungskarte Pos. ")));
+
+  Click("SpeedButtonTausch");
+  EXPECT_TRUE(
+      StatusLine().startsWith(QString::fromUtf8("Antwortseite Übungskarte (invers) Pos. ")));
+  EXPECT_EQ(Find<QToolButton>("SpeedButtonTausch")->toolTip(),
+            "Karten statt invers normal anzeigen");
+  Press(Qt::Key_Backspace);
+  EXPECT_TRUE(StatusLine().startsWith(QString::fromUtf8("Frageseite Übungskarte (invers) Pos. ")));
+
+  Click("SpeedButtonTausch");
+  EXPECT_EQ(Find<QToolButton>("SpeedButtonTausch")->toolTip(),
+            "Karten invers anzeigen mit Mausklick");
+}
+
+TEST_F(LearningWindowTest, UndoShowsTheJudgedCardAgain) {
+  Open(Unworked(12));
+  const int judged = CurrentRecord();
+  Click("BtLerneIch");
+  ASSERT_NE(CurrentRecord(), judged);
+  ASSERT_EQ(Field(judged, "Score"), "000000000");
+
+  Click("SpeedButtonUndo");
+
+  EXPECT_EQ(CurrentRecord(), judged);
+  EXPECT_EQ(Field(judged, "YesNoRow"), std::string(64, 'f'));
+  EXPECT_EQ(Text("DisplayStatus"), "Unbearbeitete Karte");
+  EXPECT_EQ(StatusLine(),
+            QString::fromUtf8("Frageseite Übungskarte Pos.  - ") + QString::number(judged - 1));
+}
+
+TEST_F(LearningWindowTest, ClockSetBackFreezesTheWindowUntilItIsReopened) {
+  Open(Unworked(12));
+  const QString shown = StatusLine();
+  clock.Set(kNow - 3600);
+
+  Click("BtWeissIch");
+  app.judgementLock = false;
+  Click("BtHand");
+  Click("BtLerneIch");
+
+  EXPECT_EQ(CardsWithNewestAnswer('w') + CardsWithNewestAnswer('f'), 0);
+  EXPECT_EQ(StatusLine(), shown);
+  EXPECT_TRUE(window->Session().TimeError());
+
+  window->close();
+  app.judgementLock = false;
+  ShowWindow();
+  Click("BtWeissIch");
+  EXPECT_EQ(CardsWithNewestAnswer('w'), 1);
+}
+
+TEST_F(LearningWindowTest, StoredShortcutsApplyOnEveryShow) {
+  Load(Unworked(12));
+  IniFile(app.programSettingsPath).WriteInteger("LShortCuts", "know", 0x4000 | 'K');
+  ShowWindow();
+  EXPECT_EQ(window->AktionWeiss->shortcut(), QKeySequence("Ctrl+K"));
+  EXPECT_EQ(window->AktionLerne->shortcut(), QKeySequence(Qt::Key_Delete));
+  EXPECT_EQ(window->QueryWindow().MWeiss->shortcut(), QKeySequence("Ctrl+K"));
+
+  Press(Qt::Key_Return);
+  EXPECT_EQ(CardsWithNewestAnswer('w'), 0);
+  QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
+  EXPECT_EQ(CardsWithNewestAnswer('w'), 1);
+}
+
+TEST_F(LearningWindowTest, SequenceMethodClosesTheWindowAtTheEndOfTheCards) {
+  Load(Unworked(12));
+  Setting("rowlearn", "checked", "1");
+  Setting("ROW", "Pos", "13");
+  ShowWindow();
+  for (int i = 0; i < 3 && window->isVisible(); ++i) {
+    app.judgementLock = false;
+    Click("BtWeissIch");
+  }
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(dialogs.Messages().front(), "\nKarteiende erreicht. \nLerndurchlauf beendet.");
+}
+
+TEST_F(LearningWindowTest, TimerShowsThePracticeTime) {
+  Open(Unworked(12));
+  clock.Advance(125);
+  window->TimerLernTimer();
+  EXPECT_EQ(Text("DisplayUebungszeit"), "02:05");
+}
+
+TEST_F(LearningWindowTest, ButtonsOfMissingWindowsAreDisabled) {
+  Open(Unworked(12));
+  for (const char* name : {"SpeedButtonInput", "SpeedButtonWahl", "TbCalc", "TbEdit"}) {
+    EXPECT_FALSE(Find<QToolButton>(name)->isEnabled()) << name;
+  }
+  app.hooks.editor.show = [] {};
+  window->close();
+  ShowWindow();
+  EXPECT_TRUE(Find<QToolButton>("TbEdit")->isEnabled());
+}
+
+TEST_F(LearningWindowTest, EditorButtonHandsTheCardOver) {
+  int editorShown = 0;
+  app.hooks.editor.show = [&editorShown] { ++editorShown; };
+  Open(Unworked(12));
+  const long shownId = std::stol(Field(CurrentRecord(), "ID"));
+  Click("TbEdit");
+  EXPECT_EQ(editorShown, 1);
+  EXPECT_EQ(app.handoverCardId, shownId);
+  EXPECT_FALSE(window->isVisible());
+
+  // Back from the editor, the window opens on the card it handed over.
+  app.handoverCardId = 9;
+  app.handoverFlag = true;
+  ShowWindow();
+  EXPECT_EQ(Field(CurrentRecord(), "ID"), "000009");
+  EXPECT_FALSE(app.handoverFlag);
+}
+
+}  // namespace
+}  // namespace karteo::testing
