@@ -93,14 +93,12 @@ TEST_F(CheckingPass, TakesAnUnworkedCardOnlyWhereUnworkedCardsMeetAWorkedOne) {
   struct Case {
     const char* name;
     int unworked;
-    bool fewNewCards;
     const char* caption;
     long chosen;
   } cases[] = {
-      {"one unworked card before a worked one", 1, false, kFoundByChecking, 2},
-      {"two: the second is stepped over, nothing found", 2, false, kFoundInBox, 1},
-      {"three: the last of the run is taken", 3, false, kFoundByChecking, 4},
-      {"few new cards: never", 1, true, kFoundInBox, 1},
+      {"one unworked card before a worked one", 1, kFoundByChecking, 2},
+      {"two: the second is stepped over, nothing found", 2, kFoundInBox, 1},
+      {"three: the last of the run is taken", 3, kFoundByChecking, 4},
   };
   for (const Case& c : cases) {
     repainted.clear();
@@ -110,7 +108,6 @@ TEST_F(CheckingPass, TakesAnUnworkedCardOnlyWhereUnworkedCardsMeetAWorkedOne) {
     for (int i = 0; i < c.unworked; ++i) builder.Add(UnworkedCard(2 + i, 1));
     builder.Add(RestingCard(10, 5000));
     Start(builder);
-    selection->state.fewNewCards = c.fewNewCards;
     selection->state.presentedCount = 5;
     Draws({0});
     EXPECT_EQ(Next(), IdOf(c.chosen)) << c.name;
@@ -118,6 +115,17 @@ TEST_F(CheckingPass, TakesAnUnworkedCardOnlyWhereUnworkedCardsMeetAWorkedOne) {
     if (std::string(c.caption) == kFoundByChecking) {
       EXPECT_EQ(selection->display.status, "unbearbeitete Karte") << c.name;
     }
+  }
+}
+
+TEST_F(CheckingPass, WithFewNewCardsAnUnworkedCardIsNeverTaken) {
+  for (bool fewNewCards : {false, true}) {
+    // Index: failed card 1 (where the pass starts), unworked card 2, resting card 3.
+    Start(CardFileBuilder().Add(FailedCard(1)).Add(UnworkedCard(2, 1)).Add(RestingCard(3, 5000)));
+    selection->state.fewNewCards = fewNewCards;
+    // The time lock's pass for the resting card, which is not due.
+    const ChoiceResult result = selection->CheckDue(4, kNow);
+    EXPECT_EQ(IdAt(result.record), IdOf(fewNewCards ? 3 : 2)) << fewNewCards;
   }
 }
 
