@@ -16,22 +16,23 @@ constexpr std::string_view kTimeErrorMessage =
     "Zeitfehler in der Kartenstatistik.\nPC-Zeit ist oder war vermutl. verstellt\nBitte prüfen "
     "Sie sofort Datum und\nUhrzeit. Statistik der Karte\nwurde gelöscht!";
 
-// Writes fields of one record and puts the table's cursor back where it was.
+// Writes fields of one record and puts the table's cursor back where it was. A record
+// outside the table is never written (nor, by accident, the current one instead).
 class RecordWriter {
  public:
-  RecordWriter(TTbo2& cards, int record) : cards_(cards), previous_(cards.RecordNo()) {
-    cards_.GoTo(record);
-  }
+  RecordWriter(TTbo2& cards, int record)
+      : cards_(cards), previous_(cards.RecordNo()), valid_(cards.GoTo(record)) {}
   ~RecordWriter() {
     if (previous_ >= 1) cards_.GoTo(previous_);
   }
   void Set(std::string_view column, std::string value) {
-    cards_.SetField(column, FieldValue(std::move(value)));
+    if (valid_) cards_.SetField(column, FieldValue(std::move(value)));
   }
 
  private:
   TTbo2& cards_;
   int previous_;
+  bool valid_;
 };
 
 }  // namespace

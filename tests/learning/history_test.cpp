@@ -158,6 +158,12 @@ TEST(RecordJudgement, LeavesTheCursorAndOtherCardsAlone) {
   EXPECT_EQ(file.cards.RecordNo(), 3);
   EXPECT_EQ(FieldOf(file.cards, 3, "Score"), "000000001");
   EXPECT_EQ(FieldOf(file.cards, 2, "Score"), "000000000");
+
+  // A record outside the table changes no card, not even the current one.
+  RecordJudgement(file.cards, 99, true, t, 1, weightZero, dialogs);
+  UndoLastJudgement(file.cards, 0);
+  EXPECT_EQ(FieldOf(file.cards, 3, "YesNoRow"), std::string(64, 'f'));
+  EXPECT_EQ(FieldOf(file.cards, 3, "Topic"), "00");
 }
 
 TEST(SecondsOnCard, CountsLongAbsencesAsTwentySeconds) {
