@@ -226,7 +226,18 @@ QPixmap SloganPicture(const QString& slogan) {
 }
 
 QIcon ArtworkIcon(Artwork artwork, int size) {
-  QIcon icon(Draw(artwork, size));
+  const QPixmap normal = Draw(artwork, size);
+  // A disabled command must look disabled at a glance: grey and faded, whatever its colours.
+  QImage faded = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < faded.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(faded.scanLine(y));
+    for (int x = 0; x < faded.width(); ++x) {
+      const int grey = 140 + qGray(line[x]) / 3;
+      line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) / 2);
+    }
+  }
+  QIcon icon(normal);
+  icon.addPixmap(QPixmap::fromImage(faded), QIcon::Disabled);
   return icon;
 }
 

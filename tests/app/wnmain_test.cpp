@@ -10,6 +10,7 @@
 
 #include "app/dlquick.h"
 #include "app/fr_begin.h"
+#include "app/program_files.h"
 #include "app/qt_screen.h"
 #include "platform/ini_file.h"
 #include "shell_fixture.h"
@@ -217,6 +218,22 @@ TEST_F(MainWindowTest, AnExampleButtonOnTheOpenExampleOnlyStartsLearning) {
 
   main->FrameBegin1->BtBeispiele->click();
   EXPECT_EQ(learningStarts, 2) << "learning is on screen already";
+}
+
+TEST_F(MainWindowTest, TheShippedExamplesAreCopiedInAndOpenUnchanged) {
+  RegisterLearningWindow();
+  InstallMissingProgramFiles(FindShippedFiles(home.File("bin"), "none", KARTEO_SOURCE_DIR),
+                             app.programDirectory);
+  CreateWindows();
+  ShowMain();
+  for (QToolButton* button : {main->FrameBegin1->BtBeispiele, main->FrameBegin1->BtBedienung,
+                              main->FrameBegin1->BtTippen}) {
+    button->click();
+    EXPECT_TRUE(app.cardFile.open) << button->objectName().toStdString();
+    EXPECT_FALSE(main->CommandEnabled("TbSave")) << button->objectName().toStdString();
+  }
+  EXPECT_EQ(learningStarts, 3);
+  EXPECT_TRUE(dialogs.Messages().empty());
 }
 
 TEST_F(MainWindowTest, AnExampleThatCannotBeOpenedStartsNoLearning) {

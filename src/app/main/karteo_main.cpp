@@ -23,6 +23,7 @@
 #include "app/wnjoke.h"
 #include "app/wnmain.h"
 #include "app/wnplay.h"
+#include "learning/wnlern.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/random.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
   // Every window once, in the program's order; each lives until the program ends.
   auto main = std::make_unique<TF_wnmain>(app);
   app.F_wnmain = main.get();
+  auto learning = std::make_unique<TF_wnlern>(app);
   app.F_dlprogr = new TF_dlprogr(main.get());
   app.F_dlprogr->centreOn = main.get();
   app.F_dlabout = new TF_dlabout(main.get());
@@ -113,6 +115,8 @@ int main(int argc, char** argv) {
   app.dialogs = &dialogs;
   QtMedia media(*app.F_wnplay, app.F_wnplay->VideoPanel);
   app.media = &media;
+  QtMedia learningVideo(*app.F_wnplay, learning->PanelVideoFrame);
+  learning->SetVideoMedia(&learningVideo);
 
   QObject::connect(main.get(), &TF_wnmain::programClosed, &application, &QApplication::quit,
                    Qt::QueuedConnection);
