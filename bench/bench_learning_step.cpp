@@ -5,21 +5,20 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <random>
 #include <vector>
 
+#include "card_table_builder.h"
 #include "learning/card_selection.h"
 #include "learning/history.h"
-#include "storage/card_schema.h"
 #include "storage/index_build.h"
 
 namespace karteo {
 namespace {
 
 constexpr int kCards = 100'000;
-constexpr std::uint32_t kStart = 1'700'000'000;
-constexpr std::uint32_t kDay = 86400;
+// An hour after the newest presentation the builder writes.
+constexpr std::uint32_t kStart = 1'717'203'600;
 
 class SilentProgress final : public Progress {
  public:
@@ -45,40 +44,10 @@ class SilentDialogs final : public Dialogs {
   SilentProgress progress_;
 };
 
-// A card file as a learner's looks after months of use: most cards known with histories of
-// up to twenty presentations, some failed at their last presentation, some never presented.
+// The benchmark card file: 100,000 cards with learning histories, and its position index.
 CardFile LearnedCardFile(SilentDialogs& dialogs) {
   CardFile file;
-  file.cards.Separator = kCardFileSeparator;
-  AddCardTableColumns(file.cards);
-  AppendSentinelRecord(file.cards, kStartSentinelId);
-  std::mt19937 generator(4711);
-  for (int i = 1; i <= kCards; ++i) {
-    char question[96];
-    std::snprintf(question, sizeof question, "Vokabel Nummer %d: Wie heißt das Wort?", i);
-    AppendUnworkedCard(file.cards, FormatCardId(i), question, "Antwort mit ein paar Wörtern");
-    const unsigned kind = generator() % 100;
-    if (kind < 10) continue;  // never presented
-    const int presentations = 1 + static_cast<int>(generator() % 20);
-    TimeRow times{};
-    AnswerRow answers;
-    answers.fill('f');
-    std::uint32_t time = kStart - static_cast<std::uint32_t>(generator() % (60 * kDay));
-    std::uint32_t interval = 600;
-    for (int p = 0; p < presentations; ++p) {
-      times[p] = time;
-      answers[p] = generator() % 100 < 85 ? 'w' : 'f';
-      time -= interval;
-      interval = interval * 2 + static_cast<std::uint32_t>(generator() % 3600);
-    }
-    if (kind < 13) answers[0] = 'f';
-    const long long score =
-        answers[0] == 'f' ? 0 : 60 + static_cast<long long>(generator() % (90 * kDay));
-    file.cards.SetField(card_column::kTimeRow, FormatTimeRow(times, kHistoryLength));
-    file.cards.SetField(card_column::kYesNoRow, FormatYesNoRow(answers));
-    file.cards.SetField(card_column::kScore, FormatScore(score));
-  }
-  AppendSentinelRecord(file.cards, kEndSentinelId);
+  bench::CardTableBuilder().Build(file.cards, kCards);
   BuildPositionIndex(file, dialogs);
   file.cards.GoTo(2);
   return file;

@@ -104,13 +104,14 @@ void UpdatePositionIndex(TTbo2& index, int record, std::string_view id, long lon
     return;
   }
   // The index is sorted, so the old entry lies among the entries of its old Score and the
-  // new place before the first entry of at least the new one: two binary searches.
+  // new place before the first entry of at least the new one: binary searches, and a scan
+  // of the equal Scores that compares BoxPos as text (as every build and update writes it).
   int oldEntry = 0;
-  const int count = index.RecordCount();
-  for (int candidate = LowerBound(index, columns, *previousRetention);
-       candidate < count && ValueOf(index, columns.score, candidate) == *previousRetention;
+  const std::string boxPos = std::to_string(record);
+  const int equalEnd = LowerBound(index, columns, *previousRetention + 1);
+  for (int candidate = LowerBound(index, columns, *previousRetention); candidate < equalEnd;
        ++candidate) {
-    if (ValueOf(index, columns.boxPos, candidate) == record) {
+    if (index.ValueAt(columns.boxPos, candidate) == boxPos) {
       oldEntry = candidate;
       break;
     }

@@ -92,12 +92,17 @@ bool TTbo2::DeleteRecordAt(int record) {
 
 bool TTbo2::MoveRecord(int from, int to) {
   if (records_.At(from) == nullptr || records_.At(to) == nullptr) return false;
+  // One move per record in between (a rotation by swaps would take three).
   auto& records = records_.records_;
+  const auto source = records.begin() + (from - 1);
+  const auto target = records.begin() + (to - 1);
+  TTBOStringList moving = std::move(*source);
   if (from < to) {
-    std::rotate(records.begin() + (from - 1), records.begin() + from, records.begin() + to);
+    std::move(source + 1, target + 1, source);
   } else if (from > to) {
-    std::rotate(records.begin() + (to - 1), records.begin() + (from - 1), records.begin() + from);
+    std::move_backward(target, source, source + 1);
   }
+  *target = std::move(moving);
   return true;
 }
 
