@@ -51,11 +51,10 @@ void AppendJsonArray(std::string& line, const TTBOStringList& entries, int count
   line += '[';
   for (int i = 1; i <= count; ++i) {
     if (i > 1) line += ',';
-    const std::string* value = entries.At(i);
-    if (value == nullptr) {
-      line += "null";
+    if (entries.IsPresent(i)) {
+      AppendJsonString(line, Cp1252ToUtf8(entries.View(i)));
     } else {
-      AppendJsonString(line, Cp1252ToUtf8(*value));
+      line += "null";
     }
   }
   line += "]\n";

@@ -12,6 +12,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "storage/ttbo2.h"
 
@@ -26,17 +31,50 @@ constexpr std::size_t kNameLimit = 65535;
 // Ctrl-Z ends a text file, as it did for the programs that wrote the first card files.
 constexpr char kEndOfFile = 26;
 
-// Turns the bytes of a table file (without anything from the first Ctrl-Z on) into column
-// names and records, handed to a sink:
-//   void AddColumn(std::string_view name); int ColumnCount() const; void BeginRecord();
-//   void StoreField(int column, std::string_view value); void RecordEnded(uint64_t offset);
-template <typename Sink>
-class TableParser {
+// The first byte at or after p that is one of the four bytes the record syntax looks at.
+class SpecialByteFinder {
  public:
-  TableParser(char separator, Sink& sink) : separator_(separator), sink_(sink) {
+  explicit SpecialByteFinder(char separator) : separator_(separator) {
     special_.fill(false);
     for (char c : {'\r', '\n', '\\', separator}) special_[static_cast<unsigned char>(c)] = true;
   }
+
+  const char* Find(const char* p, const char* end) const {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i separator = _mm_set1_epi8(separator_);
+    while (end - p >= 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i hits = _mm_or_si128(
+          _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)),
+          _mm_or_si128(_mm_cmpeq_epi8(bytes, backslash), _mm_cmpeq_epi8(bytes, separator)));
+      const int mask = _mm_movemask_epi8(hits);
+      if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
+      p += 16;
+    }
+#endif
+    while (p < end && !special_[static_cast<unsigned char>(*p)]) ++p;
+    return p;
+  }
+
+ private:
+  char separator_;
+  std::array<bool, 256> special_;
+};
+
+// Turns the bytes of a table file (without anything from the first Ctrl-Z on) into column
+// names and records, handed to a sink:
+//   void AddColumn(std::string_view name); int ColumnCount() const;
+//   void AddRecord(const uint32_t* ends, int present, std::string_view text);
+//   void RecordEnded(uint64_t offset);
+// A record is handed over as the text of its stored fields and their end offsets.
+template <typename Sink>
+class TableParser {
+ public:
+  TableParser(char separator, Sink& sink)
+      : separator_(separator), finder_(separator), sink_(sink) {}
 
   // Parses the next bytes of the file; offset is the file position of data[0].
   void Feed(const char* data, std::size_t size, std::uint64_t offset) {
@@ -46,16 +84,24 @@ class TableParser {
     if (inRecords_) FeedRecords(p, end, data, offset);
   }
 
+  // The file has ended: a record line without line feed keeps the fields a separator ended;
+  // a pending field or column name is dropped.
+  void Finish() {
+    if (!inLine_) return;
+    text_.resize(fieldStart_);
+    EndRecord();
+  }
+
  private:
   const char* FeedNames(const char* p, const char* end) {
     while (p < end) {
       const char b = *p++;
       if (b == '\r') continue;
       if (b == separator_ || b == '\n') {
-        if (escape_) AppendLimited('\\', kNameLimit);
+        if (escape_) AppendName('\\');
         escape_ = false;
-        sink_.AddColumn(piece_);
-        piece_.clear();
+        sink_.AddColumn(text_);
+        text_.clear();
         if (b == '\n') {
           inRecords_ = true;
           return p;
@@ -65,17 +111,17 @@ class TableParser {
       if (escape_) {
         escape_ = false;
         if (b == 'n') {
-          AppendLimited('\n', kNameLimit);
+          AppendName('\n');
         } else if (b == '\\') {
-          AppendLimited('\\', kNameLimit);
+          AppendName('\\');
         } else {
-          AppendLimited('\\', kNameLimit);
-          AppendLimited(b, kNameLimit);
+          AppendName('\\');
+          AppendName(b);
         }
       } else if (b == '\\') {
         escape_ = true;
       } else {
-        AppendLimited(b, kNameLimit);
+        AppendName(b);
       }
     }
     return p;
@@ -89,27 +135,26 @@ class TableParser {
           continue;
         }
         inLine_ = true;
-        field_ = 0;
-        sink_.BeginRecord();
       }
       if (escape_) {
         const char b = *p++;
         if (b == '\r') continue;  // dropped before the escape is looked at
         escape_ = false;
-        AppendLimited(b == 'n' || b == 'N' ? '\n' : b, kFieldLimit);
+        const char literal = b == 'n' || b == 'N' ? '\n' : b;
+        AppendToField(&literal, 1);
         continue;
       }
       const char* run = p;
-      while (p < end && !special_[static_cast<unsigned char>(*p)]) ++p;
-      AppendLimited(run, static_cast<std::size_t>(p - run), kFieldLimit);
+      p = finder_.Find(p, end);
+      AppendToField(run, static_cast<std::size_t>(p - run));
       if (p == end) break;
       const char b = *p++;
       if (b == '\r') continue;
       if (b == separator_) {
-        StoreField();
+        EndField();
       } else if (b == '\n') {
-        StoreField();
-        inLine_ = false;
+        EndField();
+        EndRecord();
         sink_.RecordEnded(offset + static_cast<std::uint64_t>(p - data));
       } else {
         escape_ = true;
@@ -117,27 +162,43 @@ class TableParser {
     }
   }
 
-  void StoreField() {
-    ++field_;
-    if (field_ <= sink_.ColumnCount()) sink_.StoreField(field_, piece_);
-    piece_.clear();
+  void AppendName(char b) {
+    if (text_.size() < kNameLimit) text_.push_back(b);
   }
 
-  void AppendLimited(char b, std::size_t limit) {
-    if (piece_.size() < limit) piece_.push_back(b);
+  void AppendToField(const char* bytes, std::size_t size) {
+    const std::size_t length = text_.size() - fieldStart_;
+    if (length < kFieldLimit) text_.append(bytes, std::min(size, kFieldLimit - length));
   }
-  void AppendLimited(const char* bytes, std::size_t size, std::size_t limit) {
-    if (piece_.size() < limit) piece_.append(bytes, std::min(size, limit - piece_.size()));
+
+  // A separator or line feed ended a field: kept when its column exists, dropped otherwise.
+  void EndField() {
+    if (static_cast<int>(ends_.size()) < sink_.ColumnCount()) {
+      ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+      fieldStart_ = text_.size();
+    } else {
+      text_.resize(fieldStart_);
+    }
+  }
+
+  void EndRecord() {
+    sink_.AddRecord(ends_.data(), static_cast<int>(ends_.size()), text_);
+    text_.clear();
+    ends_.clear();
+    fieldStart_ = 0;
+    inLine_ = false;
   }
 
   const char separator_;
+  const SpecialByteFinder finder_;
   Sink& sink_;
-  std::array<bool, 256> special_;
-  std::string piece_;  // the name or field being read, escapes resolved
+  // The column name, or the stored fields of the record line, being read; escapes resolved.
+  std::string text_;
+  std::vector<std::uint32_t> ends_;  // end offsets in text_ of the stored fields
+  std::size_t fieldStart_ = 0;       // where the field being read begins in text_
   bool inRecords_ = false;
   bool escape_ = false;
   bool inLine_ = false;
-  int field_ = 0;  // fields of the current record line ended so far
 };
 
 // read(2) that retries after a signal.
@@ -185,12 +246,9 @@ bool TTbo2::Load(const std::string& path, ProgressCounter* progress) {
     long base;
     void AddColumn(std::string_view name) { table.columns_.Append(std::string(name)); }
     int ColumnCount() const { return table.columns_.Count(); }
-    void BeginRecord() {
-      TTBOStringList& record = table.records_.records_.emplace_back();
-      record.entries_.resize(static_cast<std::size_t>(ColumnCount()));
-    }
-    void StoreField(int column, std::string_view value) {
-      table.records_.records_.back().entries_[static_cast<std::size_t>(column - 1)].emplace(value);
+    void AddRecord(const std::uint32_t* ends, int present, std::string_view text) {
+      table.records_.records_.push_back(
+          TTBOStringList::Assemble(ends, present, ColumnCount(), text));
     }
     void RecordEnded(std::uint64_t offset) {
       if (progress == nullptr) return;
@@ -215,7 +273,7 @@ bool TTbo2::Load(const std::string& path, ProgressCounter* progress) {
       return false;
     }
   }
-  // A column name or field still pending at the end of the file is dropped with the parser.
+  parser.Finish();
   current_ = RecordCount();
   if (progress != nullptr) {
     progress->count = sink.base + static_cast<long>(offset);

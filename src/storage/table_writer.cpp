@@ -107,9 +107,16 @@ int CreateTemporaryFile(const std::filesystem::path& target, std::string& tempor
   static unsigned serial = 0;
   std::filesystem::path directory = target.parent_path();
   if (directory.empty()) directory = ".";
-  const std::string stem = "." + target.filename().string() + "." + std::to_string(::getpid());
+  std::string stem(1, '.');
+  stem += target.filename().string();
+  stem += '.';
+  stem += std::to_string(::getpid());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporaryPath = (directory / (stem + "." + std::to_string(++serial) + ".tmp")).string();
+    std::string name = stem;
+    name += '.';
+    name += std::to_string(++serial);
+    name += ".tmp";
+    temporaryPath = (directory / name).string();
     const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -151,8 +158,7 @@ bool TTbo2::Save(const std::string& path, ProgressCounter* progress, const SaveF
   BlockWriter out(fd, faults);
   for (int c = 1; c <= columns; ++c) {
     if (c > 1) out.Put(separator);
-    const std::string* name = columns_.At(c);
-    if (name != nullptr) out.PutEscaped(*name, Separator, specialInNames);
+    out.PutEscaped(columns_.View(c), Separator, specialInNames);
   }
   out.Put(kLineEnd);
   if (progress != nullptr) {

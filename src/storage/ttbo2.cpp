@@ -5,20 +5,6 @@
 
 namespace karteo {
 
-const std::string* TTBOStringList::At(int position) const {
-  if (position < 1 || position > Count()) return nullptr;
-  const FieldValue& entry = entries_[static_cast<std::size_t>(position - 1)];
-  return entry ? &*entry : nullptr;
-}
-
-bool TTBOStringList::IsPresent(int position) const { return At(position) != nullptr; }
-
-bool TTBOStringList::Set(int position, const FieldValue& value) {
-  if (position < 1 || position > Count()) return false;
-  entries_[static_cast<std::size_t>(position - 1)] = value;
-  return true;
-}
-
 const TTBOStringList* TTBOList::At(int position) const {
   if (position < 1 || position > Count()) return nullptr;
   return &records_[static_cast<std::size_t>(position - 1)];
@@ -28,16 +14,6 @@ TTBOStringList* TTBOList::At(int position) {
   if (position < 1 || position > Count()) return nullptr;
   return &records_[static_cast<std::size_t>(position - 1)];
 }
-
-namespace {
-
-TTBOStringList AbsentRecord(int columns) {
-  TTBOStringList record;
-  for (int c = 0; c < columns; ++c) record.Append(std::nullopt);
-  return record;
-}
-
-}  // namespace
 
 TTBOStringList* TTbo2::CurrentRecord() { return records_.At(current_); }
 const TTBOStringList* TTbo2::CurrentRecord() const { return records_.At(current_); }
@@ -53,24 +29,21 @@ void TTbo2::AddField(std::string_view name) {
   for (TTBOStringList& record : records_.records_) record.Append(std::nullopt);
 }
 
-FieldValue TTbo2::FieldName(int column) const {
-  if (column < 1 || column > FieldCount()) return std::nullopt;
-  return columns_.entries_[static_cast<std::size_t>(column - 1)];
-}
+FieldValue TTbo2::FieldName(int column) const { return columns_.Get(column); }
 
 int TTbo2::FieldIndex(std::string_view name) const {
   for (int c = 1; c <= FieldCount(); ++c) {
-    const std::string* column = columns_.At(c);
-    if ((column != nullptr ? std::string_view(*column) : std::string_view()) == name) return c;
+    if (columns_.View(c) == name) return c;
   }
   return 0;
 }
 
-void TTbo2::AppendRecord() { records_.records_.push_back(AbsentRecord(FieldCount())); }
+void TTbo2::AppendRecord() { records_.records_.push_back(TTBOStringList::Absent(FieldCount())); }
 
 bool TTbo2::InsertRecord() {
   if (CurrentRecord() == nullptr) return false;
-  records_.records_.insert(records_.records_.begin() + (current_ - 1), AbsentRecord(FieldCount()));
+  records_.records_.insert(records_.records_.begin() + (current_ - 1),
+                           TTBOStringList::Absent(FieldCount()));
   return true;
 }
 
@@ -139,9 +112,7 @@ bool TTbo2::SetField(std::string_view column, const FieldValue& value) {
 FieldValue TTbo2::GetFieldByIndex(int column) const {
   const TTBOStringList* record = CurrentRecord();
   if (record == nullptr || column < 1 || column > FieldCount()) return std::nullopt;
-  const std::string* value = record->At(column);
-  if (value == nullptr) return std::nullopt;
-  return *value;
+  return record->Get(column);
 }
 
 bool TTbo2::SetFieldByIndex(int column, const FieldValue& value) {
@@ -159,8 +130,7 @@ std::string_view TTbo2::FieldViewByIndex(int column) const { return ValueAt(colu
 std::string_view TTbo2::ValueAt(int column, int record) const {
   const TTBOStringList* entries = records_.At(record);
   if (entries == nullptr || column < 1 || column > FieldCount()) return {};
-  const std::string* value = entries->At(column);
-  return value != nullptr ? std::string_view(*value) : std::string_view();
+  return entries->View(column);
 }
 
 std::string TTbo2::GetValue(int column, int record) {
@@ -171,14 +141,14 @@ std::string TTbo2::GetValue(int column, int record) {
 bool TTbo2::CopyToBuffer(int buffer) {
   const TTBOStringList* record = CurrentRecord();
   if (record == nullptr || (buffer != 0 && buffer != 1)) return false;
-  buffers_[buffer].entries_ = record->entries_;
+  buffers_[buffer] = *record;
   return true;
 }
 
 bool TTbo2::CopyFromBuffer(int buffer) {
   TTBOStringList* record = CurrentRecord();
   if (record == nullptr || (buffer != 0 && buffer != 1)) return false;
-  record->entries_ = buffers_[buffer].entries_;
+  *record = buffers_[buffer];
   return true;
 }
 

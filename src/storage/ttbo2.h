@@ -15,24 +15,44 @@ namespace karteo {
 using FieldValue = std::optional<std::string>;
 
 // An ordered list of optional strings, positions 1..n: the column names of a table, or one
-// record. Stored contiguously, so positioned access costs O(1).
+// record. All entries share one block of memory (the entry count, the end offset of every
+// entry with its absent flag, then the bytes of all entries), so a record costs one
+// allocation and positioned access costs O(1).
 class TTBOStringList {
  public:
-  int Count() const { return static_cast<int>(entries_.size()); }
-  // The entry at position 1..Count(); nullptr outside or when absent.
-  const std::string* At(int position) const;
+  int Count() const;
   // True when position 1..Count() holds a value (possibly empty).
   bool IsPresent(int position) const;
+  // The value at position 1..Count(); "" when absent or outside. Valid until the list changes.
+  std::string_view View(int position) const;
+  // A copy of the value at position 1..Count(); absent when absent or outside.
+  FieldValue Get(int position) const;
   // Stores a copy (absent stores absent); false outside 1..Count().
   bool Set(int position, const FieldValue& value);
   // Appends one entry at position Count() + 1.
-  void Append(FieldValue value) { entries_.push_back(std::move(value)); }
+  void Append(const FieldValue& value);
   // Removes every entry.
-  void Clear() { entries_.clear(); }
+  void Clear() { std::string().swap(data_); }
 
  private:
   friend class TTbo2;
-  std::vector<FieldValue> entries_;
+  // A list of `count` absent entries.
+  static TTBOStringList Absent(int count);
+  // A list of `count` entries: the first `present` ones are the pieces of text that end at
+  // ends[0..present-1] (ascending offsets into text), the others are absent.
+  static TTBOStringList Assemble(const std::uint32_t* ends, int present, int count,
+                                 std::string_view text);
+  // The entry's byte range in data_ and whether it is absent; position must be valid.
+  struct Span {
+    std::size_t begin;
+    std::size_t end;
+    bool absent;
+  };
+  Span EntrySpan(int position) const;
+  // Replaces entry `position` (Count() + 1 appends) with value.
+  void Replace(int position, const FieldValue& value);
+
+  std::string data_;
 };
 
 // An ordered list of records, positions 1..n.

@@ -1,0 +1,190 @@
+// Loading and saving a card table of 100,000 cards, each compared with a plain read or write
+// of the same bytes in the same run (targets: at most 3 times as long), and the heap that a
+// loaded table takes compared with its file size (target: at most 3 times).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "card_table_builder.h"
+#include "storage/card_schema.h"
+#include "storage/ttbo2.h"
+
+namespace {
+
+// While tracking, heap bytes held through operator new, counted with the allocator's chunk
+// header, and their high-water mark.
+bool tracking = false;
+std::size_t liveBytes = 0;
+std::size_t peakBytes = 0;
+
+std::size_t ChunkSize(void* block) { return malloc_usable_size(block) + sizeof(std::size_t); }
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  void* block = std::malloc(size == 0 ? 1 : size);
+  if (block == nullptr) throw std::bad_alloc();
+  if (tracking) {
+    liveBytes += ChunkSize(block);
+    if (liveBytes > peakBytes) peakBytes = liveBytes;
+  }
+  return block;
+}
+namespace {
+void Release(void* block) {
+  if (block == nullptr) return;
+  if (tracking) liveBytes -= ChunkSize(block);
+  std::free(block);
+}
+}  // namespace
+void operator delete(void* block) noexcept { Release(block); }
+void operator delete(void* block, std::size_t) noexcept { Release(block); }
+
+namespace {
+
+using karteo::TTbo2;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kCards = 100000;
+constexpr std::size_t kPlainBlock = 1024 * 1024;
+
+double Seconds(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The generated card table, written once to a temporary directory.
+struct CardTableFile {
+  std::filesystem::path directory;
+  std::string path;
+  std::string bytes;
+
+  static const CardTableFile& Get() {
+    static const CardTableFile file;
+    return file;
+  }
+
+ private:
+  CardTableFile() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "karteo-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    directory = pattern;
+    path = (directory / "cards.tbo").string();
+    {
+      TTbo2 cards;
+      karteo::bench::CardTableBuilder().Build(cards, kCards);
+      if (!cards.Save(path)) std::abort();
+    }
+    bytes.resize(std::filesystem::file_size(path));
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0 || ::read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+      std::abort();
+    }
+    ::close(fd);
+  }
+  ~CardTableFile() {
+    std::error_code ignored;
+    std::filesystem::remove_all(directory, ignored);
+  }
+};
+
+// Reads the file block by block, as any program reading it would.
+double PlainRead(const std::string& path, std::vector<char>& block) {
+  const Clock::time_point start = Clock::now();
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  while (::read(fd, block.data(), block.size()) > 0) benchmark::DoNotOptimize(block.data());
+  ::close(fd);
+  return Seconds(start);
+}
+
+// Writes the bytes block by block and syncs them, as Save does.
+double PlainWrite(const std::string& path, const std::string& bytes) {
+  const Clock::time_point start = Clock::now();
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  for (std::size_t done = 0; done < bytes.size(); done += karteo::kSaveBlockSize) {
+    const std::size_t size = std::min(karteo::kSaveBlockSize, bytes.size() - done);
+    if (::write(fd, bytes.data() + done, size) != static_cast<ssize_t>(size)) std::abort();
+  }
+  ::fsync(fd);
+  ::close(fd);
+  return Seconds(start);
+}
+
+void BM_LoadCardTable(benchmark::State& state) {
+  const CardTableFile& file = CardTableFile::Get();
+  std::vector<char> block(kPlainBlock);
+  double plain = 0;
+  double load = 0;
+  for (auto _ : state) {
+    plain += PlainRead(file.path, block);
+    TTbo2 cards;
+    cards.Separator = karteo::kCardFileSeparator;
+    const Clock::time_point start = Clock::now();
+    if (!cards.Load(file.path)) std::abort();
+    const double seconds = Seconds(start);
+    load += seconds;
+    state.SetIterationTime(seconds);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
+  state.counters["file_MB"] = static_cast<double>(file.bytes.size()) / 1e6;
+  state.counters["plain_read_ms"] = 1000 * plain / static_cast<double>(state.iterations());
+  state.counters["load_vs_plain_read"] = load / plain;
+}
+BENCHMARK(BM_LoadCardTable)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_SaveCardTable(benchmark::State& state) {
+  const CardTableFile& file = CardTableFile::Get();
+  TTbo2 cards;
+  cards.Separator = karteo::kCardFileSeparator;
+  if (!cards.Load(file.path)) std::abort();
+  const std::string plainPath = (file.directory / "plain.tbo").string();
+  const std::string savePath = (file.directory / "saved.tbo").string();
+  double plain = 0;
+  double save = 0;
+  for (auto _ : state) {
+    plain += PlainWrite(plainPath, file.bytes);
+    const Clock::time_point start = Clock::now();
+    if (!cards.Save(savePath)) std::abort();
+    const double seconds = Seconds(start);
+    save += seconds;
+    state.SetIterationTime(seconds);
+  }
+  if (std::filesystem::file_size(savePath) != file.bytes.size()) std::abort();
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
+  state.counters["plain_write_ms"] = 1000 * plain / static_cast<double>(state.iterations());
+  state.counters["save_vs_plain_write"] = save / plain;
+}
+BENCHMARK(BM_SaveCardTable)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Heap taken while loading (peak) and by the loaded table (held), per byte of the file.
+void BM_LoadedTableMemory(benchmark::State& state) {
+  const CardTableFile& file = CardTableFile::Get();
+  double peak = 0;
+  double held = 0;
+  for (auto _ : state) {
+    TTbo2 cards;
+    cards.Separator = karteo::kCardFileSeparator;
+    liveBytes = peakBytes = 0;
+    tracking = true;
+    if (!cards.Load(file.path)) std::abort();
+    tracking = false;
+    peak = static_cast<double>(peakBytes);
+    held = static_cast<double>(liveBytes);
+  }
+  const double size = static_cast<double>(file.bytes.size());
+  state.counters["peak_heap_vs_file"] = peak / size;
+  state.counters["held_heap_vs_file"] = held / size;
+}
+BENCHMARK(BM_LoadedTableMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
