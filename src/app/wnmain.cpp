@@ -288,6 +288,15 @@ void TF_wnmain::SetCommandEnabled(std::string_view name, bool enabled) {
   }
 }
 
+void TF_wnmain::DisableUnavailableCommands() {
+  for (const auto& [name, action] : actions_) {
+    if (!CommandAvailable(app_, name)) action->setEnabled(false);
+  }
+  for (const auto& [name, button] : buttons_) {
+    if (!CommandAvailable(app_, name)) button->setEnabled(false);
+  }
+}
+
 bool TF_wnmain::CommandEnabled(std::string_view name) const {
   if (const auto action = actions_.find(name); action != actions_.end()) {
     return action->second->isEnabled();

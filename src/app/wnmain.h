@@ -86,6 +86,8 @@ class TF_wnmain : public QMainWindow {
   void ApplyCommandStates(std::span<const CommandState> states);
   // Enables or disables one command by its objectName (menu item, submenu or toolbar button).
   void SetCommandEnabled(std::string_view name, bool enabled);
+  // Disables every command whose window does not exist, whatever state it is in.
+  void DisableUnavailableCommands();
   // Whether a command is enabled; false for an unknown name.
   bool CommandEnabled(std::string_view name) const;
   // Puts the card file's fonts and page colours into the four hidden holders.

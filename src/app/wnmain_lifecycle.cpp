@@ -61,6 +61,7 @@ void TF_wnmain::FirstShow() {
   ResetHistoryIfRequested(settings, app_.programDirectory);
   // Windows created after this one have registered their hooks by now.
   ApplyCommandStates(CommandsAtStart());
+  DisableUnavailableCommands();
 }
 
 void TF_wnmain::FirstActivation() {

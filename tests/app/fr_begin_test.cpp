@@ -1,0 +1,98 @@
+#include "app/fr_begin.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QScrollBar>
+#include <QToolButton>
+#include <algorithm>
+
+#include "app/start_picture.h"
+#include "app/wnjoke.h"
+#include "platform/ini_file.h"
+#include "shell_fixture.h"
+
+namespace karteo {
+namespace {
+
+class StartFrameTest : public testing::ShellTest {
+ protected:
+  // Stores a background picture of the given size in the program directory.
+  void UseBackground(const std::string& stored, int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    picture.save(QString::fromStdString(ProgramFile("hinter.bmp")), "BMP");
+    IniFile(app.programSettingsPath).WriteString("Bckgr", "pic", stored);
+  }
+
+  void ShowAt(int width, int height) {
+    CreateWindows();
+    main->resize(width, height);
+    ShowMain();
+    frame = main->FrameBegin1;
+    frame->LayoutFrame();
+  }
+
+  TFrameBegin* frame = nullptr;
+};
+
+TEST_F(StartFrameTest, ALowPictureIsStretchedTo350PixelsAndCentred) {
+  UseBackground("hinter.bmp  \r\n", 200, 175);
+  ShowAt(900, 700);
+  const QSize shown = frame->ImageAnz->size();
+  EXPECT_EQ(shown, QSize(400, 350));
+  EXPECT_EQ(frame->PanelBmp->size(), shown);
+  const QSize area = frame->viewport()->size();
+  EXPECT_EQ(frame->PanelBmp->pos(),
+            QPoint(CentredEdge(area.width(), 400), CentredEdge(area.height(), 350)));
+  EXPECT_TRUE(frame->ImageAnz->isVisible());
+}
+
+TEST_F(StartFrameTest, WithoutAPictureThePanelFillsTheFrame) {
+  UseBackground("a.bm", 200, 175);
+  ShowAt(800, 600);
+  EXPECT_EQ(frame->PanelBmp->geometry(), QRect(QPoint(0, 0), frame->viewport()->size()));
+  EXPECT_TRUE(frame->ImageAnz->pixmap().isNull());
+}
+
+TEST_F(StartFrameTest, APictureThatCannotBeReadLeavesThePlainFrame) {
+  home.Write("kaputt.jpg", "no picture at all");
+  IniFile(app.programSettingsPath).WriteString("Bckgr", "pic", "kaputt.jpg");
+  ShowAt(800, 600);
+  EXPECT_EQ(frame->PanelBmp->geometry(), QRect(QPoint(0, 0), frame->viewport()->size()));
+  EXPECT_TRUE(dialogs.events.empty());
+}
+
+TEST_F(StartFrameTest, ANewBackgroundIsLoadedOnlyWhenTheReloadFlagIsSet) {
+  UseBackground("hinter.bmp", 500, 400);
+  ShowAt(900, 700);
+  EXPECT_EQ(frame->ImageAnz->size(), QSize(500, 400));
+  UseBackground("hinter.bmp", 200, 175);
+  frame->LayoutFrame();
+  EXPECT_EQ(frame->ImageAnz->size(), QSize(500, 400));
+  app.backgroundReload = true;
+  frame->LayoutFrame();
+  EXPECT_EQ(frame->ImageAnz->size(), QSize(400, 350));
+}
+
+TEST_F(StartFrameTest, TheHotSpotOfThePictureShowsASloganForTwoSeconds) {
+  ShowAt(900, 700);
+  QTest::mouseClick(frame->ImageAnz, Qt::LeftButton, {}, QPoint(100, 100));
+  EXPECT_FALSE(app.F_wnjoke->isVisible());
+  QTest::mouseClick(frame->ImageAnz, Qt::LeftButton, {}, QPoint(400, 400));
+  ASSERT_TRUE(app.F_wnjoke->isVisible());
+  const std::string slogan = app.F_wnjoke->ImageJoke->accessibleName().toStdString();
+  EXPECT_NE(std::find(std::begin(kSlogans), std::end(kSlogans), slogan), std::end(kSlogans));
+  QTRY_VERIFY_WITH_TIMEOUT(!app.F_wnjoke->isVisible(), 3000);
+}
+
+TEST_F(StartFrameTest, TheLearningWindowCanHideTheFourButtons) {
+  ShowAt(800, 600);
+  app.SetStartButtonsVisible(false);
+  EXPECT_FALSE(frame->BtQuick->isVisible());
+  EXPECT_FALSE(frame->BtTippen->isVisible());
+  app.SetStartButtonsVisible(true);
+  EXPECT_TRUE(frame->BtBeispiele->isVisible());
+}
+
+}  // namespace
+}  // namespace karteo
