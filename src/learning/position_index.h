@@ -10,9 +10,10 @@ namespace karteo {
 
 // Moves a card's entry in the position index to its place for the new retention time:
 // directly before the first entry whose Score is at least that value; an entry already in
-// place with an equal Score stays untouched. previousRetention (the Score the entry was
-// sorted by) lets the old entry be found without walking the whole index; the result is the
-// same. A failed deletion of the old entry shows "Fehler Index-Update".
+// place with an equal Score stays untouched; a card without an entry gets one.
+// previousRetention (the Score the entry was sorted by) lets a sorted index be searched
+// instead of walked, with the same result. "Fehler Index-Update" when the old entry cannot
+// be removed.
 void UpdatePositionIndex(TTbo2& index, int record, std::string_view id, long long retention,
                          Dialogs& dialogs, std::optional<long long> previousRetention = {});
 
