@@ -1,5 +1,9 @@
 #include "hypertext/file_reference.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+
 #include "hypertext/markup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -13,7 +17,30 @@ bool IsAbsoluteReference(std::string_view reference) {
 
 namespace {
 
+// The file under exactly this relative name, found with one system call: the common case of
+// an ASCII name whose letter case matches, which spares the directory scan.
+std::optional<std::string> ExactNonEmptyFile(std::string_view reference,
+                                             std::string_view directory) {
+  const bool plain = std::all_of(reference.begin(), reference.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x80 && c != '\0';
+  });
+  if (!plain || directory.empty()) return std::nullopt;
+  std::string path(directory);
+  if (path.back() != '/') path += '/';
+  std::string_view name = reference;
+  while (!name.empty() && (name.front() == '\\' || name.front() == '/')) name.remove_prefix(1);
+  for (char c : name) path += c == '\\' ? '/' : c;
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0) {
+    return std::nullopt;
+  }
+  return path;
+}
+
 std::optional<std::string> NonEmptyFile(std::string_view reference, std::string_view directory) {
+  if (!IsAbsoluteReference(reference)) {
+    if (auto exact = ExactNonEmptyFile(reference, directory)) return exact;
+  }
   auto path = ResolveCardReference(reference, directory);
   if (!path) return std::nullopt;
   const auto size = FileSize(*path);

@@ -13,11 +13,8 @@ namespace {
 constexpr int kLowestLineTop = 1 << 28;
 
 std::string PreparedText(std::string_view side) {
-  std::string text;
-  text.reserve(side.size() + 10);
-  for (char c : side) {
-    if (c != '\r') text += c;
-  }
+  std::string text(side);
+  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
   return text;
 }
@@ -106,16 +103,19 @@ void HypertextLayout::ScanCharacter() {
 }
 
 bool HypertextLayout::NextStartsPicture() const {
+  if (text_[position_] != '<') return false;
   return text_.compare(position_, 4, "<img") == 0 || text_.compare(position_, 4, "<IMG") == 0;
 }
 
 bool HypertextLayout::NextStartsLink() const {
+  if (text_[position_] != '<') return false;
   return text_.compare(position_, 4, "<a h") == 0 || text_.compare(position_, 4, "<A H") == 0;
 }
 
 bool HypertextLayout::PlaceWord(bool endsWord) {
-  Piece piece;
-  piece.text = ReplaceAngleSubstitutes(word_);
+  Piece& piece = wordPiece_;
+  piece.text.clear();
+  AppendWithAngles(piece.text, word_);
   piece.endsWord = endsWord;
   word_.clear();
   return Place(piece);
@@ -149,7 +149,7 @@ void HypertextLayout::HandleTag(const std::string& tag, std::size_t tagStart) {
       return;
     case TagKind::kSound: {
       const auto src = QuotedAttribute(tag, "src");
-      const auto file = src ? FindMarkupFile(*src, environment_.locations) : std::nullopt;
+      const auto file = src ? FindFile(*src) : std::nullopt;
       if (file && environment_.media != nullptr) environment_.media->PlaySound(*file);
       return;
     }
@@ -166,7 +166,7 @@ void HypertextLayout::HandleTag(const std::string& tag, std::size_t tagStart) {
       // that video and is drawn at its new place.
       if (videoPlaced_ && tagStart != videoTag_) return;
       const auto src = QuotedAttribute(tag, "src");
-      const auto file = src ? FindMarkupFile(*src, environment_.locations) : std::nullopt;
+      const auto file = src ? FindFile(*src) : std::nullopt;
       if (!file) return;
       Piece piece;
       piece.kind = PieceKind::kVideo;
@@ -192,13 +192,22 @@ void HypertextLayout::HandleTag(const std::string& tag, std::size_t tagStart) {
   }
 }
 
-void HypertextLayout::HandleLink(const std::string& tag, std::size_t tagStart) {
-  std::size_t close = position_;
-  while (close < text_.size() &&
-         !(text_.compare(close, 3, "</a") == 0 || text_.compare(close, 3, "</A") == 0)) {
-    ++close;
+std::optional<std::string> HypertextLayout::FindFile(std::string_view source) {
+  for (const auto& [name, file] : files_) {
+    if (name == source) return file;
   }
-  if (close >= text_.size()) {
+  files_.emplace_back(std::string(source), FindMarkupFile(source, environment_.locations));
+  return files_.back().second;
+}
+
+void HypertextLayout::HandleLink(const std::string& tag, std::size_t tagStart) {
+  // The link text ends at the first "</a", the letter in either case.
+  std::size_t close = text_.find("</", position_);
+  while (close != std::string::npos &&
+         !(close + 2 < text_.size() && (text_[close + 2] == 'a' || text_[close + 2] == 'A'))) {
+    close = text_.find("</", close + 1);
+  }
+  if (close == std::string::npos) {
     // No end of the link: the rest of the side is one plain word.
     Piece rest;
     rest.text = ReplaceAngleSubstitutes(std::string_view(text_).substr(position_));

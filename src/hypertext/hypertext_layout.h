@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,10 @@ class HypertextLayout {
   bool NextStartsLink() const;
   bool PlaceWord(bool endsWord);
 
+  // The file a src value names; each name is looked up once per rendering, however often
+  // its line is laid out.
+  std::optional<std::string> FindFile(std::string_view source);
+
   // Pieces (measure and draw, in hypertext_pieces.cpp).
   bool LoadPicture(std::string_view lowerTag, Picture& picture);
   void Measure(Piece& piece);
@@ -101,11 +106,13 @@ class HypertextLayout {
   void DropAreasFrom(std::size_t position);
 
   std::string text_;
+  Piece wordPiece_;  // reused for every word, so that placing one allocates nothing
   Canvas& canvas_;
   VideoPanel* panel_;
   const RenderEnvironment& environment_;
   std::vector<LinkArea>& areas_;
   std::vector<std::size_t> areaTags_;  // the tag position of each recorded area
+  std::vector<std::pair<std::string, std::optional<std::string>>> files_;
 
   CanvasFont startFont_;
   std::size_t position_ = 0;

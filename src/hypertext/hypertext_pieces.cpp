@@ -36,7 +36,7 @@ void HypertextLayout::ApplyFont() { canvas_.SetFont(BaseFont()); }
 bool HypertextLayout::LoadPicture(std::string_view tag, Picture& picture) {
   const auto src = QuotedAttribute(tag, "src");
   if (!src) return false;
-  const auto file = FindMarkupFile(*src, environment_.locations);
+  const auto file = FindFile(*src);
   if (!file) return false;
   const auto own = canvas_.LoadPicture(*file);
   if (!own || own->width <= 0 || own->height <= 0) return false;

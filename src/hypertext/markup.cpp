@@ -72,7 +72,15 @@ long LinkTarget(std::string_view tag) {
 
 std::string ReplaceAngleSubstitutes(std::string_view text) {
   std::string out;
-  out.reserve(text.size());
+  AppendWithAngles(out, text);
+  return out;
+}
+
+void AppendWithAngles(std::string& out, std::string_view text) {
+  if (text.find('&') == std::string_view::npos) {
+    out.append(text);
+    return;
+  }
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '&' && text.compare(i, 4, "&lt;") == 0) {
       out += '<';
@@ -84,7 +92,6 @@ std::string ReplaceAngleSubstitutes(std::string_view text) {
       out += text[i];
     }
   }
-  return out;
 }
 
 namespace {

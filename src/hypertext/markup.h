@@ -34,6 +34,8 @@ long LinkTarget(std::string_view tag);
 
 // Turns "&lt;" and "&gt;" back into "<" and ">"; every other ampersand stays.
 std::string ReplaceAngleSubstitutes(std::string_view text);
+// Appends the text to out with the substitutes replaced.
+void AppendWithAngles(std::string& out, std::string_view text);
 
 // What a lower-cased tag text (without its "<", with its ">") asks the renderer to do.
 enum class TagKind {

@@ -71,10 +71,22 @@ QtCanvas::QtCanvas(QPainter& painter, const QString& family, Colour brush, Size 
       family_(family),
       brush_(brush),
       paintBox_(paintBox),
-      grow_(std::move(grow)),
-      qfont_(family),
-      metrics_(qfont_, painter.device()) {
+      grow_(std::move(grow)) {
   ApplyFont();
+}
+
+QtCanvas::~QtCanvas() { Flush(); }
+
+void QtCanvas::Flush() {
+  if (!run_) return;
+  const QFont& font = fonts_[run_->font].font;
+  if (painterFont_ != &font) {
+    painter_.setFont(font);
+    painterFont_ = &font;
+  }
+  painter_.setPen(ToQColor(run_->colour));
+  painter_.drawText(run_->x, run_->baseline, run_->text);
+  run_.reset();
 }
 
 void QtCanvas::SetFont(const CanvasFont& font) {
@@ -85,54 +97,110 @@ void QtCanvas::SetFont(const CanvasFont& font) {
 }
 
 void QtCanvas::ApplyFont() {
-  const CanvasFont& font = font_;
-  qfont_ = QFont(family_);
-  qfont_.setPointSize(std::clamp(font.size, kSmallestPointSize, kLargestPointSize));
-  qfont_.setBold(font.bold);
-  qfont_.setItalic(font.italic);
-  qfont_.setUnderline(font.underline);
-  metrics_ = QFontMetrics(qfont_, painter_.device());
+  for (std::size_t i = 0; i < fonts_.size(); ++i) {
+    const CanvasFont& shape = fonts_[i].shape;
+    if (shape.size == font_.size && shape.bold == font_.bold && shape.italic == font_.italic &&
+        shape.underline == font_.underline) {
+      currentFont_ = i;
+      return;
+    }
+  }
+  QFont font(family_);
+  font.setPointSize(std::clamp(font_.size, kSmallestPointSize, kLargestPointSize));
+  font.setBold(font_.bold);
+  font.setItalic(font_.italic);
+  font.setUnderline(font_.underline);
+  // Card text is Latin script: laying it out without shaping is much faster and lets the
+  // words of a line be written as one run.
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  const QFontMetrics metrics(font, painter_.device());
+  fonts_.push_back({font_, font, metrics, metrics.height(), metrics.ascent()});
+  currentFont_ = fonts_.size() - 1;
 }
 
-int QtCanvas::TextWidth(std::string_view text) {
-  return text.empty() ? 0 : metrics_.horizontalAdvance(FromCp1252(text));
+const QString& QtCanvas::Converted(std::string_view text) {
+  if (text != convertedBytes_) {
+    convertedBytes_.assign(text);
+    converted_ = FromCp1252(text);
+    convertedWidthFont_.reset();
+  }
+  return converted_;
 }
+
+int QtCanvas::ConvertedWidth(std::string_view text) {
+  const QString& converted = Converted(text);
+  if (convertedWidthFont_ != currentFont_) {
+    convertedWidth_ = fonts_[currentFont_].metrics.horizontalAdvance(converted);
+    convertedWidthFont_ = currentFont_;
+  }
+  return convertedWidth_;
+}
+
+int QtCanvas::TextWidth(std::string_view text) { return text.empty() ? 0 : ConvertedWidth(text); }
 
 void QtCanvas::TextOut(int x, int y, std::string_view text) {
-  painter_.setFont(qfont_);
-  painter_.setPen(ToQColor(font_.colour));
-  painter_.drawText(x, y + metrics_.ascent(), FromCp1252(text));
+  const ShapedFont& shaped = fonts_[currentFont_];
+  const int baseline = y + shaped.ascent;
+  const bool continues = run_ && run_->endX == x && run_->baseline == baseline &&
+                         run_->font == currentFont_ && run_->colour == font_.colour;
+  const int width = ConvertedWidth(text);
+  const QString& converted = converted_;
+  if (continues) {
+    run_->text += converted;
+    run_->endX += width;
+    return;
+  }
+  Flush();
+  run_ = TextRun{x, baseline, x + width, currentFont_, font_.colour, converted};
 }
 
-void QtCanvas::FillRect(const Rect& area) { painter_.fillRect(ToQRect(area), ToQColor(brush_)); }
+void QtCanvas::FillRect(const Rect& area) {
+  Flush();
+  painter_.fillRect(ToQRect(area), ToQColor(brush_));
+}
 
 std::optional<Size> QtCanvas::LoadPicture(const std::string& path) {
-  picture_ = LoadPictureFile(path);
-  transparentPicture_ = QImage();
-  if (picture_.isNull()) return std::nullopt;
-  return Size{picture_.width(), picture_.height()};
+  picture_ = nullptr;
+  for (LoadedPicture& loaded : pictures_) {
+    if (loaded.path == path) picture_ = &loaded;
+  }
+  if (picture_ == nullptr) {
+    pictures_.push_back({path, LoadPictureFile(path), QImage()});
+    picture_ = &pictures_.back();
+  }
+  if (picture_->picture.isNull()) {
+    picture_ = nullptr;
+    return std::nullopt;
+  }
+  return Size{picture_->picture.width(), picture_->picture.height()};
 }
 
 void QtCanvas::DrawPicture(int x, int y, bool whiteTransparent) {
-  if (picture_.isNull()) return;
+  Flush();
+  if (picture_ == nullptr) return;
   if (!whiteTransparent) {
-    painter_.drawImage(x, y, picture_);
+    painter_.drawImage(x, y, picture_->picture);
     return;
   }
-  if (transparentPicture_.isNull()) transparentPicture_ = WithWhiteTransparent(picture_);
-  painter_.drawImage(x, y, transparentPicture_);
+  if (picture_->transparent.isNull()) {
+    picture_->transparent = WithWhiteTransparent(picture_->picture);
+  }
+  painter_.drawImage(x, y, picture_->transparent);
 }
 
 void QtCanvas::StretchPicture(const Rect& area) {
-  if (!picture_.isNull()) painter_.drawImage(ToQRect(area), picture_);
+  Flush();
+  if (picture_ != nullptr) painter_.drawImage(ToQRect(area), picture_->picture);
 }
 
 void QtCanvas::DrawCameraIcon(int x, int y) {
+  Flush();
   static const QImage icon = MakeCameraIcon();
   painter_.drawImage(x, y, icon);
 }
 
 void QtCanvas::FrameRect(const Rect& area, Colour colour, int penWidth) {
+  Flush();
   QPen pen(ToQColor(colour));
   pen.setWidth(std::clamp(penWidth < 0 ? -penWidth : penWidth, 1, kLargestPen));
   pen.setJoinStyle(Qt::MiterJoin);
@@ -142,6 +210,7 @@ void QtCanvas::FrameRect(const Rect& area, Colour colour, int penWidth) {
 }
 
 void QtCanvas::Line(int x1, int y1, int x2, int y2, Colour colour, int penWidth) {
+  Flush();
   QPen pen(ToQColor(colour));
   pen.setWidth(std::clamp(penWidth, 1, kLargestPen));
   painter_.setPen(pen);

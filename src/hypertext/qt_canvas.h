@@ -4,8 +4,10 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QString>
+#include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "hypertext/canvas.h"
 
@@ -27,13 +29,22 @@ class QtCanvas : public Canvas {
   // empty) is told every new size the layout asks for.
   QtCanvas(QPainter& painter, const QString& family, Colour brush, Size paintBox,
            std::function<void(const Size&)> grow = {});
+  // Writes the text still held back (see Flush).
+  ~QtCanvas() override;
+  QtCanvas(const QtCanvas&) = delete;
+  QtCanvas& operator=(const QtCanvas&) = delete;
+
+  // Text written piece by piece is held back and written as one run per line and font, which
+  // draws the same for unshaped text at a fraction of the cost; every other drawing call and
+  // the destructor write it first.
+  void Flush();
 
   void SetFont(const CanvasFont& font) override;
   CanvasFont Font() const override { return font_; }
   Colour BrushColour() const override { return brush_; }
   int TextWidth(std::string_view text) override;
-  int FontHeight() override { return metrics_.height(); }
-  int FontAscent() override { return metrics_.ascent(); }
+  int FontHeight() override { return fonts_[currentFont_].height; }
+  int FontAscent() override { return fonts_[currentFont_].ascent; }
   void TextOut(int x, int y, std::string_view text) override;
   void FillRect(const Rect& area) override;
   std::optional<Size> LoadPicture(const std::string& path) override;
@@ -49,7 +60,34 @@ class QtCanvas : public Canvas {
   bool Grew() const { return grew_; }
 
  private:
+  struct ShapedFont {
+    CanvasFont shape;  // colour ignored
+    QFont font;
+    QFontMetrics metrics;
+    int height = 0;  // kept: asking the metrics each time costs a font engine lookup
+    int ascent = 0;
+  };
+  struct LoadedPicture {
+    std::string path;
+    QImage picture;
+    QImage transparent;  // made on first use
+  };
+
   void ApplyFont();
+  const QString& Converted(std::string_view text);
+  // The width of the text in the current font; the layout measures each piece just before
+  // it writes it.
+  int ConvertedWidth(std::string_view text);
+
+  // Text held back: it starts at (x, baseline) and ends at endX in one font and colour.
+  struct TextRun {
+    int x = 0;
+    int baseline = 0;
+    int endX = 0;
+    std::size_t font = 0;
+    Colour colour = 0;
+    QString text;
+  };
 
   QPainter& painter_;
   QString family_;
@@ -58,10 +96,18 @@ class QtCanvas : public Canvas {
   std::function<void(const Size&)> grow_;
   bool grew_ = false;
   CanvasFont font_;
-  QFont qfont_;
-  QFontMetrics metrics_;
-  QImage picture_;
-  QImage transparentPicture_;  // made on first use for the loaded picture
+  // Fonts, texts and pictures come back while lines are laid out again: each is made once
+  // per canvas, that is once per paint.
+  std::deque<ShapedFont> fonts_;  // a deque keeps the addresses of its entries
+  std::size_t currentFont_ = 0;
+  const QFont* painterFont_ = nullptr;
+  std::string convertedBytes_;
+  QString converted_;
+  std::optional<std::size_t> convertedWidthFont_;
+  int convertedWidth_ = 0;
+  std::deque<LoadedPicture> pictures_;
+  std::optional<TextRun> run_;
+  LoadedPicture* picture_ = nullptr;
 };
 
 // Qt colour of a Windows colour value (0x00BBGGRR).
