@@ -33,9 +33,12 @@ constexpr const char* kDisplayStyle =
 TF_wnlern::TF_wnlern(App& app, QWidget* parent)
     : QMainWindow(parent, Qt::Window),
       app_(app),
-      selection_(app.cardFile, *app.random, *app.dialogs),
-      session_(app.cardFile, selection_, *app.clock, *app.dialogs),
-      navigation_(session_, app.cardFile, *app.clock, *app.dialogs) {
+      dialogs_(app),
+      random_(app),
+      clock_(app),
+      selection_(app.cardFile, random_, dialogs_),
+      session_(app.cardFile, selection_, clock_, dialogs_),
+      navigation_(session_, app.cardFile, clock_, dialogs_) {
   setObjectName("F_wnlern");
   setWindowTitle(QString::fromUtf8("Lernsteuerung"));
   resize(640, 480);
@@ -84,7 +87,7 @@ TF_wnlern::TF_wnlern(App& app, QWidget* parent)
   // The one renderer of the program: its link areas always belong to the side drawn last.
   HypertextRenderer* renderer = app_.renderer;
   if (renderer == nullptr) {
-    ownRenderer_ = std::make_unique<HypertextRenderer>(app_.dialogs, [this] {
+    ownRenderer_ = std::make_unique<HypertextRenderer>(&dialogs_, [this] {
       if (isVisible()) close();
       app_.hooks.editor.CloseIfVisible();
     });
@@ -403,6 +406,22 @@ void TF_wnlern::BuildMenu() {
   connect(MHelp, &QAction::triggered, this, &TF_wnlern::MHelpClick);
   connect(MClose, &QAction::triggered, this, [this] { close(); });
 }
+
+void TF_wnlern::AppDialogs::Message(std::string_view text, int extraHeight) {
+  app_.dialogs->Message(text, extraHeight);
+}
+bool TF_wnlern::AppDialogs::YesNo(std::string_view text, int extraHeight) {
+  return app_.dialogs->YesNo(text, extraHeight);
+}
+void TF_wnlern::AppDialogs::ErrorBox(std::string_view text) { app_.dialogs->ErrorBox(text); }
+void TF_wnlern::AppDialogs::InfoBox(std::string_view text) { app_.dialogs->InfoBox(text); }
+bool TF_wnlern::AppDialogs::Confirm(std::string_view text) { return app_.dialogs->Confirm(text); }
+Progress& TF_wnlern::AppDialogs::ProgressWindow() { return app_.dialogs->ProgressWindow(); }
+void TF_wnlern::AppRandom::Seed(std::uint32_t seed) { app_.random->Seed(seed); }
+int TF_wnlern::AppRandom::Next() { return app_.random->Next(); }
+std::uint32_t TF_wnlern::AppClock::Now() const { return app_.clock->Now(); }
+LocalTime TF_wnlern::AppClock::LocalNow() const { return app_.clock->LocalNow(); }
+std::uint64_t TF_wnlern::AppClock::Milliseconds() const { return app_.clock->Milliseconds(); }
 
 int TF_wnlern::CurrentShortcut(LearningAction action) const {
   return KeySequenceToShortcut(shortcutActions_[static_cast<int>(action)]->shortcut());

@@ -130,7 +130,45 @@ class TF_wnlern : public QMainWindow, public LearningShortcutHost {
   void RedisplayAfterResize();
   RenderEnvironment MakeRenderEnvironment();
 
+  // The program's services as they are when used: the program start may set them after it
+  // has created this window.
+  class AppDialogs final : public Dialogs {
+   public:
+    explicit AppDialogs(App& app) : app_(app) {}
+    void Message(std::string_view text, int extraHeight = 0) override;
+    bool YesNo(std::string_view text, int extraHeight = 0) override;
+    void ErrorBox(std::string_view text) override;
+    void InfoBox(std::string_view text) override;
+    bool Confirm(std::string_view text) override;
+    Progress& ProgressWindow() override;
+
+   private:
+    App& app_;
+  };
+  class AppRandom final : public Random {
+   public:
+    explicit AppRandom(App& app) : app_(app) {}
+    void Seed(std::uint32_t seed) override;
+    int Next() override;
+
+   private:
+    App& app_;
+  };
+  class AppClock final : public Clock {
+   public:
+    explicit AppClock(App& app) : app_(app) {}
+    std::uint32_t Now() const override;
+    LocalTime LocalNow() const override;
+    std::uint64_t Milliseconds() const override;
+
+   private:
+    App& app_;
+  };
+
   App& app_;
+  AppDialogs dialogs_;
+  AppRandom random_;
+  AppClock clock_;
   CardSelection selection_;
   LearningSession session_;
   LearningLinkNavigation navigation_;

@@ -43,9 +43,9 @@ RenderEnvironment TF_wnlern::MakeRenderEnvironment() {
   environment.media = app_.media;
   environment.linkState = [this](long id) {
     const SelectionSettings& settings = selection_.settings;
-    const DueSettings due{app_.clock->Now(), settings.timeFactor,
+    const DueSettings due{clock_.Now(), settings.timeFactor,
                           static_cast<long>(settings.maximumInterval)};
-    return LinkState(app_.cardFile, id, due, *app_.dialogs);
+    return LinkState(app_.cardFile, id, due, dialogs_);
   };
   return environment;
 }
@@ -103,7 +103,7 @@ void TF_wnlern::ShowCardSide(int side) {
     try {
       session_.companions.typingPrepare();
     } catch (const std::exception&) {
-      app_.dialogs->ErrorBox("Exceptionfehler Anzeige Tippvorlage");
+      dialogs_.ErrorBox("Exceptionfehler Anzeige Tippvorlage");
     }
   }
   RichEditTextKarte->show();
@@ -137,7 +137,7 @@ void TF_wnlern::ShowPicture(const std::string& path, int side, Colour page) {
   const QImage image = LoadPictureFile(path);
   if (image.isNull()) {
     ImageAnz->clear();
-    app_.dialogs->Message("\nFehler beim Laden Grafik.\nSpeichern u. Neustart empfohlen.");
+    dialogs_.Message("\nFehler beim Laden Grafik.\nSpeichern u. Neustart empfohlen.");
     return;
   }
   ImageAnz->setPixmap(QPixmap::fromImage(image));

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
+#include "app/dllernkeys.h"
 #include "app/qt_screen.h"
 #include "app/window_placement.h"
 #include "learning/dlfrage.h"
@@ -355,7 +356,12 @@ void TF_wnlern::MAnsichtUntenClick() {
 }
 
 void TF_wnlern::MShortCutsDefClick() {
-  if (shortcutDialog_ != nullptr) shortcutDialog_->exec();
+  if (shortcutDialog_ == nullptr) {
+    auto* dialog = new TF_dllernkeys(*this, app_.programSettingsPath, this);
+    app_.F_dllernkeys = dialog;
+    shortcutDialog_ = dialog;
+  }
+  shortcutDialog_->exec();
 }
 
 void TF_wnlern::MHelpClick() { app_.ShowHelp(20001); }

@@ -1,0 +1,140 @@
+// From the key press of a judgement to the next card drawn on the hypertext page, in the
+// learning window on the offscreen platform, with a card file of 100,000 cards. Reports the
+// median, the 99th percentile and the slowest step in milliseconds.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "app/app.h"
+#include "card_table_builder.h"
+#include "hypertext/fr_html.h"
+#include "learning/wnlern.h"
+#include "storage/index_build.h"
+
+// The entry of Qt's key handling that runs the shortcut map, as a real key press does.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
+                                               Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(),
+                                               bool autorep = false, ushort count = 1);
+
+namespace karteo {
+namespace {
+
+constexpr int kCards = 100'000;
+// An hour after the newest presentation the card table builder writes.
+constexpr std::uint32_t kStart = 1'717'203'600;
+
+class SilentProgress final : public Progress {
+ public:
+  void Show() override {}
+  void Close() override {}
+  void SetCaption(std::string_view) override {}
+  void SetStep(std::string_view, Colour) override {}
+  void SetStatus(std::string_view) override {}
+  void SetRange(long, long) override {}
+  void SetPosition(long) override {}
+};
+
+class SilentDialogs final : public Dialogs {
+ public:
+  void Message(std::string_view, int) override {}
+  bool YesNo(std::string_view, int) override { return true; }
+  void ErrorBox(std::string_view) override {}
+  void InfoBox(std::string_view) override {}
+  bool Confirm(std::string_view) override { return true; }
+  Progress& ProgressWindow() override { return progress_; }
+
+ private:
+  SilentProgress progress_;
+};
+
+class SilentMedia final : public Media {
+ public:
+  void PlayVideo(const std::string&, const Rect&) override {}
+  void PlaySound(const std::string&) override {}
+  void Stop() override {}
+};
+
+// A learner who looks at each card for eight seconds.
+class SteppingClock final : public Clock {
+ public:
+  std::uint32_t Now() const override { return now; }
+  LocalTime LocalNow() const override { return {}; }
+  std::uint64_t Milliseconds() const override { return 1000ULL * now; }
+  std::uint32_t now = kStart;
+};
+
+void BM_JudgementToNextCardDrawn(benchmark::State& state) {
+  const std::filesystem::path directory =
+      std::filesystem::temp_directory_path() / "karteo-bench-learning-step";
+  std::filesystem::create_directories(directory);
+  SilentDialogs dialogs;
+  SilentMedia media;
+  SteppingClock clock;
+  SystemRandom random;
+  App app;
+  app.dialogs = &dialogs;
+  app.media = &media;
+  app.clock = &clock;
+  app.random = &random;
+  app.programSettingsPath = (directory / "karteo.ini").string();
+  CardFile& file = app.cardFile;
+  bench::CardTableBuilder().Build(file.cards, kCards);
+  BuildPositionIndex(file, dialogs);
+  BuildLinkIndex(file, dialogs);
+  file.directory = directory.string() + "/";
+  file.settingsPath = (directory / "bench.ini").string();
+  file.options.homeCardId = 0;
+
+  TF_wnlern window(app);
+  window.resize(800, 600);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  QApplication::processEvents();
+  QWidget* paintBox = window.HtmlFrame().PaintBox();
+  std::vector<double> millis;
+
+  for (auto _ : state) {
+    app.judgementLock = false;  // the main window's keyboard timer ticked
+    clock.now += 8;
+    const auto begin = std::chrono::steady_clock::now();
+    const int key = millis.size() % 4 == 3 ? Qt::Key_Delete : Qt::Key_Return;
+    qt_sendShortcutOverrideEvent(&window, 0, key, Qt::NoModifier);
+    const QPixmap drawn = paintBox->grab();
+    benchmark::DoNotOptimize(drawn.cacheKey());
+    millis.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+            .count());
+  }
+  std::sort(millis.begin(), millis.end());
+  if (!millis.empty()) {
+    state.counters["median_ms"] = millis[millis.size() / 2];
+    state.counters["p99_ms"] = millis[millis.size() * 99 / 100];
+    state.counters["max_ms"] = millis.back();
+  }
+  // Every key press presented a new card.
+  state.counters["presented"] = static_cast<double>(window.Selection().state.presentedCount);
+  window.close();
+  std::filesystem::remove_all(directory);
+}
+
+BENCHMARK(BM_JudgementToNextCardDrawn)->Iterations(500)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace karteo
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

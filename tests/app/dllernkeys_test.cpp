@@ -1,0 +1,87 @@
+#include "app/dllernkeys.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeySequenceEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/ini_file.h"
+#include "support/temp_dir.h"
+
+namespace karteo::testing {
+namespace {
+
+// Stands in for the learning window: keeps the five keys as its actions would.
+class FakeLearningWindow final : public LearningShortcutHost {
+ public:
+  int CurrentShortcut(LearningAction action) const override {
+    return codes[static_cast<int>(action)];
+  }
+  void SetShortcut(LearningAction action, int code) override {
+    codes[static_cast<int>(action)] = code;
+  }
+  LearningShortcuts codes = kBuiltInLearningShortcuts;
+};
+
+class ShortcutDialogTest : public ::testing::Test {
+ protected:
+  LearningShortcuts Stored() const { return ReadStoredLearningShortcuts(IniFile(path)); }
+  QKeySequenceEdit* Edit(const char* name) const {
+    return dialog.findChild<QKeySequenceEdit*>(name);
+  }
+  void Click(const char* name) { dialog.findChild<QPushButton*>(name)->click(); }
+
+  TempDir dir;
+  std::string path = dir.File("karteo.ini");
+  FakeLearningWindow learning;
+  TF_dllernkeys dialog{learning, path};
+};
+
+TEST_F(ShortcutDialogTest, OpeningAndClosingWritesTheShortcutsInEffect) {
+  learning.codes[1] = 0x4000 | 'W';
+  dialog.show();
+  EXPECT_EQ(Edit("HotKeyWeiss")->keySequence(), QKeySequence("Ctrl+W"));
+  EXPECT_EQ(Edit("HotKeyDrehen")->keySequence(), QKeySequence(Qt::Key_Backspace));
+  dialog.close();
+  EXPECT_EQ(Stored(), (LearningShortcuts{8, 0x4000 | 'W', 46, 35, 36}));
+}
+
+TEST_F(ShortcutDialogTest, StoredShortcutsReachTheLearningWindowOnShow) {
+  IniFile(path).WriteInteger("LShortCuts", "home", 0x4000 | 'H');
+  dialog.show();
+  EXPECT_EQ(learning.codes[4], 0x4000 | 'H');
+  EXPECT_EQ(Edit("HotKeyHome")->keySequence(), QKeySequence("Ctrl+H"));
+  dialog.close();
+}
+
+TEST_F(ShortcutDialogTest, OkGivesTheEditedKeysToTheLearningWindow) {
+  dialog.show();
+  Edit("HotKeyLerne")->setKeySequence(QKeySequence("Ctrl+L"));
+  Edit("HotKeyBack")->clear();  // an emptied edit falls back to the built-in key
+  Click("BitBtnOK");
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(learning.codes, (LearningShortcuts{8, 13, 0x4000 | 'L', 35, 36}));
+  EXPECT_EQ(Stored(), learning.codes);
+}
+
+TEST_F(ShortcutDialogTest, DefaultsThenOkRestoreTheBuiltInKeys) {
+  learning.codes = {0x4000 | 'A', 0x4000 | 'B', 0x4000 | 'C', 0x4000 | 'D', 0x4000 | 'E'};
+  dialog.show();
+  Click("BitBtnDefault");
+  EXPECT_EQ(learning.codes, kBuiltInLearningShortcuts);
+  EXPECT_EQ(Edit("HotKeyWeiss")->keySequence(), QKeySequence(Qt::Key_Return));
+  Click("BitBtnOK");
+  EXPECT_EQ(Stored(), (LearningShortcuts{8, 13, 46, 35, 36}));
+}
+
+TEST_F(ShortcutDialogTest, AHotKeyHoldsOneKeyCombination) {
+  dialog.show();
+  QKeySequenceEdit* edit = Edit("HotKeyDrehen");
+  edit->setKeySequence(QKeySequence("Ctrl+A, Ctrl+B"));
+  EXPECT_EQ(edit->keySequence(), QKeySequence("Ctrl+A"));
+  dialog.close();
+}
+
+}  // namespace
+}  // namespace karteo::testing
