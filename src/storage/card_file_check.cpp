@@ -7,37 +7,10 @@
 #include "storage/card_file.h"
 #include "storage/card_file_open.h"
 #include "storage/index_build.h"
+#include "storage/quiet_dialogs.h"
 
 namespace karteo {
 namespace {
-
-// The user interface of a run without a user: messages are kept, questions answered "no",
-// progress goes nowhere.
-class QuietProgress final : public Progress {
- public:
-  void Show() override {}
-  void Close() override {}
-  void SetCaption(std::string_view) override {}
-  void SetStep(std::string_view, Colour) override {}
-  void SetStatus(std::string_view) override {}
-  void SetRange(long, long) override {}
-  void SetPosition(long) override {}
-};
-
-class QuietDialogs final : public Dialogs {
- public:
-  void Message(std::string_view text, int) override { messages.emplace_back(text); }
-  bool YesNo(std::string_view, int) override { return false; }
-  void ErrorBox(std::string_view text) override { messages.emplace_back(text); }
-  void InfoBox(std::string_view text) override { messages.emplace_back(text); }
-  bool Confirm(std::string_view) override { return false; }
-  Progress& ProgressWindow() override { return progress_; }
-
-  std::vector<std::string> messages;
-
- private:
-  QuietProgress progress_;
-};
 
 long CardCount(const CardFile& cardFile) { return std::max(cardFile.cards.RecordCount() - 2, 0); }
 

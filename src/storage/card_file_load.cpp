@@ -47,9 +47,10 @@ long AverageCardSize(std::uint64_t fileSize, int recordCount) {
 }
 
 std::string DirectoryOf(const std::string& path) {
-  std::string directory = std::filesystem::path(path).parent_path().string();
-  if (directory.empty()) directory = ".";
-  if (directory.back() != '/') directory += '/';
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (parent.empty()) return "./";
+  std::string directory = parent.string();
+  if (directory.back() != '/') directory.push_back('/');
   return directory;
 }
 

@@ -32,7 +32,12 @@ constexpr std::string_view kUnusable =
     "\nDie Kartei ist unbrauchbar.\nBenutzen Sie bitte\n<Karteikasten><Restore>";
 constexpr std::string_view kIndexLoadError = "\nIndexfehler,\nversuche Neuaufbau.";
 
-std::string Quoted(std::string_view bytes) { return "\"" + Cp1252ToUtf8(bytes) + "\""; }
+std::string Quoted(std::string_view bytes) {
+  std::string quoted(1, '"');
+  quoted.append(Cp1252ToUtf8(bytes));
+  quoted.push_back('"');
+  return quoted;
+}
 
 // How an index file is found before loading: its size, or why it is not used.
 struct IndexFile {

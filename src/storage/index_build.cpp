@@ -68,15 +68,53 @@ std::vector<int> SourceColumns(const IndexLayout& layout, const TTbo2& cards) {
   return sources;
 }
 
-void AppendCard(TTbo2& index, const TTbo2& cards, const std::vector<int>& sources, int record) {
-  index.AppendRecord();
-  index.Last();
-  for (std::size_t c = 0; c < sources.size(); ++c) {
-    std::string value =
-        sources[c] == 0 ? std::to_string(record) : std::string(cards.ValueAt(sources[c], record));
-    index.SetFieldByIndex(static_cast<int>(c) + 1, std::move(value));
+// What the build reads from the cards, gathered in one backward pass over the card table:
+// the numeric keys, and the texts that the index copies, kept in one compact block so that
+// filling the index in key order does not wander over the whole table again.
+class CardExtract {
+ public:
+  CardExtract(const TTbo2& cards, const std::vector<int>& sources)
+      : cardCount_(cards.RecordCount() - 2) {
+    for (int source : sources) {
+      if (source != 0) copied_.push_back(source);
+    }
+    keys_.resize(static_cast<std::size_t>(cardCount_));
+    ends_.resize(copied_.size() * static_cast<std::size_t>(cardCount_));
+    text_.reserve(static_cast<std::size_t>(cardCount_) * 16 * copied_.size());
   }
-}
+
+  // Reads card record r; the records are read from the last card to the first.
+  void Read(const TTbo2& cards, int keyColumn, int record) {
+    keys_[Card(record)] = NumericValue(cards.ValueAt(keyColumn, record));
+    for (std::size_t k = 0; k < copied_.size(); ++k) {
+      text_.append(cards.ValueAt(copied_[k], record));
+      ends_[Slot(record, k)] = text_.size();
+    }
+  }
+
+  const std::vector<std::int64_t>& Keys() const { return keys_; }
+
+  // The k-th copied text of card record r.
+  std::string_view Text(int record, std::size_t k) const {
+    const std::size_t end = ends_[Slot(record, k)];
+    // Texts were appended from the last card backwards, so a card's first text begins where
+    // the texts of the card after it end.
+    const std::size_t begin =
+        k > 0 ? ends_[Slot(record, k - 1)]
+              : (record == cardCount_ + 1 ? 0 : ends_[Slot(record + 1, copied_.size() - 1)]);
+    return std::string_view(text_).substr(begin, end - begin);
+  }
+
+ private:
+  std::size_t Card(int record) const { return static_cast<std::size_t>(record - 2); }
+  std::size_t Slot(int record, std::size_t k) const { return Card(record) * copied_.size() + k; }
+
+  int cardCount_;
+  std::vector<int> copied_;
+  std::vector<std::int64_t> keys_;
+  std::string text_;
+  std::vector<std::size_t> ends_;
+};
 
 bool BuildIndex(CardFile& cardFile, Dialogs& dialogs, const IndexLayout& layout) {
   TTbo2& index = cardFile.*layout.table;
@@ -104,16 +142,25 @@ bool BuildIndex(CardFile& cardFile, Dialogs& dialogs, const IndexLayout& layout)
     const int keyColumn = cards.FieldIndex(layout.keyColumn);
     const std::vector<int> sources = SourceColumns(layout, cards);
     // Cards are entered from the last to the first; the walk leaves record 2 current.
-    std::vector<std::int64_t> keys(static_cast<std::size_t>(n - 2));
+    CardExtract extract(cards, sources);
     for (int r = n - 1; r >= 2; --r) {
       if (r % 100 == 0) progress.SetPosition(n - r);
-      keys[static_cast<std::size_t>(r - 2)] = NumericValue(cards.ValueAt(keyColumn, r));
+      extract.Read(cards, keyColumn, r);
     }
     cards.GoTo(2);
 
-    const std::vector<int> order = IndexOrder(keys, EndKey(layout));
+    const std::vector<int> order = IndexOrder(extract.Keys(), EndKey(layout));
     index.DeleteRecordAt(2);
-    for (int record : order) AppendCard(index, cards, sources, record);
+    for (int record : order) {
+      index.AppendRecord();
+      index.Last();
+      std::size_t k = 0;
+      for (std::size_t c = 0; c < sources.size(); ++c) {
+        std::string value =
+            sources[c] == 0 ? std::to_string(record) : std::string(extract.Text(record, k++));
+        index.SetFieldByIndex(static_cast<int>(c) + 1, std::move(value));
+      }
+    }
     AppendValues(index, layout.endSentinel);
     cardFile.indexTablesStale = false;
   } catch (const std::exception&) {

@@ -1,41 +1,41 @@
 #include "storage/index_order.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace karteo {
 namespace {
 
-// A Fenwick tree of counts over positions 1..size.
-class CountTree {
+// A Fenwick tree of counts over slots 1..size, every slot starting with a count of 1: the
+// free slots of one run of equal keys.
+class FreeSlots {
  public:
-  explicit CountTree(int size) : tree_(static_cast<std::size_t>(size) + 1, 0) {}
-
-  void Add(int position, int delta) {
-    for (int i = position; i < static_cast<int>(tree_.size()); i += i & -i) tree_[i] += delta;
+  void Reset(int size) {
+    tree_.assign(static_cast<std::size_t>(size) + 1, 0);
+    for (int i = 1; i <= size; ++i) tree_[static_cast<std::size_t>(i)] = i & -i;
+    top_ = 1;
+    while (top_ * 2 <= size) top_ *= 2;
   }
-  // Sum of the counts at positions 1..position.
-  int Prefix(int position) const {
-    int sum = 0;
-    for (int i = position; i > 0; i -= i & -i) sum += tree_[i];
-    return sum;
-  }
-  // The smallest position whose prefix sum reaches k (k >= 1, at most the total).
-  int FindKth(int k) const {
-    int position = 0;
-    int step = 1;
-    while (step * 2 < static_cast<int>(tree_.size())) step *= 2;
-    for (; step > 0; step /= 2) {
-      const int next = position + step;
-      if (next < static_cast<int>(tree_.size()) && tree_[next] < k) {
-        position = next;
-        k -= tree_[next];
+  // Takes the k-th free slot (k >= 1) and returns its number.
+  int TakeKth(int k) {
+    int slot = 0;
+    for (int step = top_; step > 0; step /= 2) {
+      const int next = slot + step;
+      if (next < static_cast<int>(tree_.size()) && tree_[static_cast<std::size_t>(next)] < k) {
+        slot = next;
+        k -= tree_[static_cast<std::size_t>(next)];
       }
     }
-    return position + 1;
+    ++slot;
+    for (int i = slot; i < static_cast<int>(tree_.size()); i += i & -i) {
+      --tree_[static_cast<std::size_t>(i)];
+    }
+    return slot;
   }
 
  private:
   std::vector<int> tree_;
+  int top_ = 1;
 };
 
 // Where the probe search puts a card into an index of `last` records (start sentinel at 1,
@@ -47,73 +47,122 @@ int InsertionPosition(int last, int lower, int upper) {
   int hi = last;
   int probe = std::max(last / 2, 2);
   do {
-    if (probe >= upper) {  // the probed key is greater
-      hi = probe;
-      probe = lo + (hi - lo) / 2;
-    } else if (probe < lower) {  // the probed key is smaller
-      lo = probe;
-      probe = lo + (hi - lo) / 2;
-    } else {  // an equal key: the card goes right before it
-      return probe;
-    }
+    const bool greater = probe >= upper;
+    const bool smaller = probe < lower;
+    if (!greater && !smaller) return probe;  // an equal key: the card goes right before it
+    hi = greater ? probe : hi;
+    lo = smaller ? probe : lo;
+    probe = lo + (hi - lo) / 2;
   } while (hi - lo > 9);
   // The scan from lo to hi takes the first key not below the card's. Every key before lo is
   // smaller and the key at hi is not, so that is the first such key of the whole index.
   return lower;
 }
 
+struct Card {
+  std::int64_t key;
+  int entry;  // position among the entered cards, in record order
+};
+
+// Sorts the cards by key, equal keys in record order, and counts for every card the cards
+// after it in record order whose key is smaller: those are in the index before it when it is
+// entered. A bottom-up merge sort, so the count costs no random memory access.
+std::vector<int> SortCountingSmallerAfter(std::vector<Card>& cards) {
+  const std::size_t n = cards.size();
+  std::vector<int> smallerAfter(n, 0);
+  std::vector<Card> merged(n);
+  for (std::size_t width = 1; width < n; width *= 2) {
+    for (std::size_t begin = 0; begin < n; begin += 2 * width) {
+      const std::size_t middle = std::min(begin + width, n);
+      const std::size_t end = std::min(begin + 2 * width, n);
+      std::size_t left = begin;
+      std::size_t right = middle;
+      std::size_t out = begin;
+      // The right half holds the later records; on equal keys the left one goes first, so
+      // every right card already taken has a smaller key than the left card being taken.
+      while (left < middle) {
+        if (right < end && cards[right].key < cards[left].key) {
+          merged[out++] = cards[right++];
+        } else {
+          smallerAfter[static_cast<std::size_t>(cards[left].entry)] +=
+              static_cast<int>(right - middle);
+          merged[out++] = cards[left++];
+        }
+      }
+      while (right < end) merged[out++] = cards[right++];
+    }
+    cards.swap(merged);
+  }
+  return smallerAfter;
+}
+
 }  // namespace
 
 std::vector<int> IndexOrder(std::span<const std::int64_t> keys, std::int64_t endSentinelKey) {
-  // Distinct keys of the cards that can be entered, for counting keys below and equal.
-  std::vector<std::int64_t> distinct;
-  distinct.reserve(keys.size());
-  for (std::int64_t key : keys) {
-    if (key <= endSentinelKey) distinct.push_back(key);
+  // The cards that can be entered, in record order.
+  std::vector<int> records;
+  std::vector<Card> cards;
+  records.reserve(keys.size());
+  cards.reserve(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i] > endSentinelKey) continue;
+    cards.push_back({keys[i], static_cast<int>(records.size())});
+    records.push_back(static_cast<int>(i) + 2);
   }
-  std::sort(distinct.begin(), distinct.end());
-  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-  const auto rankOf = [&](std::int64_t key) {
-    return static_cast<int>(std::lower_bound(distinct.begin(), distinct.end(), key) -
-                            distinct.begin()) +
-           1;
-  };
+  const int entered = static_cast<int>(records.size());
+  std::vector<Card> sorted = cards;
+  const std::vector<int> smallerAfter = SortCountingSmallerAfter(sorted);
 
-  // Replay the insertions from the last card to the first, noting for each card the number of
-  // cards in front of it at the moment it is entered.
-  struct Insertion {
-    int record;
-    int cardsBefore;
-  };
-  std::vector<Insertion> insertions;
-  insertions.reserve(distinct.empty() ? 0 : keys.size());
-  CountTree counts(static_cast<int>(distinct.size()));
-  int entered = 0;
-  for (int i = static_cast<int>(keys.size()) - 1; i >= 0; --i) {
-    const std::int64_t key = keys[static_cast<std::size_t>(i)];
-    if (key > endSentinelKey) continue;
-    const int rank = rankOf(key);
-    const int below = counts.Prefix(rank - 1);
-    const int notAbove = counts.Prefix(rank);
-    const int last = entered + 2;
-    const int lower = 2 + below;
-    // The end sentinel counts as an equal key for a card whose key is the sentinel's.
-    const int upper = key == endSentinelKey ? last + 1 : 2 + notAbove;
-    const int position = InsertionPosition(last, lower, upper);
-    insertions.push_back({i + 2, position - 2});
-    counts.Add(rank, 1);
-    ++entered;
+  // Within each run of equal keys (sorted in record order), a card's equal keys entered
+  // before it are the ones after it in the run. Replaying the probe search gives how many of
+  // them stand in front of the card when it goes in.
+  std::vector<int> runOffset(static_cast<std::size_t>(entered), 0);
+  std::vector<char> runHasOffsets;
+  std::vector<std::pair<int, int>> runs;  // [begin, end) in sorted order
+  for (int begin = 0; begin < entered;) {
+    int end = begin + 1;
+    while (end < entered && sorted[static_cast<std::size_t>(end)].key ==
+                                sorted[static_cast<std::size_t>(begin)].key) {
+      ++end;
+    }
+    bool hasOffsets = false;
+    for (int p = begin; p < end; ++p) {
+      const Card& card = sorted[static_cast<std::size_t>(p)];
+      const int equalAfter = end - p - 1;
+      const int last = 2 + (entered - 1 - card.entry);
+      const int lower = 2 + smallerAfter[static_cast<std::size_t>(card.entry)];
+      // The end sentinel counts as an equal key for a card whose key is the sentinel's.
+      const int upper = card.key == endSentinelKey ? last + 1 : lower + equalAfter;
+      const int offset = InsertionPosition(last, lower, upper) - lower;
+      runOffset[static_cast<std::size_t>(p)] = offset;
+      hasOffsets = hasOffsets || offset != 0;
+    }
+    runs.emplace_back(begin, end);
+    runHasOffsets.push_back(hasOffsets);
+    begin = end;
   }
 
-  // Resolve the final places: walking the insertions backwards, each card takes the free slot
-  // that has `cardsBefore` free slots in front of it.
+  // Settle each run: its cards went in from the last record to the first, each with its
+  // offset of equal cards in front. Walking them backwards (first record first), each card
+  // takes the free place that has `offset` free places in front of it. With no offsets at
+  // all, the run stays in record order.
   std::vector<int> order(static_cast<std::size_t>(entered), 0);
-  CountTree freeSlots(entered);
-  for (int slot = 1; slot <= entered; ++slot) freeSlots.Add(slot, 1);
-  for (auto it = insertions.rbegin(); it != insertions.rend(); ++it) {
-    const int slot = freeSlots.FindKth(it->cardsBefore + 1);
-    order[static_cast<std::size_t>(slot - 1)] = it->record;
-    freeSlots.Add(slot, -1);
+  FreeSlots freeSlots;
+  for (std::size_t run = 0; run < runs.size(); ++run) {
+    const auto [begin, end] = runs[run];
+    if (!runHasOffsets[run]) {
+      for (int p = begin; p < end; ++p) {
+        order[static_cast<std::size_t>(p)] =
+            records[static_cast<std::size_t>(sorted[static_cast<std::size_t>(p)].entry)];
+      }
+      continue;
+    }
+    freeSlots.Reset(end - begin);
+    for (int p = begin; p < end; ++p) {
+      const int slot = freeSlots.TakeKth(runOffset[static_cast<std::size_t>(p)] + 1);
+      order[static_cast<std::size_t>(begin + slot - 1)] =
+          records[static_cast<std::size_t>(sorted[static_cast<std::size_t>(p)].entry)];
+    }
   }
   return order;
 }

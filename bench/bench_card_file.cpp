@@ -1,0 +1,196 @@
+// A card file of 100,000 cards: opening with valid indexes (target: at most 2 times loading
+// its three tables alone), opening with both index files missing, the two index builds
+// together (target: under 150 ms), and saving (target: at most 3 times a plain write of the
+// same bytes).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "card_table_builder.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "storage/card_file.h"
+#include "storage/card_file_open.h"
+#include "storage/card_file_save.h"
+#include "storage/card_schema.h"
+#include "storage/index_build.h"
+#include "storage/quiet_dialogs.h"
+
+namespace {
+
+using karteo::CardFile;
+using karteo::TTbo2;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kCards = 100000;
+
+double Seconds(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The generated card file with its indexes, written once to a temporary directory.
+struct CardFileOnDisk {
+  std::filesystem::path directory;
+  std::string cardTable;
+  std::string positionIndex;
+  std::string linkIndex;
+
+  static const CardFileOnDisk& Get() {
+    static const CardFileOnDisk file;
+    return file;
+  }
+
+  // Puts the index files back after a run that removed or rewrote them.
+  void RestoreIndexes() const {
+    std::filesystem::copy_file(positionIndex + ".orig", positionIndex,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(linkIndex + ".orig", linkIndex,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+
+ private:
+  CardFileOnDisk() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "karteo-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    directory = pattern;
+    cardTable = (directory / "kartei.tbo").string();
+    positionIndex = (directory / "kartei.row").string();
+    linkIndex = (directory / "kartei.idt").string();
+    CardFile cardFile;
+    karteo::bench::CardTableBuilder().Build(cardFile.cards, kCards);
+    karteo::QuietDialogs dialogs;
+    karteo::IndexAufbau(cardFile, dialogs);
+    if (!cardFile.cards.Save(cardTable) || !cardFile.positionIndex.Save(positionIndex) ||
+        !cardFile.linkIndex.Save(linkIndex) ||
+        !cardFile.positionIndex.Save(positionIndex + ".orig") ||
+        !cardFile.linkIndex.Save(linkIndex + ".orig")) {
+      std::abort();
+    }
+  }
+  ~CardFileOnDisk() {
+    std::error_code ignored;
+    std::filesystem::remove_all(directory, ignored);
+  }
+};
+
+// Loading the three tables and nothing else.
+double LoadTablesAlone(const CardFileOnDisk& file) {
+  TTbo2 cards, position, link;
+  for (TTbo2* table : {&cards, &position, &link}) table->Separator = karteo::kCardFileSeparator;
+  const Clock::time_point start = Clock::now();
+  if (!cards.Load(file.cardTable) || !position.Load(file.positionIndex) ||
+      !link.Load(file.linkIndex)) {
+    std::abort();
+  }
+  return Seconds(start);
+}
+
+double Open(const CardFileOnDisk& file, CardFile& cardFile) {
+  karteo::QuietDialogs dialogs;
+  karteo::SystemRandom random;
+  karteo::SystemClock clock;
+  const Clock::time_point start = Clock::now();
+  if (!karteo::OpenCardFile(cardFile, file.cardTable, dialogs, random, clock).opened) std::abort();
+  return Seconds(start);
+}
+
+void BM_OpenWithValidIndexes(benchmark::State& state) {
+  const CardFileOnDisk& file = CardFileOnDisk::Get();
+  double tablesAlone = 0;
+  double open = 0;
+  for (auto _ : state) {
+    tablesAlone += LoadTablesAlone(file);
+    CardFile cardFile;
+    const double seconds = Open(file, cardFile);
+    if (cardFile.changed) std::abort();  // nothing may have been rebuilt
+    open += seconds;
+    state.SetIterationTime(seconds);
+  }
+  state.counters["tables_alone_ms"] = 1000 * tablesAlone / static_cast<double>(state.iterations());
+  state.counters["open_vs_tables_alone"] = open / tablesAlone;
+}
+BENCHMARK(BM_OpenWithValidIndexes)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_OpenRebuildingBothIndexes(benchmark::State& state) {
+  const CardFileOnDisk& file = CardFileOnDisk::Get();
+  for (auto _ : state) {
+    std::filesystem::remove(file.positionIndex);
+    std::filesystem::remove(file.linkIndex);
+    CardFile cardFile;
+    const double seconds = Open(file, cardFile);
+    if (!cardFile.changed) std::abort();  // the indexes must have been rebuilt
+    state.SetIterationTime(seconds);
+  }
+  file.RestoreIndexes();
+}
+BENCHMARK(BM_OpenRebuildingBothIndexes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+void BM_BuildBothIndexes(benchmark::State& state) {
+  CardFile cardFile;
+  karteo::bench::CardTableBuilder().Build(cardFile.cards, kCards);
+  karteo::QuietDialogs dialogs;
+  for (auto _ : state) {
+    karteo::IndexAufbau(cardFile, dialogs);
+    benchmark::DoNotOptimize(cardFile.positionIndex.RecordCount());
+  }
+  if (cardFile.positionIndex.RecordCount() != kCards + 2) std::abort();
+}
+BENCHMARK(BM_BuildBothIndexes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Writes the bytes to a file and syncs it, as each table of a save reaches the disk.
+double PlainWrite(const std::string& path, const std::string& bytes) {
+  const Clock::time_point start = Clock::now();
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  for (std::size_t done = 0; done < bytes.size(); done += karteo::kSaveBlockSize) {
+    const std::size_t size = std::min(karteo::kSaveBlockSize, bytes.size() - done);
+    if (::write(fd, bytes.data() + done, size) != static_cast<ssize_t>(size)) std::abort();
+  }
+  ::fsync(fd);
+  ::close(fd);
+  return Seconds(start);
+}
+
+std::string ReadAll(const std::string& path) {
+  std::string bytes(std::filesystem::file_size(path), '\0');
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0 || ::read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+    std::abort();
+  }
+  ::close(fd);
+  return bytes;
+}
+
+void BM_SaveCardFile(benchmark::State& state) {
+  const CardFileOnDisk& file = CardFileOnDisk::Get();
+  CardFile cardFile;
+  Open(file, cardFile);
+  const std::string plainPath = (file.directory / "plain.bin").string();
+  const std::string tables[] = {ReadAll(file.cardTable), ReadAll(file.positionIndex),
+                                ReadAll(file.linkIndex)};
+  karteo::QuietDialogs dialogs;
+  double plain = 0;
+  double save = 0;
+  for (auto _ : state) {
+    for (const std::string& bytes : tables) plain += PlainWrite(plainPath, bytes);
+    const Clock::time_point start = Clock::now();
+    if (!karteo::SaveCardFile(cardFile, dialogs).AllSaved()) std::abort();
+    const double seconds = Seconds(start);
+    save += seconds;
+    state.SetIterationTime(seconds);
+  }
+  state.counters["plain_write_ms"] = 1000 * plain / static_cast<double>(state.iterations());
+  state.counters["save_vs_plain_write"] = save / plain;
+}
+BENCHMARK(BM_SaveCardFile)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
