@@ -49,10 +49,11 @@ bool MakeAutomaticBackup(const std::string& cardTable, const std::string& backup
     }
   }
   fs::rename(staging, backup, error);
-  if (error) {
-    fs::remove(staging, error);
-    return false;
-  }
+  const bool renamed = !error;
+  // After a failed save the backup already is the card table file; the rename then leaves
+  // both names in place, and the staged name goes.
+  fs::remove(staging, error);
+  if (!renamed) return false;
   const fs::path directory = fs::path(backup).parent_path();
   SyncPath(directory.empty() ? std::string(".") : directory.string(), O_RDONLY | O_DIRECTORY);
   return true;

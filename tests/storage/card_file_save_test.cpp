@@ -251,6 +251,23 @@ TEST_F(CardFileSaveTest, CardTableBehindASymbolicLinkKeepsItsPreviousBytesInTheB
   EXPECT_NE(TempDir::Read(elsewhere.File("echt.tbo")), before);
 }
 
+TEST_F(CardFileSaveTest, RepeatedFailedSavesKeepTheCardTableAndLeaveNoStrayFiles) {
+  const std::string before = Disk("kartei.tbo");
+  Edit("nie gespeichert");
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    EXPECT_FALSE(SaveCardFile(cardFile, dialogs, {false, {1, false}, {}, {}}).cardTableSaved);
+  }
+  EXPECT_EQ(Disk("kartei.tbo"), before);
+  EXPECT_EQ(Disk("kartei.tb~"), before);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_THAT(names, ElementsAre("kartei.idt", "kartei.ini", "kartei.row", "kartei.tbo",
+                                 "kartei.tb~", "karteo.ini"));
+}
+
 TEST(CardFileSpace, AverageAndEstimate) {
   EXPECT_EQ(AverageCardSize(1000, 0), 0);
   EXPECT_EQ(AverageCardSize(1000, 1), 0);
