@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,8 +113,11 @@ TF_wnlern::~TF_wnlern() {
   if (app_.F_wnlern == this) app_.F_wnlern = nullptr;
 }
 
-QLineEdit* TF_wnlern::MakeDisplay(const char* name, const QString& text, int width) {
+QLineEdit* TF_wnlern::MakeDisplay(const char* name, const QString& text, const char* widest) {
   auto* field = new QLineEdit(text, PanelSteuerung);
+  QFont small = field->font();
+  small.setPointSize(8);
+  const int width = QFontMetrics(small).horizontalAdvance(QString::fromUtf8(widest)) + 8;
   field->setObjectName(name);
   field->setReadOnly(true);
   field->setFrame(false);
@@ -201,26 +205,27 @@ void TF_wnlern::BuildControls() {
   connect(TbCalc, &QToolButton::clicked, this, &TF_wnlern::TbCalcClick);
   connect(TbEdit, &QToolButton::clicked, this, &TF_wnlern::TbEditClick);
 
-  DisplayUebungszeit = MakeDisplay("DisplayUebungszeit", u("00:00"), 44);
+  DisplayUebungszeit = MakeDisplay("DisplayUebungszeit", u("00:00"), "000:00");
   DisplayUebungszeit->setToolTip(u("Übungszeit (Minuten:Sekunden)"));
-  DisplayJetztGeuebt = MakeDisplay("DisplayJetztGeuebt", u("000"), 36);
+  DisplayJetztGeuebt = MakeDisplay("DisplayJetztGeuebt", u("000"), "00000");
   DisplayJetztGeuebt->setToolTip(u("Vorgelegte Karten"));
-  DisplayZufallswahl = MakeDisplay("DisplayZufallswahl", u("--"), 30);
+  DisplayZufallswahl = MakeDisplay("DisplayZufallswahl", u("--"), "0000");
   DisplayZufallswahl->setToolTip(u("Zufallswahl im Karteifach"));
-  DisplayFachErweiterung = MakeDisplay("DisplayFachErweiterung", u(">"), 18);
-  DisplayKarteifach = MakeDisplay("DisplayKarteifach", u("--"), 36);
+  DisplayFachErweiterung = MakeDisplay("DisplayFachErweiterung", u(">"), ">>");
+  DisplayKarteifach = MakeDisplay("DisplayKarteifach", u("--"), "00000");
   DisplayKarteifach->setToolTip(
       u("Auswahlbereich: 50 = Auswahl aus den 50 am schlechtesten beherrschten Karten"));
-  LabelPos = MakeDisplay("LabelPos", u("000"), 58);
-  DisplayCheckAnzahl = MakeDisplay("DisplayCheckAnzahl", u("--"), 40);
-  DisplayBeh = MakeDisplay("DisplayBeh", QString(), 84);
+  LabelPos = MakeDisplay("LabelPos", u("000"), "Check Pos.");
+  DisplayCheckAnzahl = MakeDisplay("DisplayCheckAnzahl", u("--"), "000000");
+  DisplayBeh = MakeDisplay("DisplayBeh", QString(), "000:00:00:00");
   DisplayBeh->setToolTip(u("Behaltenszeit der Karte (Tage:Stunden:Minuten:Sekunden)"));
-  DisplayZuletzt = MakeDisplay("DisplayZuletzt", QString(), 84);
+  DisplayZuletzt = MakeDisplay("DisplayZuletzt", QString(), "000:00:00:00");
   DisplayZuletzt->setToolTip(u("Zeit seit der letzten Vorlage (Tage:Stunden:Minuten:Sekunden)"));
-  Edit1 = MakeDisplay("Edit1", u("zuletzt falsch:"), 76);
-  DisplayAnzGewNull = MakeDisplay("DisplayAnzGewNull", QString(), 30);
-  DisplayStatus = MakeDisplay("DisplayStatus", u("Beh.Zeit abgelaufen"), 140);
-  EditZeitsperre = MakeDisplay("EditZeitsperre", u("Zeitsperre ein"), 90);
+  Edit1 = MakeDisplay("Edit1", u("zuletzt falsch:"), "zuletzt falsch:");
+  DisplayAnzGewNull = MakeDisplay("DisplayAnzGewNull", QString(), "0000");
+  DisplayStatus =
+      MakeDisplay("DisplayStatus", u("Beh.Zeit abgelaufen"), "Wiederholung Maximalzeit");
+  EditZeitsperre = MakeDisplay("EditZeitsperre", u("Zeitsperre ein"), "Zeitsperre aus");
 
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(2);

@@ -106,7 +106,8 @@ class TF_wnlern : public QMainWindow, public LearningShortcutHost {
   void BuildControls();
   void BuildMenu();
   void BuildPages();
-  QLineEdit* MakeDisplay(const char* name, const QString& text, int width);
+  // A display field wide enough for its widest text.
+  QLineEdit* MakeDisplay(const char* name, const QString& text, const char* widest);
   QToolButton* MakeButton(const char* name, const QString& caption, const QString& hint);
 
   void FormShow();
