@@ -110,6 +110,13 @@ std::vector<int> IndexOrder(std::span<const std::int64_t> keys, std::int64_t end
     records.push_back(static_cast<int>(i) + 2);
   }
   const int entered = static_cast<int>(records.size());
+  // Keys rising with the record number (the IDs of a well-kept card file) each go in front
+  // of all cards entered before them: the index keeps the record order.
+  const bool rising =
+      std::adjacent_find(cards.begin(), cards.end(), [](const Card& a, const Card& b) {
+        return a.key >= b.key;
+      }) == cards.end();
+  if (rising) return records;
   std::vector<Card> sorted = cards;
   const std::vector<int> smallerAfter = SortCountingSmallerAfter(sorted);
 

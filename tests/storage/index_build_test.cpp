@@ -64,6 +64,7 @@ struct RandomTables {
   const char* name;
   int keyRange;  // keys drawn from 0..keyRange-1, so small ranges give long runs of equal keys
   std::int64_t endKey;
+  bool rising = false;  // keys mostly rising with the record number, as card IDs do
 };
 
 class IndexOrderTest : public ::testing::TestWithParam<RandomTables> {};
@@ -74,8 +75,13 @@ TEST_P(IndexOrderTest, MatchesInsertionOneByOneOnRandomTables) {
   for (int table = 0; table < 600; ++table) {
     const int cards = static_cast<int>(engine() % 260);
     std::vector<std::int64_t> keys(static_cast<std::size_t>(cards));
+    std::int64_t previous = 0;
     for (std::int64_t& key : keys) {
       key = static_cast<std::int64_t>(engine() % static_cast<unsigned>(tables.keyRange));
+      if (tables.rising) {
+        previous += 1 + key % 3;
+        key = engine() % 50 == 0 ? previous - 2 : previous;
+      }
       // Now and then a key at or beyond the end sentinel, or below the start sentinel.
       if (engine() % 40 == 0) key = tables.endKey + static_cast<std::int64_t>(engine() % 3);
       if (engine() % 60 == 0) key = -static_cast<std::int64_t>(engine() % 3);
@@ -89,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(KeyRanges, IndexOrderTest,
                          ::testing::Values(RandomTables{"few keys", 3, 999999999},
                                            RandomTables{"some keys", 25, 999999999},
                                            RandomTables{"many keys", 100000, 999999999},
-                                           RandomTables{"link index", 30, 999999}),
+                                           RandomTables{"link index", 30, 999999},
+                                           RandomTables{"rising ids", 30, 999999, true}),
                          [](const auto& info) {
                            std::string name = info.param.name;
                            std::replace(name.begin(), name.end(), ' ', '_');
