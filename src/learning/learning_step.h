@@ -69,6 +69,10 @@ struct LearningCompanions {
   std::function<void(const FontSetting& font, Colour page)> comparisonSetStyle;
   // The typing window takes the shown front side as its template and is refreshed.
   std::function<void()> typingPrepare;
+  // The 200 ms tick: the typing window takes the focus it asked for (true: it did, and the
+  // tick ends there), and its speed line follows a running exercise.
+  std::function<bool()> typingTakeFocus;
+  std::function<void()> typingUpdateSpeed;
   // The comparison window's status line back to its neutral state, focus into its input.
   std::function<void()> comparisonResetStatus;
 

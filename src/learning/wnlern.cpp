@@ -320,6 +320,8 @@ void TF_wnlern::BuildPages() {
   frameHtml_ = new TFrameHtml(html);
   frameHtml_->setObjectName("TFrameHtml");
   frameHtml_->SetFitToFrame(true);
+  // The learning keys (Home, End, Backspace ...) must reach the window's actions.
+  frameHtml_->setFocusPolicy(Qt::NoFocus);
   html->layout()->addWidget(frameHtml_);
 
   connect(PageControlAnz, &QTabWidget::currentChanged, this, &TF_wnlern::PageControlAnzChange);

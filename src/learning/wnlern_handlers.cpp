@@ -403,8 +403,14 @@ bool TF_wnlern::eventFilter(QObject* watched, QEvent* event) {
 
 void TF_wnlern::TimerLernTimer() {
   const bool close = session_.Tick();
+  if (close && isVisible()) {
+    this->close();
+    return;
+  }
+  const LearningCompanions& companions = session_.companions;
+  if (companions.typingTakeFocus && companions.typingTakeFocus()) return;
   DisplayUebungszeit->setText(QString::fromStdString(session_.Display().elapsed));
-  if (close && isVisible()) this->close();
+  if (session_.typingMode) LearningCompanions::Run(companions.typingUpdateSpeed);
 }
 
 }  // namespace karteo
