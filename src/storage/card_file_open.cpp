@@ -112,8 +112,18 @@ bool PairHolds(const TTbo2& index, int record, const TTbo2& cards,
   return false;
 }
 
+// A card table of only its sentinels has nothing to pair or order: its indexes are right
+// when they hold only their own sentinels (opening gives them exactly that otherwise).
+bool EmptyIndexValid(bool empty, std::string_view what, std::vector<std::string>& findings) {
+  if (!empty) findings.push_back(std::string(what) + " holds more than its two sentinels");
+  return empty;
+}
+
 bool PositionIndexValid(const TTbo2& index, const TTbo2& cards,
                         std::vector<std::string>& findings) {
+  if (cards.RecordCount() < 3) {
+    return EmptyIndexValid(IsEmptyPositionIndex(index), "position index", findings);
+  }
   if (!SameRecordCount(index, cards.RecordCount(), "position index", findings)) return false;
   return PairHolds(index, 2, cards, findings) &&
          PairHolds(index, index.RecordCount() - 1, cards, findings);
@@ -151,8 +161,9 @@ bool LinkOrderHolds(const TTbo2& index, std::vector<std::string>& findings) {
 }
 
 bool LinkIndexValid(const TTbo2& index, int cardRecords, std::vector<std::string>& findings) {
+  if (cardRecords < 3) return EmptyIndexValid(IsEmptyLinkIndex(index), "link index", findings);
   if (!SameRecordCount(index, cardRecords, "link index", findings)) return false;
-  return cardRecords < 3 || LinkOrderHolds(index, findings);
+  return LinkOrderHolds(index, findings);
 }
 
 bool LastLinkMatchesHighestId(const TTbo2& index, int cardRecords, long highestCardId,
@@ -235,7 +246,7 @@ CardFileLoad LoadCardFile(CardFile& cardFile, const std::string& cardTablePath, 
   }
 
   ScanCardTable(cardFile, progress, random, clock);
-  if (load.linkIndexValid) {
+  if (load.linkIndexValid && n >= 3) {
     load.linkIndexValid =
         LastLinkMatchesHighestId(cardFile.linkIndex, n, cardFile.highestCardId, load.findings);
   }

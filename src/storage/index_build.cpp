@@ -172,7 +172,26 @@ bool BuildIndex(CardFile& cardFile, Dialogs& dialogs, const IndexLayout& layout)
   return built;
 }
 
+bool HoldsOnlySentinels(const TTbo2& index, const IndexLayout& layout) {
+  if (index.RecordCount() != 2 || index.FieldCount() != static_cast<int>(layout.columns.size())) {
+    return false;
+  }
+  for (std::size_t c = 0; c < layout.columns.size(); ++c) {
+    const int column = static_cast<int>(c) + 1;
+    if (index.FieldName(column) != std::string(layout.columns[c]) ||
+        index.ValueAt(column, 1) != layout.startSentinel[c] ||
+        index.ValueAt(column, 2) != layout.endSentinel[c]) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+bool IsEmptyPositionIndex(const TTbo2& index) { return HoldsOnlySentinels(index, kPositionLayout); }
+
+bool IsEmptyLinkIndex(const TTbo2& index) { return HoldsOnlySentinels(index, kLinkLayout); }
 
 bool BuildPositionIndex(CardFile& cardFile, Dialogs& dialogs) {
   return BuildIndex(cardFile, dialogs, kPositionLayout);

@@ -14,6 +14,11 @@ bool BuildPositionIndex(CardFile& cardFile, Dialogs& dialogs);
 // changed when the card table holds any card record.
 bool BuildLinkIndex(CardFile& cardFile, Dialogs& dialogs);
 
+// True when the table is a position index or a link index of no cards: its columns and its
+// two sentinel records, nothing else.
+bool IsEmptyPositionIndex(const TTbo2& index);
+bool IsEmptyLinkIndex(const TTbo2& index);
+
 // The index rebuild command: the position index, then the link index.
 void IndexAufbau(CardFile& cardFile, Dialogs& dialogs);
 

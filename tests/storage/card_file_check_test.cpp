@@ -82,6 +82,24 @@ TEST(CheckCardFile, NamesAPositionIndexRecordPairedWithAnotherCard) {
                           "but that record has ID \"000003\""));
 }
 
+TEST(CheckCardFile, CardFileWithoutCardsIsRightWithIndexesOfOnlyTheirSentinels) {
+  TempDir dir;
+  const std::string path = CardFileBuilder().Write(dir.path().string());
+  CardFileCheck check = CheckCardFile(path);
+  EXPECT_TRUE(check.positionIndexValid && check.linkIndexValid);
+  EXPECT_THAT(check.findings, IsEmpty());
+  EXPECT_EQ(check.cardCount, 0);
+
+  // Entries of cards that are gone.
+  CardFileBuilder().AddCards(2).Write(dir.path().string(), "andere");
+  std::filesystem::copy_file(dir.File("andere.row"), dir.File("kartei.row"),
+                             std::filesystem::copy_options::overwrite_existing);
+  check = CheckCardFile(path);
+  EXPECT_FALSE(check.positionIndexValid);
+  EXPECT_TRUE(check.linkIndexValid);
+  EXPECT_THAT(check.findings, ElementsAre("position index holds more than its two sentinels"));
+}
+
 TEST(CheckCardFile, RefusesWhatOpeningRefuses) {
   TempDir dir;
   const std::string path = dir.Write("kaputt.tbo", std::string(82, 'x'));
