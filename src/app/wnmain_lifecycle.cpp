@@ -102,7 +102,16 @@ void TF_wnmain::closeEvent(QCloseEvent* event) {
   const bool editorUnsaved = app_.hooks.editorHasUnsavedCard && app_.hooks.editorHasUnsavedCard();
   if (const auto question = ClosingQuestionFor(TbSave->isEnabled(), editorUnsaved,
                                                app_.cardFile.cards.RecordCount())) {
-    if (app_.dialogs->YesNo(question->text, question->extraHeight)) FileSaveExecute();
+    if (app_.dialogs->YesNo(question->text, question->extraHeight)) {
+      FileSaveExecute();
+      // The save failed and has said why: ending now would lose everything since the last
+      // save, so the program stays open for the learner to make room and save again (or to
+      // close once more and answer "Nein").
+      if (app_.cardFile.changed) {
+        event->ignore();
+        return;
+      }
+    }
   }
   IniFile settings(app_.programSettingsPath);
   WriteMainWindowPlacement(settings, {x(), y(), width(), height()}, StateCode(windowState()));

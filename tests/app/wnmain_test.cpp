@@ -162,6 +162,24 @@ TEST_F(MainWindowTest, ClosingWithUnsavedChangesInACardTableWithoutCardsWarnsBef
   EXPECT_EQ(dialogs.events[0].extraHeight, 40);
 }
 
+TEST_F(MainWindowTest, AFailedSaveOnClosingKeepsTheProgramOpen) {
+  CreateWindows();
+  ShowMain();
+  main->OpenCardFileDirectly(WriteCardFile("vokabeln", "vokabeln", 12));
+  app.MarkChanged();
+  std::filesystem::remove_all(home.path() / "vokabeln");
+  dialogs.Answer(true);
+
+  EXPECT_FALSE(main->close());
+
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_FALSE(dialogs.Messages().empty()) << "the failed save is reported";
+  EXPECT_TRUE(main->CommandEnabled("TbSave"));
+
+  dialogs.Answer(false);
+  EXPECT_TRUE(main->close());
+}
+
 TEST_F(MainWindowTest, ClosingClosesLearningAndWritesThePlacement) {
   RegisterLearningWindow();
   CreateWindows();
