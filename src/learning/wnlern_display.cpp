@@ -51,15 +51,12 @@ RenderEnvironment TF_wnlern::MakeRenderEnvironment() {
 }
 
 void TF_wnlern::ResetHtmlFrame() {
-  QWidget* sheet = PageControlAnz->widget(kPageHtml);
+  // Every side starts at the top left in a paint box as large as the page; the renderer
+  // grows it (and the frame shows its scroll bars) when the side needs more room.
   frameHtml_->horizontalScrollBar()->setValue(0);
   frameHtml_->verticalScrollBar()->setValue(0);
-  frameHtml_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  frameHtml_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  frameHtml_->ResetPaintBox(sheet->width(), sheet->height());
-  // The frame shows a bar again once the renderer had to grow the paint box.
-  frameHtml_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  frameHtml_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  const QSize room = frameHtml_->maximumViewportSize();
+  frameHtml_->ResetPaintBox(room.width(), room.height());
 }
 
 void TF_wnlern::ShowCardSide(int side) {
