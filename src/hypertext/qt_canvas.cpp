@@ -1,9 +1,9 @@
 #include "hypertext/qt_canvas.h"
 
-#include <QImageReader>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <climits>
 
 #include "hypertext/qt_jpeg.h"
 #include "platform/files.h"
@@ -48,10 +48,11 @@ QImage LoadPictureFile(const std::string& path) {
   const auto bytes = ReadWholeFile(path);
   if (!bytes || bytes->empty()) return QImage();
   if (LooksLikeJpeg(*bytes)) return DecodeJpeg(*bytes);
-  QImageReader reader(QString::fromStdString(path));
-  reader.setDecideFormatFromContent(true);
-  QImage image = reader.read();
-  return image;
+  // Naming the bitmap format spares the reader probing every image plugin.
+  const bool bitmap = bytes->size() >= 2 && (*bytes)[0] == 'B' && (*bytes)[1] == 'M';
+  return QImage::fromData(reinterpret_cast<const uchar*>(bytes->data()),
+                          static_cast<int>(std::min<std::size_t>(bytes->size(), INT_MAX)),
+                          bitmap ? "BMP" : nullptr);
 }
 
 QImage WithWhiteTransparent(const QImage& picture) {
@@ -79,13 +80,18 @@ QtCanvas::~QtCanvas() { Flush(); }
 
 void QtCanvas::Flush() {
   if (!run_) return;
-  const QFont& font = fonts_[run_->font].font;
-  if (painterFont_ != &font) {
-    painter_.setFont(font);
-    painterFont_ = &font;
-  }
+  const ShapedFont& shaped = fonts_[run_->font];
   painter_.setPen(ToQColor(run_->colour));
-  painter_.drawText(run_->x, run_->baseline, run_->text);
+  if (shaped.glyphs->Covers(run_->text)) {
+    shaped.glyphs->Draw(painter_, QPointF(run_->x, run_->baseline), run_->text,
+                        shaped.font.underline());
+  } else {
+    if (painterFont_ != &shaped.font) {
+      painter_.setFont(shaped.font);
+      painterFont_ = &shaped.font;
+    }
+    painter_.drawText(run_->x, run_->baseline, FromCp1252(run_->text));
+  }
   run_.reset();
 }
 
@@ -114,44 +120,34 @@ void QtCanvas::ApplyFont() {
   // words of a line be written as one run.
   font.setStyleStrategy(QFont::PreferNoShaping);
   const QFontMetrics metrics(font, painter_.device());
-  fonts_.push_back({font_, font, metrics, metrics.height(), metrics.ascent()});
+  fonts_.push_back(
+      {font_, font, metrics, metrics.height(), metrics.ascent(), &GlyphTable::For(font)});
   currentFont_ = fonts_.size() - 1;
 }
 
-const QString& QtCanvas::Converted(std::string_view text) {
-  if (text != convertedBytes_) {
-    convertedBytes_.assign(text);
-    converted_ = FromCp1252(text);
-    convertedWidthFont_.reset();
-  }
-  return converted_;
+int QtCanvas::MeasuredWidth(std::string_view text) {
+  if (measuredFont_ == currentFont_ && text == measuredBytes_) return measuredWidth_;
+  const ShapedFont& shaped = fonts_[currentFont_];
+  measuredWidth_ = shaped.glyphs->Covers(text) ? shaped.glyphs->Width(text)
+                                               : shaped.metrics.horizontalAdvance(FromCp1252(text));
+  measuredBytes_.assign(text);
+  measuredFont_ = currentFont_;
+  return measuredWidth_;
 }
 
-int QtCanvas::ConvertedWidth(std::string_view text) {
-  const QString& converted = Converted(text);
-  if (convertedWidthFont_ != currentFont_) {
-    convertedWidth_ = fonts_[currentFont_].metrics.horizontalAdvance(converted);
-    convertedWidthFont_ = currentFont_;
-  }
-  return convertedWidth_;
-}
-
-int QtCanvas::TextWidth(std::string_view text) { return text.empty() ? 0 : ConvertedWidth(text); }
+int QtCanvas::TextWidth(std::string_view text) { return text.empty() ? 0 : MeasuredWidth(text); }
 
 void QtCanvas::TextOut(int x, int y, std::string_view text) {
-  const ShapedFont& shaped = fonts_[currentFont_];
-  const int baseline = y + shaped.ascent;
-  const bool continues = run_ && run_->endX == x && run_->baseline == baseline &&
-                         run_->font == currentFont_ && run_->colour == font_.colour;
-  const int width = ConvertedWidth(text);
-  const QString& converted = converted_;
-  if (continues) {
-    run_->text += converted;
+  const int baseline = y + fonts_[currentFont_].ascent;
+  const int width = MeasuredWidth(text);
+  if (run_ && run_->endX == x && run_->baseline == baseline && run_->font == currentFont_ &&
+      run_->colour == font_.colour) {
+    run_->text.append(text);
     run_->endX += width;
     return;
   }
   Flush();
-  run_ = TextRun{x, baseline, x + width, currentFont_, font_.colour, converted};
+  run_ = TextRun{x, baseline, x + width, currentFont_, font_.colour, std::string(text)};
 }
 
 void QtCanvas::FillRect(const Rect& area) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "hypertext/canvas.h"
+#include "hypertext/qt_glyph_table.h"
 
 class QPainter;
 
@@ -66,6 +67,7 @@ class QtCanvas : public Canvas {
     QFontMetrics metrics;
     int height = 0;  // kept: asking the metrics each time costs a font engine lookup
     int ascent = 0;
+    const GlyphTable* glyphs = nullptr;
   };
   struct LoadedPicture {
     std::string path;
@@ -74,10 +76,9 @@ class QtCanvas : public Canvas {
   };
 
   void ApplyFont();
-  const QString& Converted(std::string_view text);
   // The width of the text in the current font; the layout measures each piece just before
-  // it writes it.
-  int ConvertedWidth(std::string_view text);
+  // it writes it, so the last answer is kept.
+  int MeasuredWidth(std::string_view text);
 
   // Text held back: it starts at (x, baseline) and ends at endX in one font and colour.
   struct TextRun {
@@ -86,7 +87,7 @@ class QtCanvas : public Canvas {
     int endX = 0;
     std::size_t font = 0;
     Colour colour = 0;
-    QString text;
+    std::string text;  // Windows-1252 bytes
   };
 
   QPainter& painter_;
@@ -101,10 +102,9 @@ class QtCanvas : public Canvas {
   std::deque<ShapedFont> fonts_;  // a deque keeps the addresses of its entries
   std::size_t currentFont_ = 0;
   const QFont* painterFont_ = nullptr;
-  std::string convertedBytes_;
-  QString converted_;
-  std::optional<std::size_t> convertedWidthFont_;
-  int convertedWidth_ = 0;
+  std::string measuredBytes_;
+  std::optional<std::size_t> measuredFont_;
+  int measuredWidth_ = 0;
   std::deque<LoadedPicture> pictures_;
   std::optional<TextRun> run_;
   LoadedPicture* picture_ = nullptr;

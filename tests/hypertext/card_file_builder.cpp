@@ -59,7 +59,11 @@ CardFile BuildCardFile(const std::vector<TestCard>& cards) {
 
 CardFile BuildCardFileWithIds(const std::vector<long>& ids) {
   std::vector<TestCard> cards;
-  for (long id : ids) cards.push_back(TestCard{id});
+  for (long id : ids) {
+    TestCard card;
+    card.id = id;
+    cards.push_back(card);
+  }
   return BuildCardFile(cards);
 }
 

@@ -266,8 +266,11 @@ TEST_F(HypertextLayoutTest, PictureSizesFollowTheStretchRules) {
                      environment_);
     const auto drawn = canvas.CallsOf(c.kind);
     ASSERT_EQ(drawn.size(), 1u) << c.attributes;
-    if (c.kind == Kind::kStretch) EXPECT_EQ(drawn[0].area, c.area) << c.attributes;
-    if (c.kind == Kind::kPicture) EXPECT_FALSE(drawn[0].whiteTransparent) << c.attributes;
+    if (c.kind == Kind::kStretch) {
+      EXPECT_EQ(drawn[0].area, c.area) << c.attributes;
+    } else {
+      EXPECT_FALSE(drawn[0].whiteTransparent) << c.attributes;
+    }
   }
 }
 

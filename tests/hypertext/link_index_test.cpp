@@ -94,7 +94,8 @@ constexpr long kDay = 86400;
 
 // A card last presented `ago` seconds before now with the newest answer first.
 TestCard Presented(long id, const std::string& answers, std::uint32_t ago, long retention) {
-  TestCard card{id};
+  TestCard card;
+  card.id = id;
   card.yesNoRow = answers;
   card.timeRow = std::to_string(kNow - ago) + " " + std::to_string(kNow - ago - kDay) + " ";
   card.score = std::to_string(retention);
@@ -102,9 +103,11 @@ TestCard Presented(long id, const std::string& answers, std::uint32_t ago, long 
 }
 
 TEST(LinkStateTest, ColoursByTheLearningStateOfTheTarget) {
-  TestCard navigation{5};
+  TestCard navigation;
+  navigation.id = 5;
   navigation.question = "<navigation><home><br>Start";
-  TestCard unworked{6};
+  TestCard unworked;
+  unworked.id = 6;
   unworked.yesNoRow = std::string(64, 'f');
   unworked.timeRow = "0 0 0 ";
   const CardFile prototype = BuildCardFile({

@@ -14,6 +14,7 @@
 #include "hypertext/hypertext_renderer.h"
 #include "hypertext/qt_jpeg.h"
 #include "hypertext/qt_side_image.h"
+#include "platform/qt_cp1252.h"
 #include "support/temp_dir.h"
 
 namespace karteo {
@@ -116,7 +117,9 @@ TEST_F(QtCanvasTest, ColoursLinksByTheirTargetsState) {
     const LinkArea& area = areas[c.area];
     EXPECT_GT(CountColour(image, area, c.colour), 3) << c.area;
     for (const QColor& other : {green, red, blue}) {
-      if (other != c.colour) EXPECT_EQ(CountColour(image, area, other), 0) << c.area;
+      if (other != c.colour) {
+        EXPECT_EQ(CountColour(image, area, other), 0) << c.area;
+      }
     }
   }
 }
@@ -150,6 +153,32 @@ TEST_F(QtCanvasTest, ASideImageGrowsWithItsContentAndDrawsPlainTextAsText) {
     for (int x = 0; x < 200; ++x) inked += plain.image.pixel(x, y) == QColor(0, 0, 0).rgb();
   }
   EXPECT_GT(inked, 10);
+}
+
+TEST(QtCanvasTextTest, MeasuresWindows1252TextAsQtDoes) {
+  QImage image(200, 50, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QtCanvas canvas(painter, "DejaVu Sans", colours::kWhite, {200, 50});
+  CanvasFont font;
+  font.size = 12;
+  canvas.SetFont(font);
+  QFont qfont("DejaVu Sans");
+  qfont.setPointSize(12);
+  const QFontMetrics metrics(qfont, &image);
+  // "Größe ÄÖÜ €" goes through the glyph table.
+  const std::string umlauts =
+      "Gr\xF6\xDF"
+      "e \xC4\xD6\xDC \x80";
+  EXPECT_NEAR(canvas.TextWidth(umlauts), metrics.horizontalAdvance(FromCp1252(umlauts)), 2);
+  // A character without a glyph sends the text through Qt's own text layout.
+  EXPECT_GE(canvas.TextWidth("a\x01"
+                             "b"),
+            canvas.TextWidth("ab"));
+  canvas.TextOut(0, 0,
+                 "a\x01"
+                 "b");
+  canvas.Flush();
+  EXPECT_EQ(canvas.TextWidth(""), 0);
 }
 
 TEST(JpegDecoderTest, DecodesColourAndGreyFilesAndRefusesDamagedOnes) {
