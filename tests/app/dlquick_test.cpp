@@ -89,6 +89,29 @@ TEST_F(QuickSelectionTest, AnEntryThatNamesNoCardFileIsReportedAndStaysInTheHist
   EXPECT_EQ(Stored()[1], "/k/2");
 }
 
+TEST_F(QuickSelectionTest, EnterAndADoubleClickInTheGridSelectLikeTheButton) {
+  WithQuickSelection([](TF_dlquick& quick) {
+    quick.StringGridQuick->selectRow(2);
+    QTest::keyClick(quick.StringGridQuick, Qt::Key_Return);
+  });
+  app.judgementLock = false;
+  WithQuickSelection([](TF_dlquick& quick) {
+    QTableWidget* grid = quick.StringGridQuick;
+    const QPoint cell = grid->visualItemRect(grid->item(4, 1)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+  });
+  EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{"\nDatei kann nicht\ngeöffnet werden",
+                                                          "\nDatei kann nicht\ngeöffnet werden"}));
+}
+
+TEST_F(QuickSelectionTest, TheHelpButtonShowsItsTopic) {
+  std::vector<int> topics;
+  app.showHelp = [&topics](int topic) { topics.push_back(topic); };
+  app.F_dlquick->BitBtnHelp->click();
+  EXPECT_EQ(topics, (std::vector<int>{20054}));
+}
+
 TEST_F(QuickSelectionTest, ASecondSelectionWithinOneTimerTickIsIgnored) {
   WithQuickSelection([this](TF_dlquick& quick) {
     app.judgementLock = true;
