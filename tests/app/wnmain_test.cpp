@@ -257,6 +257,30 @@ TEST_F(MainWindowTest, TheShippedExamplesAreCopiedInAndOpenUnchanged) {
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
+TEST_F(MainWindowTest, TheQuickButtonClosesTheEditorChoosesAndStartsLearning) {
+  RegisterLearningWindow();
+  bool editorVisible = true;
+  app.hooks.editor.show = [&] { editorVisible = true; };
+  app.hooks.editor.isVisible = [&] { return editorVisible; };
+  app.hooks.editor.close = [&] { editorVisible = false; };
+  CreateWindows();
+  const std::string path = WriteCardFile("vokabeln", "vokabeln", 12);
+  ProgramSettings().WriteString("LIST", "1", path.substr(0, path.size() - 4));
+  ShowMain();
+
+  bool editorClosedFirst = false;
+  WhenModalShows([&](QWidget*) {
+    editorClosedFirst = !editorVisible;
+    app.F_dlquick->StringGridQuick->selectRow(0);
+    app.F_dlquick->BitBtnOK->click();
+  });
+  main->FrameBegin1->BtQuick->click();
+
+  EXPECT_TRUE(editorClosedFirst);
+  EXPECT_TRUE(app.cardFile.open);
+  EXPECT_EQ(learningStarts, 1);
+}
+
 TEST_F(MainWindowTest, AnExampleThatCannotBeOpenedStartsNoLearning) {
   RegisterLearningWindow();
   CreateWindows();
