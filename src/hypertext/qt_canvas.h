@@ -16,8 +16,8 @@ class QPainter;
 
 namespace karteo {
 
-// Loads a picture file as the renderer draws it: JPEG through libjpeg, BMP and every other
-// format through Qt's image reader; a null image when the file cannot be read or decoded.
+// Loads a picture file as the renderer draws it: JPEG (by its content) through libjpeg, BMP and
+// every other format through Qt's image plugins; a null image when it cannot be decoded.
 QImage LoadPictureFile(const std::string& path);
 
 // A copy of the picture in which pure white is transparent.
