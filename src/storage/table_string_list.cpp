@@ -1,7 +1,9 @@
-// The block layout of TTBOStringList. data_ is empty for a list without entries; otherwise it
-// holds the entry count n (uint32), then n end offsets (uint32, relative to the text that
-// follows, with kAbsent set for an absent entry; an entry begins where the one before it
-// ends), then the bytes of all entries.
+// The block layout of TTBOStringList. data_ is null for a list without entries; otherwise it
+// holds the entry count n (uint32), then the end offset of every entry (uint32, relative to
+// the text that follows, with kAbsent set for an absent entry), then the text. Entry 1 begins
+// at offset 0, every further entry one byte after the end of the one before: that byte
+// separates entries (in a loaded record it is the separator from the file, so loading moves
+// no field bytes). The text is as long as the end of entry n.
 #include <cstring>
 #include <stdexcept>
 
@@ -14,38 +16,99 @@ constexpr std::uint32_t kAbsent = 0x80000000u;
 constexpr std::uint32_t kOffsetMask = ~kAbsent;
 constexpr std::size_t kWord = sizeof(std::uint32_t);
 
-std::uint32_t WordAt(const std::string& data, std::size_t index) {
+std::uint32_t WordAt(const char* data, std::size_t index) {
   std::uint32_t word;
-  std::memcpy(&word, data.data() + index * kWord, kWord);
+  std::memcpy(&word, data + index * kWord, kWord);
   return word;
 }
 
-void AppendWord(std::string& data, std::uint32_t word) {
-  data.append(reinterpret_cast<const char*>(&word), kWord);
+void SetWord(char* data, std::size_t index, std::uint32_t word) {
+  std::memcpy(data + index * kWord, &word, kWord);
 }
 
-std::size_t TextStart(int count) { return kWord * (1 + static_cast<std::size_t>(count)); }
+std::size_t HeaderSize(int count) { return kWord * (1 + static_cast<std::size_t>(count)); }
+
+std::uint32_t CheckedOffset(std::size_t offset) {
+  if (offset > kOffsetMask) throw std::length_error("record too long");
+  return static_cast<std::uint32_t>(offset);
+}
+
+struct Span {
+  std::size_t begin;
+  std::size_t end;
+  bool absent;
+};
+
+// Entry `position` (1..count) of a list's block.
+Span EntrySpan(const char* data, int position) {
+  const std::uint32_t end = WordAt(data, static_cast<std::size_t>(position));
+  const std::size_t begin =
+      position == 1 ? 0 : (WordAt(data, static_cast<std::size_t>(position) - 1) & kOffsetMask) + 1;
+  return {begin, end & kOffsetMask, (end & kAbsent) != 0};
+}
 
 }  // namespace
 
-int TTBOStringList::Count() const { return data_.empty() ? 0 : static_cast<int>(WordAt(data_, 0)); }
+TTBOStringList::~TTBOStringList() { Adopt(nullptr, false); }
 
-TTBOStringList::Span TTBOStringList::EntrySpan(int position) const {
-  const std::size_t text = TextStart(Count());
-  const std::uint32_t end = WordAt(data_, static_cast<std::size_t>(position));
-  const std::uint32_t begin =
-      position == 1 ? 0 : WordAt(data_, static_cast<std::size_t>(position) - 1) & kOffsetMask;
-  return {text + begin, text + (end & kOffsetMask), (end & kAbsent) != 0};
+TTBOStringList::TTBOStringList(const TTBOStringList& other) { *this = other; }
+
+TTBOStringList& TTBOStringList::operator=(const TTBOStringList& other) {
+  if (this == &other) return *this;
+  if (other.data_ == nullptr) {
+    Adopt(nullptr, false);
+    return *this;
+  }
+  const std::size_t size = BlockSize(other.Count(), other.TextSize());
+  char* copy = new char[size];
+  std::memcpy(copy, other.data_, size);
+  Adopt(copy, true);
+  return *this;
+}
+
+TTBOStringList::TTBOStringList(TTBOStringList&& other) noexcept
+    : data_(other.data_), owned_(other.owned_) {
+  other.data_ = nullptr;
+  other.owned_ = false;
+}
+
+TTBOStringList& TTBOStringList::operator=(TTBOStringList&& other) noexcept {
+  if (this != &other) {
+    Adopt(other.data_, other.owned_);
+    other.data_ = nullptr;
+    other.owned_ = false;
+  }
+  return *this;
+}
+
+void TTBOStringList::Adopt(char* block, bool owned) {
+  if (owned_) delete[] data_;
+  data_ = block;
+  owned_ = owned;
+}
+
+std::size_t TTBOStringList::BlockSize(int count, std::size_t text) {
+  return count == 0 ? 0 : HeaderSize(count) + text;
+}
+
+int TTBOStringList::Count() const {
+  return data_ == nullptr ? 0 : static_cast<int>(WordAt(data_, 0));
+}
+
+std::size_t TTBOStringList::TextSize() const {
+  const int count = Count();
+  return count == 0 ? 0 : WordAt(data_, static_cast<std::size_t>(count)) & kOffsetMask;
 }
 
 bool TTBOStringList::IsPresent(int position) const {
-  return position >= 1 && position <= Count() && !EntrySpan(position).absent;
+  return position >= 1 && position <= Count() && !EntrySpan(data_, position).absent;
 }
 
 std::string_view TTBOStringList::View(int position) const {
-  if (position < 1 || position > Count()) return {};
-  const Span span = EntrySpan(position);
-  return std::string_view(data_).substr(span.begin, span.end - span.begin);
+  const int count = Count();
+  if (position < 1 || position > count) return {};
+  const Span span = EntrySpan(data_, position);
+  return std::string_view(data_ + HeaderSize(count) + span.begin, span.end - span.begin);
 }
 
 FieldValue TTBOStringList::Get(int position) const {
@@ -65,62 +128,78 @@ void TTBOStringList::Replace(int position, const FieldValue& value) {
   const int count = Count();
   const std::string_view bytes = value ? std::string_view(*value) : std::string_view();
   const std::uint32_t flag = value ? 0 : kAbsent;
+  const std::size_t textSize = TextSize();
+  const char* text = count == 0 ? nullptr : data_ + HeaderSize(count);
+  // The bytes [begin, end) of the old text give way to the value.
+  Span old{};
   if (position <= count) {
-    const Span old = EntrySpan(position);
-    if (old.end - old.begin == bytes.size()) {  // fixed-width values change in place
-      std::memcpy(data_.data() + old.begin, bytes.data(), bytes.size());
-      const std::uint32_t end = WordAt(data_, static_cast<std::size_t>(position));
-      const std::uint32_t word = (end & kOffsetMask) | flag;
-      std::memcpy(data_.data() + static_cast<std::size_t>(position) * kWord, &word, kWord);
-      return;
-    }
+    old = EntrySpan(data_, position);
+  } else {
+    old = {count == 0 ? 0 : textSize + 1, textSize, true};
   }
-  const int newCount = position > count ? count + 1 : count;
-  const std::size_t oldText = count == 0 ? 0 : data_.size() - TextStart(count);
-  const Span old = position <= count ? EntrySpan(position) : Span{data_.size(), data_.size(), true};
-  const std::size_t oldLength = old.end - old.begin;
-  const std::size_t newText = oldText - oldLength + bytes.size();
-  if (newText > kOffsetMask) throw std::length_error("record too long");
+  if (position <= count && old.end - old.begin == bytes.size()) {  // same length: in place
+    if (!bytes.empty()) {
+      std::memcpy(data_ + HeaderSize(count) + old.begin, bytes.data(), bytes.size());
+    }
+    SetWord(data_, static_cast<std::size_t>(position), static_cast<std::uint32_t>(old.end) | flag);
+    return;
+  }
 
-  std::string rebuilt;
-  rebuilt.reserve(TextStart(newCount) + newText);
-  AppendWord(rebuilt, static_cast<std::uint32_t>(newCount));
-  const std::uint32_t oldBegin =
-      static_cast<std::uint32_t>(old.begin - (count == 0 ? 0 : TextStart(count)));
+  const int newCount = position > count ? count + 1 : count;
+  const std::size_t keptBefore = std::min(old.begin, textSize);
+  const std::size_t keptAfter = position <= count ? textSize - old.end : 0;
+  const std::size_t newTextSize = old.begin + bytes.size() + keptAfter;
+  const std::uint32_t newEnd = CheckedOffset(old.begin + bytes.size());
+  CheckedOffset(newTextSize);
+
+  std::unique_ptr<char[]> rebuilt(new char[HeaderSize(newCount) + newTextSize]);
+  char* newText = rebuilt.get() + HeaderSize(newCount);
+  SetWord(rebuilt.get(), 0, static_cast<std::uint32_t>(newCount));
   for (int i = 1; i <= newCount; ++i) {
+    std::uint32_t word;
     if (i < position) {
-      AppendWord(rebuilt, WordAt(data_, static_cast<std::size_t>(i)));
+      word = WordAt(data_, static_cast<std::size_t>(i));
     } else if (i == position) {
-      AppendWord(rebuilt, (oldBegin + static_cast<std::uint32_t>(bytes.size())) | flag);
+      word = newEnd | flag;
     } else {
       const std::uint32_t end = WordAt(data_, static_cast<std::size_t>(i));
-      const std::uint32_t offset = (end & kOffsetMask) - static_cast<std::uint32_t>(oldLength) +
-                                   static_cast<std::uint32_t>(bytes.size());
-      AppendWord(rebuilt, offset | (end & kAbsent));
+      word = static_cast<std::uint32_t>((end & kOffsetMask) - old.end + newEnd) | (end & kAbsent);
     }
+    SetWord(rebuilt.get(), static_cast<std::size_t>(i), word);
   }
-  if (count > 0) rebuilt.append(data_, TextStart(count), old.begin - TextStart(count));
-  rebuilt.append(bytes);
-  if (count > 0) rebuilt.append(data_, old.end, std::string::npos);
-  data_.swap(rebuilt);
+  if (keptBefore > 0) std::memcpy(newText, text, keptBefore);
+  if (old.begin > keptBefore) newText[keptBefore] = '\0';  // the byte before an appended entry
+  if (!bytes.empty()) std::memcpy(newText + old.begin, bytes.data(), bytes.size());
+  if (keptAfter > 0) std::memcpy(newText + newEnd, text + old.end, keptAfter);
+  Adopt(rebuilt.release(), true);
 }
 
 TTBOStringList TTBOStringList::Absent(int count) {
-  return Assemble(nullptr, 0, count, std::string_view());
-}
-
-TTBOStringList TTBOStringList::Assemble(const std::uint32_t* ends, int present, int count,
-                                        std::string_view text) {
   TTBOStringList list;
   if (count == 0) return list;
-  if (text.size() > kOffsetMask) throw std::length_error("record too long");
-  list.data_.reserve(TextStart(count) + text.size());
-  AppendWord(list.data_, static_cast<std::uint32_t>(count));
-  for (int i = 0; i < present; ++i) AppendWord(list.data_, ends[i]);
-  const std::uint32_t last = present == 0 ? 0 : ends[present - 1];
-  for (int i = present; i < count; ++i) AppendWord(list.data_, last | kAbsent);
-  list.data_.append(text.substr(0, last));
+  const std::size_t text = static_cast<std::size_t>(count) - 1;
+  CheckedOffset(text);
+  list.Adopt(new char[BlockSize(count, text)], true);
+  SetWord(list.data_, 0, static_cast<std::uint32_t>(count));
+  for (int i = 1; i <= count; ++i) {
+    if (i > 1) list.Text()[i - 2] = '\0';
+    list.SetEnd(i, static_cast<std::size_t>(i) - 1, true);
+  }
   return list;
+}
+
+TTBOStringList TTBOStringList::InBlock(char* block, int count) {
+  TTBOStringList list;
+  if (count == 0) return list;
+  list.Adopt(block, false);
+  SetWord(list.data_, 0, static_cast<std::uint32_t>(count));
+  return list;
+}
+
+char* TTBOStringList::Text() { return data_ + HeaderSize(Count()); }
+
+void TTBOStringList::SetEnd(int position, std::size_t end, bool absent) {
+  SetWord(data_, static_cast<std::size_t>(position), CheckedOffset(end) | (absent ? kAbsent : 0));
 }
 
 }  // namespace karteo

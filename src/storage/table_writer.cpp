@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "storage/table_scan.h"
 #include "storage/ttbo2.h"
 
 namespace karteo {
@@ -42,17 +42,16 @@ class BlockWriter {
   }
 
   // Writes a value with line feed, backslash and separator escaped.
-  void PutEscaped(std::string_view value, char separator, const std::array<bool, 256>& special) {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-      const char b = value[i];
-      if (!special[static_cast<unsigned char>(b)]) continue;
-      Put(value.substr(start, i - start));
-      const char escaped[2] = {'\\', b == '\n' ? 'n' : b == '\\' ? '\\' : separator};
+  void PutEscaped(std::string_view value, char separator, const SpecialBytes& special) {
+    const char* p = value.data();
+    const char* const end = p + value.size();
+    for (const char* s = special.Find(p, end); s < end; s = special.Find(p, end)) {
+      Put(std::string_view(p, static_cast<std::size_t>(s - p)));
+      const char escaped[2] = {'\\', *s == '\n' ? 'n' : *s == '\\' ? '\\' : separator};
       Put(std::string_view(escaped, 2));
-      start = i + 1;
+      p = s + 1;
     }
-    Put(value.substr(start));
+    Put(std::string_view(p, static_cast<std::size_t>(end - p)));
   }
 
   // Writes what is buffered; false when any write failed.
@@ -145,13 +144,11 @@ bool TTbo2::Save(const std::string& path, ProgressCounter* progress, const SaveF
   const int fd = CreateTemporaryFile(target, temporaryPath);
   if (fd < 0) return false;
 
-  std::array<bool, 256> special{};
-  for (char c : {'\n', '\\', Separator}) special[static_cast<unsigned char>(c)] = true;
+  const SpecialBytes special('\n', '\\', Separator, Separator);
   // Names are decoded on loading like values but split at every separator, so a line feed or
   // backslash in a name is escaped (ordinary names are written as they are); a separator in a
   // name cannot be written.
-  std::array<bool, 256> specialInNames{};
-  for (char c : {'\n', '\\'}) specialInNames[static_cast<unsigned char>(c)] = true;
+  const SpecialBytes specialInNames('\n', '\\', '\n', '\\');
   const int columns = FieldCount();
   const std::string_view separator(&Separator, 1);
 

@@ -21,6 +21,7 @@ const TTBOStringList* TTbo2::CurrentRecord() const { return records_.At(current_
 void TTbo2::Clear() {
   columns_.Clear();
   records_.records_.clear();
+  arena_.Release();
   current_ = 0;
 }
 

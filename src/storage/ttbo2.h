@@ -2,24 +2,34 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "storage/table_arena.h"
 
 namespace karteo {
 
 // A field value: a string of Windows-1252 bytes, or absent (never set).
 using FieldValue = std::optional<std::string>;
 
+class TableLoader;
+
 // An ordered list of optional strings, positions 1..n: the column names of a table, or one
-// record. All entries share one block of memory (the entry count, the end offset of every
-// entry with its absent flag, then the bytes of all entries), so a record costs one
-// allocation and positioned access costs O(1).
+// record. All entries share one block of memory, so a record costs one allocation and
+// positioned access costs O(1).
 class TTBOStringList {
  public:
+  TTBOStringList() = default;
+  ~TTBOStringList();
+  TTBOStringList(const TTBOStringList& other);
+  TTBOStringList& operator=(const TTBOStringList& other);
+  TTBOStringList(TTBOStringList&& other) noexcept;
+  TTBOStringList& operator=(TTBOStringList&& other) noexcept;
+
   int Count() const;
   // True when position 1..Count() holds a value (possibly empty).
   bool IsPresent(int position) const;
@@ -32,27 +42,28 @@ class TTBOStringList {
   // Appends one entry at position Count() + 1.
   void Append(const FieldValue& value);
   // Removes every entry.
-  void Clear() { std::string().swap(data_); }
+  void Clear() { Adopt(nullptr, false); }
 
  private:
   friend class TTbo2;
+  friend class TableLoader;
   // A list of `count` absent entries.
   static TTBOStringList Absent(int count);
-  // A list of `count` entries: the first `present` ones are the pieces of text that end at
-  // ends[0..present-1] (ascending offsets into text), the others are absent.
-  static TTBOStringList Assemble(const std::uint32_t* ends, int present, int count,
-                                 std::string_view text);
-  // The entry's byte range in data_ and whether it is absent; position must be valid.
-  struct Span {
-    std::size_t begin;
-    std::size_t end;
-    bool absent;
-  };
-  Span EntrySpan(int position) const;
+  // A list of `count` entries in `block` (owned by a table's arena), whose text the loader
+  // writes in place through Text() and SetEnd(); every entry must get its end.
+  static TTBOStringList InBlock(char* block, int count);
+  // The bytes a block of `count` entries and `text` bytes of text takes.
+  static std::size_t BlockSize(int count, std::size_t text);
+  char* Text();
+  void SetEnd(int position, std::size_t end, bool absent);
   // Replaces entry `position` (Count() + 1 appends) with value.
   void Replace(int position, const FieldValue& value);
+  std::size_t TextSize() const;
+  void Adopt(char* block, bool owned);
 
-  std::string data_;
+  // The entries' block: owned (new[]) or in the table's arena; null without entries.
+  char* data_ = nullptr;
+  bool owned_ = false;
 };
 
 // An ordered list of records, positions 1..n.
@@ -65,6 +76,7 @@ class TTBOList {
 
  private:
   friend class TTbo2;
+  friend class TableLoader;
   std::vector<TTBOStringList> records_;
 };
 
@@ -169,6 +181,7 @@ class TTbo2 {
             const SaveFaults& faults = {});
 
  private:
+  friend class TableLoader;
   TTBOStringList* CurrentRecord();
   const TTBOStringList* CurrentRecord() const;
 
@@ -176,6 +189,8 @@ class TTbo2 {
   TTBOList records_;
   int current_ = 0;
   TTBOStringList buffers_[2];
+  // Holds the records of the last Load; a changed record moves to a block of its own.
+  TableArena arena_;
 };
 
 }  // namespace karteo

@@ -100,6 +100,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"A", "B"}, {{"1", "2"}, {kAbsent, kAbsent}}}},
         LoadCase{"TrailingCarriageReturnMakesNoRecord", "A\r\n1\r\n\r", {{"A"}, {{"1"}}}},
         LoadCase{"SurplusFieldsAreDropped", "A;B\r\n1;2;3;4\r\n", {{"A", "B"}, {{"1", "2"}}}},
+        LoadCase{"SurplusFieldsOfUnfinishedLastLineAreDropped",
+                 "A;B\r\n1;2;3;4",
+                 {{"A", "B"}, {{"1", "2"}}}},
+        LoadCase{"SurplusFieldsAfterEscapedLineFeedAreDropped",
+                 "A\r\nx\\\r\ny;z;w\r\n",
+                 {{"A"}, {{"x\ny"}}}},
+        LoadCase{"EscapedLineFeedInSurplusFieldContinuesTheLine",
+                 "A\r\n1;x\\\r\ny\r\n2\r\n",
+                 {{"A"}, {{"1"}, {"2"}}}},
         LoadCase{"MissingFieldsStayAbsent",
                  "A;B;C\r\n1\r\n",
                  {{"A", "B", "C"}, {{"1", kAbsent, kAbsent}}}},
@@ -190,6 +199,26 @@ TEST(TableFormat, EscapesAndLineEndsAcrossReadBlocksAreResolved) {
     EXPECT_EQ(table.ValueAt(2, last - 1), "") << "a CR LF across blocks still ends the line";
     EXPECT_EQ(table.ValueAt(1, last), "x");
     EXPECT_EQ(table.ValueAt(2, last), "y");
+  }
+}
+
+// Lines are scanned in pieces of a few bytes; escapes and stray CRs must give the same
+// values wherever they fall.
+TEST(TableFormat, EscapesAtEveryOffsetOfALineAreResolved) {
+  const std::vector<std::pair<std::string, std::string>> escapes = {
+      {"\\n", "\n"}, {"\\\\", "\\"}, {"\\;", ";"}, {"\r", ""}, {"\\\n", "\n"}};
+  for (const auto& [written, read] : escapes) {
+    std::string file = "A;B\r\n";
+    std::vector<Record> expected;
+    for (std::size_t at = 0; at < 40; ++at) {
+      const std::string head(at, 'x');
+      file += head + written + "y;" + written + written + "\r\n";
+      expected.push_back({head + read + "y", read + read});
+    }
+    testing::TempDir dir;
+    TTbo2 table;
+    ASSERT_TRUE(table.Load(dir.Write("t.tbo", file)));
+    EXPECT_EQ(ContentsOf(table), (Contents{{"A", "B"}, expected})) << written;
   }
 }
 

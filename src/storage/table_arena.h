@@ -1,0 +1,38 @@
+#pragma once
+// Inside the table store: memory for the records of a loaded table.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace karteo {
+
+// Hands out blocks from large chunks that are given back only all at once, so that loading a
+// table of many records costs a few allocations instead of one per record. A copy of an arena
+// is empty: a copied table owns its records.
+class TableArena {
+ public:
+  TableArena() = default;
+  TableArena(const TableArena&) {}
+  TableArena& operator=(const TableArena&);
+  TableArena(TableArena&&) noexcept = default;
+  TableArena& operator=(TableArena&&) noexcept = default;
+
+  // Makes room for about `bytes` more in one chunk, whose memory is mapped at once.
+  void Reserve(std::size_t bytes);
+  // A block of `size` bytes, aligned for 32-bit words.
+  char* Allocate(std::size_t size);
+  // Gives back the end of `block`, the last block handed out, which needs only `used` bytes.
+  void Shrink(char* block, std::size_t used);
+  // Frees every chunk; no block handed out may be used afterwards.
+  void Release();
+
+ private:
+  void AddChunk(std::size_t size);
+
+  std::vector<std::unique_ptr<char[]>> chunks_;
+  char* next_ = nullptr;
+  char* end_ = nullptr;
+};
+
+}  // namespace karteo

@@ -1,0 +1,67 @@
+#pragma once
+// Inside the table store: finding the few bytes that the table text format treats specially
+// (line ends, backslashes, the separator), 16 bytes at a time where the processor allows.
+
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace karteo {
+
+class SpecialBytes {
+ public:
+  // Up to four bytes to look for; repeat one to look for fewer.
+  SpecialBytes(char a, char b, char c, char d)
+      : a_(a),
+        b_(b),
+        c_(c),
+        d_(d)
+#if defined(__SSE2__)
+        ,
+        va_(_mm_set1_epi8(a)),
+        vb_(_mm_set1_epi8(b)),
+        vc_(_mm_set1_epi8(c)),
+        vd_(_mm_set1_epi8(d))
+#endif
+  {
+  }
+
+  bool Is(char x) const { return x == a_ || x == b_ || x == c_ || x == d_; }
+
+  // Bit i set when p[i] (i < 16; all 16 bytes must be readable) is one of them.
+  std::uint32_t Mask(const char* p) const {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hits =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, va_), _mm_cmpeq_epi8(bytes, vb_)),
+                     _mm_or_si128(_mm_cmpeq_epi8(bytes, vc_), _mm_cmpeq_epi8(bytes, vd_)));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(hits));
+#else
+    std::uint32_t mask = 0;
+    for (int i = 0; i < 16; ++i) {
+      if (Is(p[i])) mask |= 1u << i;
+    }
+    return mask;
+#endif
+  }
+
+  // The first of them in [p, end), or end.
+  const char* Find(const char* p, const char* end) const {
+    for (; end - p >= 16; p += 16) {
+      const std::uint32_t mask = Mask(p);
+      if (mask != 0) return p + __builtin_ctz(mask);
+    }
+    while (p < end && !Is(*p)) ++p;
+    return p;
+  }
+
+ private:
+  char a_, b_, c_, d_;
+#if defined(__SSE2__)
+  __m128i va_, vb_, vc_, vd_;
+#endif
+};
+
+}  // namespace karteo
