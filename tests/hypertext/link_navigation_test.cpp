@@ -31,7 +31,13 @@ TestCard Failed(long id) {
   return TestCard{id, "Frage", "fw",
                   std::to_string(kNow - 3600) + " " + std::to_string(kNow - 2 * kDay), "000000000"};
 }
-TestCard Navigation(long id) { return TestCard{id, "<navigation>Übersicht"}; }
+TestCard Card(long id, std::string question) {
+  TestCard card;
+  card.id = id;
+  card.question = std::move(question);
+  return card;
+}
+TestCard Navigation(long id) { return Card(id, "<navigation>Übersicht"); }
 
 // A learning session on cards with IDs 1..12 (card n at record n + 1), the home card 1 a
 // navigation card, and link navigation over it with a scripted query window.
@@ -57,7 +63,7 @@ class LinkNavigationTest : public ::testing::Test {
   }
   static std::vector<TestCard> Cards() {
     std::vector<TestCard> cards{Navigation(1)};
-    for (long id = 2; id <= 12; ++id) cards.push_back(TestCard{id});
+    for (long id = 2; id <= 12; ++id) cards.push_back(Card(id, "Frage"));
     return cards;
   }
   std::string CurrentId() const {
@@ -221,7 +227,7 @@ TEST_F(LinkNavigationTest, UnexpectedLinkReturnStateDoesNothing) {
 
 TEST_F(LinkNavigationTest, HomeJudgesTheCardLeftAndShowsHomeAsNavigationCard) {
   std::vector<TestCard> cards = Cards();
-  cards[0] = TestCard{1, "Startseite ohne Markierung"};
+  cards[0] = Card(1, "Startseite ohne Markierung");
   Start(cards, 1);
   bool lock = false;
   session->Judge(false, lock);  // leaves the home card
