@@ -63,6 +63,7 @@ void TF_wnlern::closeEvent(QCloseEvent* event) {
 void TF_wnlern::FormShow() {
   CardFile& file = app_.cardFile;
   const IniFile settings(file.settingsPath);
+  app_.judgementLock = false;
   ApplyStoredShortcuts();
   navigation_.Clear();
 

@@ -28,6 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, UndoButtonTest,
                          ::testing::Values(UndoCase{"0", true}, UndoCase{"1", false}));
 
 TEST_F(LearningWindowTest, EnterTwiceWithinOneTimerTickJudgesOneCard) {
+  app.judgementLock = true;  // left over from the selection that opened the card file
   Open(Unworked(12));
   Press(Qt::Key_Return);
   Press(Qt::Key_Return);
