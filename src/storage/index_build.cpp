@@ -1,6 +1,7 @@
 #include "storage/index_build.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <exception>
 #include <span>
@@ -46,11 +47,8 @@ const IndexLayout kLinkLayout{&CardFile::linkIndex,
                               "\nLinkindexaufbau Fehler,\nDefekt in Kartei.\nSiehe Hilfeindex!"};
 
 void AppendValues(TTbo2& index, std::span<const std::string_view> values) {
-  index.AppendRecord();
+  index.AppendRecord(values);
   index.Last();
-  for (std::size_t c = 0; c < values.size(); ++c) {
-    index.SetFieldByIndex(static_cast<int>(c) + 1, std::string(values[c]));
-  }
 }
 
 // The numeric key of the end sentinel: every card key above it stays out of the index.
@@ -151,15 +149,19 @@ bool BuildIndex(CardFile& cardFile, Dialogs& dialogs, const IndexLayout& layout)
 
     const std::vector<int> order = IndexOrder(extract.Keys(), EndKey(layout));
     index.DeleteRecordAt(2);
+    std::vector<std::string_view> values(sources.size());
+    char number[16];
     for (int record : order) {
-      index.AppendRecord();
-      index.Last();
       std::size_t k = 0;
       for (std::size_t c = 0; c < sources.size(); ++c) {
-        std::string value =
-            sources[c] == 0 ? std::to_string(record) : std::string(extract.Text(record, k++));
-        index.SetFieldByIndex(static_cast<int>(c) + 1, std::move(value));
+        if (sources[c] == 0) {
+          const auto written = std::to_chars(number, number + sizeof number, record);
+          values[c] = std::string_view(number, static_cast<std::size_t>(written.ptr - number));
+        } else {
+          values[c] = extract.Text(record, k++);
+        }
       }
+      index.AppendRecord(values);
     }
     AppendValues(index, layout.endSentinel);
     cardFile.indexTablesStale = false;

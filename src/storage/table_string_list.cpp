@@ -4,6 +4,7 @@
 // at offset 0, every further entry one byte after the end of the one before: that byte
 // separates entries (in a loaded record it is the separator from the file, so loading moves
 // no field bytes). The text is as long as the end of entry n.
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -184,6 +185,29 @@ TTBOStringList TTBOStringList::Absent(int count) {
   for (int i = 1; i <= count; ++i) {
     if (i > 1) list.Text()[i - 2] = '\0';
     list.SetEnd(i, static_cast<std::size_t>(i) - 1, true);
+  }
+  return list;
+}
+
+TTBOStringList TTBOStringList::Of(std::span<const std::string_view> values, int count) {
+  TTBOStringList list;
+  if (count == 0) return list;
+  const int present = std::min(static_cast<int>(values.size()), count);
+  std::size_t text = static_cast<std::size_t>(count) - 1;
+  for (int i = 0; i < present; ++i) text += values[static_cast<std::size_t>(i)].size();
+  CheckedOffset(text);
+  list.Adopt(new char[BlockSize(count, text)], true);
+  SetWord(list.data_, 0, static_cast<std::uint32_t>(count));
+  char* out = list.Text();
+  std::size_t end = 0;
+  for (int i = 1; i <= count; ++i) {
+    if (i > 1) out[end++] = '\0';
+    if (i <= present) {
+      const std::string_view value = values[static_cast<std::size_t>(i) - 1];
+      if (!value.empty()) std::memcpy(out + end, value.data(), value.size());
+      end += value.size();
+    }
+    list.SetEnd(i, end, i > present);
   }
   return list;
 }

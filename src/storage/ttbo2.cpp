@@ -41,6 +41,10 @@ int TTbo2::FieldIndex(std::string_view name) const {
 
 void TTbo2::AppendRecord() { records_.records_.push_back(TTBOStringList::Absent(FieldCount())); }
 
+void TTbo2::AppendRecord(std::span<const std::string_view> values) {
+  records_.records_.push_back(TTBOStringList::Of(values, FieldCount()));
+}
+
 bool TTbo2::InsertRecord() {
   if (CurrentRecord() == nullptr) return false;
   records_.records_.insert(records_.records_.begin() + (current_ - 1),

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,8 @@ class TTBOStringList {
   friend class TableLoader;
   // A list of `count` absent entries.
   static TTBOStringList Absent(int count);
+  // A list of `count` entries holding the values in order; entries beyond them are absent.
+  static TTBOStringList Of(std::span<const std::string_view> values, int count);
   // A list of `count` entries in `block` (owned by a table's arena), whose text the loader
   // writes in place through Text() and SetEnd(); every entry must get its end.
   static TTBOStringList InBlock(char* block, int count);
@@ -113,6 +116,9 @@ class TTbo2 {
 
   // Appends a record of absent values; the current record number does not change.
   void AppendRecord();
+  // Appends a record holding these values in column order in one step (columns beyond them
+  // absent, values beyond the columns dropped); the current record number does not change.
+  void AppendRecord(std::span<const std::string_view> values);
   // Inserts a record of absent values before the current record and makes it current; false
   // when there is no valid current record.
   bool InsertRecord();

@@ -110,6 +110,33 @@ TEST(IndexOrder, EqualKeyHitByAProbeTakesTheCardInFrontOfIt) {
               ElementsAre(3, 2, 4, 5, 6));
 }
 
+// The builds fill their tables a whole record at a time.
+TEST(IndexTable, RecordAppendedInOneStepHoldsItsValuesAndTheRestAbsent) {
+  TTbo2 table;
+  for (const char* column : {"A", "B", "C"}) table.AddField(column);
+  table.AppendRecord();
+  table.GoTo(1);
+  const std::vector<std::string_view> two = {"eins", ""};
+  const std::vector<std::string_view> four = {"1", "2", "3", "4"};
+  table.AppendRecord(two);
+  table.AppendRecord(four);
+  table.AppendRecord({});
+  EXPECT_EQ(table.RecordNo(), 1);
+  EXPECT_EQ(table.RecordCount(), 4);
+  table.GoTo(2);
+  EXPECT_EQ(table.GetFieldByIndex(1), "eins");
+  EXPECT_EQ(table.GetFieldByIndex(2), "");
+  EXPECT_EQ(table.GetFieldByIndex(3), std::nullopt);
+  table.GoTo(3);
+  EXPECT_EQ(table.GetFieldByIndex(3), "3");
+  EXPECT_EQ(table.Record(3)->Count(), 3);
+  table.GoTo(4);
+  EXPECT_EQ(table.GetFieldByIndex(1), std::nullopt);
+  ASSERT_TRUE(table.SetFieldByIndex(2, "später"));
+  EXPECT_EQ(table.GetFieldByIndex(2), "später");
+  EXPECT_EQ(table.GetFieldByIndex(3), std::nullopt);
+}
+
 TEST(BuildPositionIndex, SortsByScoreWithSentinelsAndCopiedTexts) {
   CardFile cardFile =
       CardFileBuilder().AddScores({"000000005", "000000001", "000000003"}).InMemory();
