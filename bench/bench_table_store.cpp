@@ -1,6 +1,7 @@
 // Loading and saving a card table of 100,000 cards, each compared with a plain read or write
 // of the same bytes in the same run (targets: at most 3 times as long), and the heap that a
-// loaded table takes compared with its file size (target: at most 3 times).
+// loaded table takes compared with its file size (target: at most 3 times). Loading is also
+// compared with reading the file into fresh memory, which pays for memory as loading must.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -105,6 +106,22 @@ double PlainRead(const std::string& path, std::vector<char>& block) {
   return Seconds(start);
 }
 
+// Reads the whole file into fresh memory of its size, as a program that keeps the bytes
+// does; unlike PlainRead this pays for the memory as loading does.
+double ReadIntoMemory(const std::string& path, std::size_t size) {
+  const Clock::time_point start = Clock::now();
+  const std::unique_ptr<char[]> bytes(new char[size]);
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t n = ::read(fd, bytes.get() + done, size - done);
+    if (n <= 0) std::abort();
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  benchmark::DoNotOptimize(bytes.get());
+  return Seconds(start);
+}
+
 // Writes the bytes block by block and syncs them, as Save does.
 double PlainWrite(const std::string& path, const std::string& bytes) {
   const Clock::time_point start = Clock::now();
@@ -122,9 +139,11 @@ void BM_LoadCardTable(benchmark::State& state) {
   const CardTableFile& file = CardTableFile::Get();
   std::vector<char> block(kPlainBlock);
   double plain = 0;
+  double intoMemory = 0;
   double load = 0;
   for (auto _ : state) {
     plain += PlainRead(file.path, block);
+    intoMemory += ReadIntoMemory(file.path, file.bytes.size());
     TTbo2 cards;
     cards.Separator = karteo::kCardFileSeparator;
     const Clock::time_point start = Clock::now();
@@ -137,6 +156,7 @@ void BM_LoadCardTable(benchmark::State& state) {
   state.counters["file_MB"] = static_cast<double>(file.bytes.size()) / 1e6;
   state.counters["plain_read_ms"] = 1000 * plain / static_cast<double>(state.iterations());
   state.counters["load_vs_plain_read"] = load / plain;
+  state.counters["load_vs_read_into_memory"] = load / intoMemory;
 }
 BENCHMARK(BM_LoadCardTable)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

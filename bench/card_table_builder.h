@@ -93,9 +93,9 @@ class CardTableBuilder {
   }
 
   void AppendCard(TTbo2& cards, int id) {
-    AppendUnworkedCard(cards, FormatCardId(id), Side(id, 3), Side(id, 5));
+    AppendUnworkedCard(cards, FormatCardId(id), Side(id, 2), Side(id, 4));
     if (Chance(30)) return;  // never presented
-    const int presentations = Chance(3) ? 64 : Uniform(1, 10);
+    const int presentations = Chance(2) ? 64 : Uniform(1, 8);
     std::string timeRow;
     std::string yesNoRow;
     std::int64_t time = kNow - Uniform(0, 86400 * 30);
