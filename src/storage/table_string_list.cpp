@@ -175,19 +175,7 @@ void TTBOStringList::Replace(int position, const FieldValue& value) {
   Adopt(rebuilt.release(), true);
 }
 
-TTBOStringList TTBOStringList::Absent(int count) {
-  TTBOStringList list;
-  if (count == 0) return list;
-  const std::size_t text = static_cast<std::size_t>(count) - 1;
-  CheckedOffset(text);
-  list.Adopt(new char[BlockSize(count, text)], true);
-  SetWord(list.data_, 0, static_cast<std::uint32_t>(count));
-  for (int i = 1; i <= count; ++i) {
-    if (i > 1) list.Text()[i - 2] = '\0';
-    list.SetEnd(i, static_cast<std::size_t>(i) - 1, true);
-  }
-  return list;
-}
+TTBOStringList TTBOStringList::Absent(int count) { return Of({}, count); }
 
 TTBOStringList TTBOStringList::Of(std::span<const std::string_view> values, int count) {
   TTBOStringList list;
