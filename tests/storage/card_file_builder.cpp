@@ -9,24 +9,24 @@
 
 namespace karteo::testing {
 
-CardFileBuilder& CardFileBuilder::Add(CardSpec card) {
+CardFileBuilder& CardFileBuilder::Add(TestCard card) {
   lastId_ = std::max(lastId_, static_cast<long>(NumericValue(card.id)));
   cards_.push_back(std::move(card));
   return *this;
 }
 
 CardFileBuilder& CardFileBuilder::AddCards(int count) {
-  for (int i = 0; i < count; ++i) Add(CardSpec(FormatCardId(lastId_ + 1)));
+  for (int i = 0; i < count; ++i) Add(TestCard(FormatCardId(lastId_ + 1)));
   return *this;
 }
 
 CardFileBuilder& CardFileBuilder::AddIds(const std::vector<std::string>& ids) {
-  for (const std::string& id : ids) Add(CardSpec(id));
+  for (const std::string& id : ids) Add(TestCard(id));
   return *this;
 }
 
 CardFileBuilder& CardFileBuilder::AddScores(const std::vector<std::string>& scores) {
-  for (const std::string& score : scores) Add(CardSpec(FormatCardId(lastId_ + 1)).Score(score));
+  for (const std::string& score : scores) Add(TestCard(FormatCardId(lastId_ + 1)).Score(score));
   return *this;
 }
 
@@ -35,7 +35,7 @@ TTbo2 CardFileBuilder::CardTable() const {
   AddCardTableColumns(table);
   table.Separator = kCardFileSeparator;
   AppendSentinelRecord(table, kStartSentinelId);
-  for (const CardSpec& card : cards_) {
+  for (const TestCard& card : cards_) {
     AppendUnworkedCard(table, card.id, card.question, card.answer);
     table.SetField(card_column::kScore, card.score);
     if (!card.yesNoRow.empty()) table.SetField(card_column::kYesNoRow, card.yesNoRow);

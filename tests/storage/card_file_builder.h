@@ -9,17 +9,17 @@
 namespace karteo::testing {
 
 // One card of a test card file; unworked unless told otherwise.
-struct CardSpec {
-  explicit CardSpec(std::string cardId) : id(std::move(cardId)) {}
-  CardSpec& Score(std::string value) {
+struct TestCard {
+  explicit TestCard(std::string cardId) : id(std::move(cardId)) {}
+  TestCard& Score(std::string value) {
     score = std::move(value);
     return *this;
   }
-  CardSpec& YesNoRow(std::string value) {
+  TestCard& YesNoRow(std::string value) {
     yesNoRow = std::move(value);
     return *this;
   }
-  CardSpec& Sides(std::string front, std::string back) {
+  TestCard& Sides(std::string front, std::string back) {
     question = std::move(front);
     answer = std::move(back);
     return *this;
@@ -37,7 +37,7 @@ struct CardSpec {
 class CardFileBuilder {
  public:
   // Appends a card.
-  CardFileBuilder& Add(CardSpec card);
+  CardFileBuilder& Add(TestCard card);
   // Appends count unworked cards numbered on from the last ID.
   CardFileBuilder& AddCards(int count);
   // Appends unworked cards with these IDs.
@@ -55,7 +55,7 @@ class CardFileBuilder {
                     bool withIndexes = true) const;
 
  private:
-  std::vector<CardSpec> cards_;
+  std::vector<TestCard> cards_;
   long lastId_ = 0;
 };
 

@@ -27,7 +27,7 @@ class CardFileRestoreTest : public ::testing::Test, protected CardFileTestBed {
  protected:
   void SetUp() override {
     CardFileBuilder builder;
-    for (int i = 1; i <= 6; ++i) builder.Add(testing::CardSpec(FormatCardId(i)).Sides("F", "alt"));
+    for (int i = 1; i <= 6; ++i) builder.Add(testing::TestCard(FormatCardId(i)).Sides("F", "alt"));
     path = builder.Write(dir.path().string());
     ASSERT_TRUE(OpenCardFile(cardFile, path, dialogs, random, clock).opened);
     oldCards = Rows(cardFile.cards);

@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 CardFileBuilder LargeCards() {
   CardFileBuilder builder;
   for (int i = 1; i <= 300; ++i) {
-    builder.Add(testing::CardSpec(FormatCardId(i)).Sides(std::string(1800, 'a' + i % 26), "-"));
+    builder.Add(testing::TestCard(FormatCardId(i)).Sides(std::string(1800, 'a' + i % 26), "-"));
   }
   return builder;
 }

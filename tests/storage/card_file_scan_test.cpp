@@ -25,7 +25,7 @@ TEST_P(ScanCardTableTest, CountsCardsKnownLastButNotBefore) {
   CardFileBuilder builder;
   long id = 0;
   for (const std::string& row : GetParam().yesNoRows) {
-    builder.Add(testing::CardSpec(FormatCardId(++id)).YesNoRow(row));
+    builder.Add(testing::TestCard(FormatCardId(++id)).YesNoRow(row));
   }
   CardFile cardFile;
   cardFile.cards = builder.CardTable();
