@@ -12,6 +12,7 @@
 #include "learning/card_selection.h"
 #include "learning/history.h"
 #include "storage/index_build.h"
+#include "storage/quiet_dialogs.h"
 
 namespace karteo {
 namespace {
@@ -20,32 +21,8 @@ constexpr int kCards = 100'000;
 // An hour after the newest presentation the builder writes.
 constexpr std::uint32_t kStart = 1'717'203'600;
 
-class SilentProgress final : public Progress {
- public:
-  void Show() override {}
-  void Close() override {}
-  void SetCaption(std::string_view) override {}
-  void SetStep(std::string_view, Colour) override {}
-  void SetStatus(std::string_view) override {}
-  void SetRange(long, long) override {}
-  void SetPosition(long) override {}
-};
-
-class SilentDialogs final : public Dialogs {
- public:
-  void Message(std::string_view, int) override {}
-  bool YesNo(std::string_view, int) override { return true; }
-  void ErrorBox(std::string_view) override {}
-  void InfoBox(std::string_view) override {}
-  bool Confirm(std::string_view) override { return true; }
-  Progress& ProgressWindow() override { return progress_; }
-
- private:
-  SilentProgress progress_;
-};
-
 // The benchmark card file: 100,000 cards with learning histories, and its position index.
-CardFile LearnedCardFile(SilentDialogs& dialogs) {
+CardFile LearnedCardFile(QuietDialogs& dialogs) {
   CardFile file;
   bench::CardTableBuilder().Build(file.cards, kCards);
   BuildPositionIndex(file, dialogs);
@@ -56,7 +33,7 @@ CardFile LearnedCardFile(SilentDialogs& dialogs) {
 enum class Method { Standard, StandardWithChecking, Sequence };
 
 void LearningStep(benchmark::State& state, Method method) {
-  SilentDialogs dialogs;
+  QuietDialogs dialogs;
   CardFile file = LearnedCardFile(dialogs);
   SystemRandom random;
   CardSelection selection(file, random, dialogs);

@@ -17,6 +17,7 @@
 #include "hypertext/fr_html.h"
 #include "learning/wnlern.h"
 #include "storage/index_build.h"
+#include "storage/quiet_dialogs.h"
 
 // The entry of Qt's key handling that runs the shortcut map, as a real key press does.
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
@@ -30,30 +31,6 @@ namespace {
 constexpr int kCards = 100'000;
 // An hour after the newest presentation the card table builder writes.
 constexpr std::uint32_t kStart = 1'717'203'600;
-
-class SilentProgress final : public Progress {
- public:
-  void Show() override {}
-  void Close() override {}
-  void SetCaption(std::string_view) override {}
-  void SetStep(std::string_view, Colour) override {}
-  void SetStatus(std::string_view) override {}
-  void SetRange(long, long) override {}
-  void SetPosition(long) override {}
-};
-
-class SilentDialogs final : public Dialogs {
- public:
-  void Message(std::string_view, int) override {}
-  bool YesNo(std::string_view, int) override { return true; }
-  void ErrorBox(std::string_view) override {}
-  void InfoBox(std::string_view) override {}
-  bool Confirm(std::string_view) override { return true; }
-  Progress& ProgressWindow() override { return progress_; }
-
- private:
-  SilentProgress progress_;
-};
 
 class SilentMedia final : public Media {
  public:
@@ -75,7 +52,7 @@ void BM_JudgementToNextCardDrawn(benchmark::State& state) {
   const std::filesystem::path directory =
       std::filesystem::temp_directory_path() / "karteo-bench-learning-step";
   std::filesystem::create_directories(directory);
-  SilentDialogs dialogs;
+  QuietDialogs dialogs;
   SilentMedia media;
   SteppingClock clock;
   SystemRandom random;

@@ -3,53 +3,18 @@
 
 #include "app/example_builder.h"
 #include "cli/command_registry.h"
+#include "storage/quiet_dialogs.h"
 
 namespace karteo::cli {
 namespace {
-
-// The index builds report through the dialogs; here a report is an error on stderr.
-class ConsoleProgress final : public Progress {
- public:
-  void Show() override {}
-  void Close() override {}
-  void SetCaption(std::string_view) override {}
-  void SetStep(std::string_view, Colour) override {}
-  void SetStatus(std::string_view) override {}
-  void SetRange(long, long) override {}
-  void SetPosition(long) override {}
-};
-
-class ConsoleDialogs final : public Dialogs {
- public:
-  void Message(std::string_view text, int) override { Report(text); }
-  bool YesNo(std::string_view text, int) override {
-    Report(text);
-    return false;
-  }
-  void ErrorBox(std::string_view text) override { Report(text); }
-  void InfoBox(std::string_view text) override { Report(text); }
-  bool Confirm(std::string_view text) override {
-    Report(text);
-    return false;
-  }
-  Progress& ProgressWindow() override { return progress_; }
-
-  bool reported = false;
-
- private:
-  void Report(std::string_view text) {
-    reported = true;
-    std::cerr << "karteo-tool: " << text << "\n";
-  }
-  ConsoleProgress progress_;
-};
 
 int MakeExamples(const std::vector<std::string>& arguments) {
   if (arguments.size() != 1) {
     std::cerr << "usage: karteo-tool make-examples DIR\n";
     return 2;
   }
-  ConsoleDialogs dialogs;
+  // The index builds report through the dialogs; here a report is an error on stderr.
+  QuietDialogs dialogs([](std::string_view text) { std::cerr << "karteo-tool: " << text << "\n"; });
   bool written = true;
   for (const ExampleContent& example : ExampleContents()) {
     if (WriteExampleCardFile(example, arguments[0], dialogs)) {
@@ -61,7 +26,7 @@ int MakeExamples(const std::vector<std::string>& arguments) {
       written = false;
     }
   }
-  return written && !dialogs.reported ? 0 : 1;
+  return written && dialogs.messages.empty() ? 0 : 1;
 }
 
 const CommandRegistration kRegistration(

@@ -20,37 +20,10 @@
 #include "storage/card_file_open.h"
 #include "storage/card_file_settings.h"
 #include "storage/index_build.h"
+#include "storage/quiet_dialogs.h"
 
 namespace karteo::cli {
 namespace {
-
-// Nobody answers: messages go to stderr, questions are answered "no".
-class QuietProgress final : public Progress {
- public:
-  void Show() override {}
-  void Close() override {}
-  void SetCaption(std::string_view) override {}
-  void SetStep(std::string_view, Colour) override {}
-  void SetStatus(std::string_view) override {}
-  void SetRange(long, long) override {}
-  void SetPosition(long) override {}
-};
-
-class StderrDialogs final : public Dialogs {
- public:
-  void Message(std::string_view text, int) override { Tell(text); }
-  bool YesNo(std::string_view, int) override { return false; }
-  void ErrorBox(std::string_view text) override { Tell(text); }
-  void InfoBox(std::string_view text) override { Tell(text); }
-  bool Confirm(std::string_view) override { return false; }
-  Progress& ProgressWindow() override { return progress_; }
-
- private:
-  static void Tell(std::string_view text) {
-    std::cerr << "karteo-tool: " << MessageAsOneLine(text) << "\n";
-  }
-  QuietProgress progress_;
-};
 
 struct RenderRequest {
   std::string cardTable;
@@ -120,7 +93,10 @@ int RunRender(const std::vector<std::string>& arguments) {
                  "[--png OUT.png]\n";
     return 2;
   }
-  StderrDialogs dialogs;
+  // Nobody answers: messages go to stderr, questions are answered "no".
+  QuietDialogs dialogs([](std::string_view text) {
+    std::cerr << "karteo-tool: " << MessageAsOneLine(text) << "\n";
+  });
   SystemRandom random;
   SystemClock clock;
   CardFile cardFile;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -11,6 +14,10 @@ namespace karteo {
 // kept for the caller to print, every question is answered "no", progress goes nowhere.
 class QuietDialogs final : public Dialogs {
  public:
+  QuietDialogs() = default;
+  // Also hands every message to `tell` as it comes, for a tool that reports at once.
+  explicit QuietDialogs(std::function<void(std::string_view)> tell) : tell_(std::move(tell)) {}
+
   void Message(std::string_view text, int extraHeight = 0) override;
   bool YesNo(std::string_view text, int extraHeight = 0) override;
   void ErrorBox(std::string_view text) override;
@@ -32,6 +39,10 @@ class QuietDialogs final : public Dialogs {
     void SetRange(long, long) override {}
     void SetPosition(long) override {}
   };
+
+  void Keep(std::string_view text);
+
+  std::function<void(std::string_view)> tell_;
   QuietProgress progress_;
 };
 
