@@ -1,5 +1,5 @@
 // Loading and saving a card table of 100,000 cards, each compared with a plain read or write
-// of the same bytes in the same run (targets: at most 3 times as long), and the heap that a
+// of the same bytes in the same run (targets: at most 3 times as long), and the memory that a
 // loaded table takes compared with its file size (target: at most 3 times). Loading is also
 // compared with reading the file into fresh memory, which pays for memory as loading must.
 #include <benchmark/benchmark.h>
@@ -10,45 +10,15 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <new>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "card_table_builder.h"
 #include "storage/card_schema.h"
 #include "storage/ttbo2.h"
-
-namespace {
-
-// While tracking, heap bytes held through operator new, counted with the allocator's chunk
-// header, and their high-water mark.
-bool tracking = false;
-std::size_t liveBytes = 0;
-std::size_t peakBytes = 0;
-
-std::size_t ChunkSize(void* block) { return malloc_usable_size(block) + sizeof(std::size_t); }
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  void* block = std::malloc(size == 0 ? 1 : size);
-  if (block == nullptr) throw std::bad_alloc();
-  if (tracking) {
-    liveBytes += ChunkSize(block);
-    if (liveBytes > peakBytes) peakBytes = liveBytes;
-  }
-  return block;
-}
-namespace {
-void Release(void* block) {
-  if (block == nullptr) return;
-  if (tracking) liveBytes -= ChunkSize(block);
-  std::free(block);
-}
-}  // namespace
-void operator delete(void* block) noexcept { Release(block); }
-void operator delete(void* block, std::size_t) noexcept { Release(block); }
 
 namespace {
 
@@ -60,6 +30,36 @@ constexpr std::size_t kPlainBlock = 1024 * 1024;
 
 double Seconds(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Resident memory of this process in bytes, as the kernel counts it: whatever way loading
+// gets its memory (heap or mappings), its touched pages show here.
+struct Resident {
+  std::size_t now = 0;
+  std::size_t peak = 0;  // high-water mark since the last ResetResidentPeak()
+};
+
+// Reads VmRSS and VmHWM without touching the heap, so that reading does not move them.
+Resident ReadResident() {
+  char text[4096];
+  const int fd = ::open("/proc/self/status", O_RDONLY);
+  const ssize_t n = fd < 0 ? -1 : ::read(fd, text, sizeof text - 1);
+  if (fd >= 0) ::close(fd);
+  if (n <= 0) std::abort();
+  text[n] = '\0';
+  const auto kilobytes = [&](const char* key) {
+    const char* line = std::strstr(text, key);
+    if (line == nullptr) std::abort();
+    return std::strtoull(line + std::strlen(key), nullptr, 10) * 1024;
+  };
+  return {kilobytes("VmRSS:"), kilobytes("VmHWM:")};
+}
+
+// Lets the high-water mark start again from the current resident size.
+void ResetResidentPeak() {
+  const int fd = ::open("/proc/self/clear_refs", O_WRONLY);
+  if (fd < 0 || ::write(fd, "5", 1) != 1) std::abort();
+  ::close(fd);
 }
 
 // The generated card table, written once to a temporary directory.
@@ -184,7 +184,8 @@ void BM_SaveCardTable(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveCardTable)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Heap taken while loading (peak) and by the loaded table (held), per byte of the file.
+// Memory taken while loading (peak) and by the loaded table (held), per byte of the file.
+// Freed heap is handed back first, so that loading cannot reuse pages already resident.
 void BM_LoadedTableMemory(benchmark::State& state) {
   const CardTableFile& file = CardTableFile::Get();
   double peak = 0;
@@ -192,16 +193,17 @@ void BM_LoadedTableMemory(benchmark::State& state) {
   for (auto _ : state) {
     TTbo2 cards;
     cards.Separator = karteo::kCardFileSeparator;
-    liveBytes = peakBytes = 0;
-    tracking = true;
+    ::malloc_trim(0);
+    ResetResidentPeak();
+    const std::size_t before = ReadResident().now;
     if (!cards.Load(file.path)) std::abort();
-    tracking = false;
-    peak = static_cast<double>(peakBytes);
-    held = static_cast<double>(liveBytes);
+    const Resident after = ReadResident();
+    peak = static_cast<double>(after.peak - before);
+    held = static_cast<double>(after.now - before);
   }
   const double size = static_cast<double>(file.bytes.size());
-  state.counters["peak_heap_vs_file"] = peak / size;
-  state.counters["held_heap_vs_file"] = held / size;
+  state.counters["peak_memory_vs_file"] = peak / size;
+  state.counters["held_memory_vs_file"] = held / size;
 }
 BENCHMARK(BM_LoadedTableMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
