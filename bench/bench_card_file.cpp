@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -20,18 +19,17 @@
 #include "storage/card_schema.h"
 #include "storage/index_build.h"
 #include "storage/quiet_dialogs.h"
+#include "timing.h"
 
 namespace {
 
 using karteo::CardFile;
 using karteo::TTbo2;
-using Clock = std::chrono::steady_clock;
+using Clock = karteo::bench::SteadyClock;
+using karteo::bench::PlainWrite;
+using karteo::bench::SecondsSince;
 
 constexpr int kCards = 100000;
-
-double Seconds(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // The generated card file with its indexes, written once to a temporary directory.
 struct CardFileOnDisk {
@@ -87,7 +85,7 @@ double LoadTablesAlone(const CardFileOnDisk& file) {
       !link.Load(file.linkIndex)) {
     std::abort();
   }
-  return Seconds(start);
+  return SecondsSince(start);
 }
 
 double Open(const CardFileOnDisk& file, CardFile& cardFile) {
@@ -96,7 +94,7 @@ double Open(const CardFileOnDisk& file, CardFile& cardFile) {
   karteo::SystemClock clock;
   const Clock::time_point start = Clock::now();
   if (!karteo::OpenCardFile(cardFile, file.cardTable, dialogs, random, clock).opened) std::abort();
-  return Seconds(start);
+  return SecondsSince(start);
 }
 
 void BM_OpenWithValidIndexes(benchmark::State& state) {
@@ -145,19 +143,6 @@ void BM_BuildBothIndexes(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildBothIndexes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Writes the bytes to a file and syncs it, as each table of a save reaches the disk.
-double PlainWrite(const std::string& path, const std::string& bytes) {
-  const Clock::time_point start = Clock::now();
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  for (std::size_t done = 0; done < bytes.size(); done += karteo::kSaveBlockSize) {
-    const std::size_t size = std::min(karteo::kSaveBlockSize, bytes.size() - done);
-    if (::write(fd, bytes.data() + done, size) != static_cast<ssize_t>(size)) std::abort();
-  }
-  ::fsync(fd);
-  ::close(fd);
-  return Seconds(start);
-}
-
 std::string ReadAll(const std::string& path) {
   std::string bytes(std::filesystem::file_size(path), '\0');
   const int fd = ::open(path.c_str(), O_RDONLY);
@@ -182,7 +167,7 @@ void BM_SaveCardFile(benchmark::State& state) {
     for (const std::string& bytes : tables) plain += PlainWrite(plainPath, bytes);
     const Clock::time_point start = Clock::now();
     if (!karteo::SaveCardFile(cardFile, dialogs).AllSaved()) std::abort();
-    const double seconds = Seconds(start);
+    const double seconds = SecondsSince(start);
     save += seconds;
     state.SetIterationTime(seconds);
   }

@@ -2,11 +2,11 @@
 // formatting) on a canvas of fixed metrics: the cost of the renderer's own work per paint.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "hypertext/hypertext_renderer.h"
+#include "rich_side.h"
 
 namespace karteo {
 namespace {
@@ -37,40 +37,17 @@ class MeasuringCanvas final : public Canvas {
   Size size_{600, 400};
 };
 
-// The side: sentences with bold, italic and sized words, a link in every sentence and a
-// picture in every fourth one.
-std::string RichSide() {
-  std::string side;
-  for (int sentence = 0; sentence < 20; ++sentence) {
-    side += "Der <b>Satz</b> Nummer " + std::to_string(sentence) +
-            " hat <i>kursive</i> und <font size=\"14\">grosse</font> Worte, dann ";
-    side += "<a href=\"" + std::to_string(sentence + 1) + "\">Verweis " + std::to_string(sentence) +
-            "</a> ";
-    if (sentence % 4 == 0) side += "<img src=\"bild" + std::to_string(sentence / 4) + ".bmp\">";
-    side += sentence % 3 == 0 ? "<br>" : " ";
+// The picture files hold no picture: the canvas measures every picture the same.
+void WritePictures(const bench::ScratchDirectory& directory) {
+  for (int i = 0; i < bench::kRichSidePictures; ++i) {
+    std::ofstream(directory.Path() / bench::RichSidePicture(i, false)) << "picture";
   }
-  return side;
 }
 
-class PictureDirectory {
- public:
-  PictureDirectory() {
-    path_ = std::filesystem::temp_directory_path() / "karteo-bench-layout";
-    std::filesystem::create_directories(path_);
-    for (int i = 0; i < 5; ++i) {
-      std::ofstream(path_ / ("bild" + std::to_string(i) + ".bmp")) << "picture";
-    }
-  }
-  ~PictureDirectory() { std::filesystem::remove_all(path_); }
-  std::string Directory() const { return path_.string() + "/"; }
-
- private:
-  std::filesystem::path path_;
-};
-
 void BM_LayoutRichSide(benchmark::State& state) {
-  const PictureDirectory pictures;
-  const std::string side = RichSide();
+  const bench::ScratchDirectory pictures("karteo-bench-layout");
+  WritePictures(pictures);
+  const std::string side = bench::RichSide(false);
   RenderEnvironment environment;
   environment.locations.cardFileDirectory = pictures.Directory();
   environment.linkState = [](long id) { return static_cast<int>(id % 4); };

@@ -3,29 +3,24 @@
 // percentile and the slowest step in microseconds.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <random>
+#include <utility>
 #include <vector>
 
-#include "card_table_builder.h"
 #include "learning/card_selection.h"
 #include "learning/history.h"
-#include "storage/index_build.h"
+#include "learning_card_file.h"
 #include "storage/quiet_dialogs.h"
+#include "timing.h"
 
 namespace karteo {
 namespace {
 
-constexpr int kCards = 100'000;
-// An hour after the newest presentation the builder writes.
-constexpr std::uint32_t kStart = 1'717'203'600;
-
 // The benchmark card file: 100,000 cards with learning histories, and its position index.
 CardFile LearnedCardFile(QuietDialogs& dialogs) {
   CardFile file;
-  bench::CardTableBuilder().Build(file.cards, kCards);
-  BuildPositionIndex(file, dialogs);
+  bench::BuildLearningCardFile(file, dialogs);
   file.cards.GoTo(2);
   return file;
 }
@@ -40,7 +35,7 @@ void LearningStep(benchmark::State& state, Method method) {
   SelectionSettings settings;
   settings.checkEvery = method == Method::StandardWithChecking ? 1 : 0;
   settings.sequenceMethod = method == Method::Sequence;
-  std::uint32_t now = kStart;
+  std::uint32_t now = bench::kAfterNewestPresentation;
   std::uint32_t previousStep = now;
   selection.StartSession(settings, now);
   std::mt19937 learner(99);
@@ -67,12 +62,7 @@ void LearningStep(benchmark::State& state, Method method) {
     now += 8;
   }
 
-  std::sort(micros.begin(), micros.end());
-  if (!micros.empty()) {
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-    state.counters["max_us"] = micros.back();
-  }
+  bench::ReportStepTimes(state, std::move(micros), "us");
 }
 
 BENCHMARK_CAPTURE(LearningStep, standard, Method::Standard)->Iterations(2000);

@@ -6,18 +6,18 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPixmap>
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "app/app.h"
-#include "card_table_builder.h"
 #include "hypertext/fr_html.h"
 #include "learning/wnlern.h"
+#include "learning_card_file.h"
 #include "storage/index_build.h"
 #include "storage/quiet_dialogs.h"
+#include "timing.h"
 
 // The entry of Qt's key handling that runs the shortcut map, as a real key press does.
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
@@ -27,10 +27,6 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
 
 namespace karteo {
 namespace {
-
-constexpr int kCards = 100'000;
-// An hour after the newest presentation the card table builder writes.
-constexpr std::uint32_t kStart = 1'717'203'600;
 
 class SilentMedia final : public Media {
  public:
@@ -45,7 +41,7 @@ class SteppingClock final : public Clock {
   std::uint32_t Now() const override { return now; }
   LocalTime LocalNow() const override { return {}; }
   std::uint64_t Milliseconds() const override { return 1000ULL * now; }
-  std::uint32_t now = kStart;
+  std::uint32_t now = bench::kAfterNewestPresentation;
 };
 
 void BM_JudgementToNextCardDrawn(benchmark::State& state) {
@@ -63,8 +59,7 @@ void BM_JudgementToNextCardDrawn(benchmark::State& state) {
   app.random = &random;
   app.programSettingsPath = (directory / "karteo.ini").string();
   CardFile& file = app.cardFile;
-  bench::CardTableBuilder().Build(file.cards, kCards);
-  BuildPositionIndex(file, dialogs);
+  bench::BuildLearningCardFile(file, dialogs);
   BuildLinkIndex(file, dialogs);
   file.directory = directory.string() + "/";
   file.settingsPath = (directory / "bench.ini").string();
@@ -90,12 +85,7 @@ void BM_JudgementToNextCardDrawn(benchmark::State& state) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
             .count());
   }
-  std::sort(millis.begin(), millis.end());
-  if (!millis.empty()) {
-    state.counters["median_ms"] = millis[millis.size() / 2];
-    state.counters["p99_ms"] = millis[millis.size() * 99 / 100];
-    state.counters["max_ms"] = millis.back();
-  }
+  bench::ReportStepTimes(state, millis, "ms");
   // Every key press presented a new card.
   state.counters["presented"] = static_cast<double>(window.Selection().state.presentedCount);
   window.close();
