@@ -1,13 +1,11 @@
 #pragma once
 
 // What the window tests of the program shell share: an App on a temporary program directory
-// with the recording dialogs and fixed clock and random source, the shell's windows, and a
-// way to act on a modal window once it is up.
+// with the recording dialogs and fixed clock and random source, and the shell's windows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <string>
 
@@ -22,27 +20,9 @@
 #include "support/fake_random.h"
 #include "support/recording_dialogs.h"
 #include "support/temp_dir.h"
+#include "support/when_modal_shows.h"
 
 namespace karteo::testing {
-
-// Runs the action on the modal window as soon as one is shown (within about two seconds),
-// then lets the caller's exec() return when the action closed it.
-inline void WhenModalShows(std::function<void(QWidget*)> action) {
-  auto* poll = new QTimer;
-  auto attempts = std::make_shared<int>(0);
-  QObject::connect(poll, &QTimer::timeout, [poll, attempts, action] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr && ++*attempts < 200) return;
-    poll->stop();
-    poll->deleteLater();
-    if (modal == nullptr) {
-      ADD_FAILURE() << "no modal window was shown";
-      return;
-    }
-    action(modal);
-  });
-  poll->start(10);
-}
 
 class ShellTest : public ::testing::Test {
  protected:

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <map>
@@ -29,6 +28,7 @@
 #include "support/fake_random.h"
 #include "support/recording_dialogs.h"
 #include "support/temp_dir.h"
+#include "support/when_modal_shows.h"
 
 namespace karteo::testing {
 
@@ -42,24 +42,6 @@ class RecordingMedia final : public Media {
   std::vector<std::string> sounds;
   int stops = 0;
 };
-
-// Runs the action on the modal window as soon as one is shown, so that exec() returns.
-inline void WhenModalShows(std::function<void(QWidget*)> action) {
-  auto* poll = new QTimer;
-  auto attempts = std::make_shared<int>(0);
-  QObject::connect(poll, &QTimer::timeout, [poll, attempts, action] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr && ++*attempts < 200) return;
-    poll->stop();
-    poll->deleteLater();
-    if (modal == nullptr) {
-      ADD_FAILURE() << "no modal window was shown";
-      return;
-    }
-    action(modal);
-  });
-  poll->start(10);
-}
 
 class LearningWindowTest : public ::testing::Test {
  protected:
