@@ -64,14 +64,19 @@ std::optional<std::string> MatchComponent(const std::string& directory,
 
 }  // namespace
 
-std::string ProgramDirectory(const std::string& executablePath) {
+std::string ProgramDirectory(const std::string& executablePath,
+                             const std::string& installedDataRelative) {
   std::error_code error;
   if (const char* home = std::getenv("KARTEO_HOME"); home != nullptr && *home != '\0') {
     fs::create_directories(home, error);
     return WithTrailingSlash(home);
   }
+  // A build tree keeps its settings and examples beside the executable. An installed bin
+  // directory may be writable too (for root), but settings there would be shared by every
+  // user and mixed with other programs.
   if (const std::optional<fs::path> directory = ExecutableDirectory(executablePath);
-      directory && ::access(directory->c_str(), W_OK) == 0) {
+      directory && ::access(directory->c_str(), W_OK) == 0 &&
+      !fs::is_directory(*directory / installedDataRelative, error)) {
     return WithTrailingSlash(directory->string());
   }
   const std::string fallback = UserHome() + "/.local/share/karteo";

@@ -7,9 +7,11 @@
 namespace karteo {
 
 // The program directory, ending with "/": KARTEO_HOME if set; otherwise the executable's
-// directory when it is writable; otherwise ~/.local/share/karteo. KARTEO_HOME and the
-// fallback are created when missing. An empty executablePath means the running program.
-std::string ProgramDirectory(const std::string& executablePath);
+// directory when it is writable and not an installed one (no installedDataRelative directory
+// beside it); otherwise ~/.local/share/karteo. KARTEO_HOME and the user data directory are
+// created when missing. An empty executablePath means the running program.
+std::string ProgramDirectory(const std::string& executablePath,
+                             const std::string& installedDataRelative = "../share/karteo");
 
 // Joins a directory and a name with exactly one "/" between them; an empty directory gives
 // the name alone.

@@ -140,6 +140,19 @@ TEST(ProgramDirectoryTest, WritableExecutableDirectoryWithoutHomeVariable) {
   EXPECT_EQ(ProgramDirectory(dir.File("bin/karteo")), dir.File("bin") + "/");
 }
 
+TEST(ProgramDirectoryTest, AnInstalledExecutableDirectoryIsNotUsedEvenWhenWritable) {
+  TempDir dir;
+  dir.Write("usr/bin/karteo", "");
+  dir.Write("usr/share/karteo/neuanl.rtf", "");
+  ScopedEnvironment karteoHome("KARTEO_HOME", std::nullopt);
+  ScopedEnvironment userHome("HOME", dir.File("user"));
+  EXPECT_EQ(ProgramDirectory(dir.File("usr/bin/karteo")),
+            dir.File("user") + "/.local/share/karteo/");
+  EXPECT_TRUE(std::filesystem::is_directory(dir.File("user/.local/share/karteo")));
+  EXPECT_EQ(ProgramDirectory(dir.File("usr/bin/karteo"), "../lib/karteo"),
+            dir.File("usr/bin") + "/");
+}
+
 TEST(ProgramDirectoryTest, FallsBackToUserDataDirectory) {
   TempDir dir;
   ScopedEnvironment karteoHome("KARTEO_HOME", std::nullopt);

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
   SystemRandom random;
   app.clock = &clock;
   app.random = &random;
-  app.programDirectory = ProgramDirectory(executable);
+  app.programDirectory = ProgramDirectory(executable, KARTEO_DATA_RELATIVE);
   app.programSettingsPath = app.programDirectory + "karteo.ini";
   app.cardFile.programSettingsPath = app.programSettingsPath;
   const ShippedFiles shipped =
