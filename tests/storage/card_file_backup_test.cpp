@@ -6,7 +6,6 @@
 #include "card_file_builder.h"
 #include "card_file_test_support.h"
 #include "platform/files.h"
-#include "storage/card_file_open.h"
 #include "storage/card_file_save.h"
 #include "storage/card_file_space.h"
 #include "storage/card_schema.h"
@@ -24,14 +23,7 @@ using testing::TempDir;
 
 class CardFileBackupTest : public ::testing::Test, protected CardFileTestBed {
  protected:
-  void SetUp() override {
-    path = CardFileBuilder().AddCards(8).Write(dir.path().string());
-    ASSERT_TRUE(OpenCardFile(cardFile, path, dialogs, random, clock).opened);
-    dialogs.events.clear();
-    dialogs.progress.steps.clear();
-    dialogs.progress.captions.clear();
-  }
-  std::string path;
+  void SetUp() override { WriteAndOpen(CardFileBuilder().AddCards(8)); }
 };
 
 struct BackupName {

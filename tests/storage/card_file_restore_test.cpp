@@ -28,8 +28,7 @@ class CardFileRestoreTest : public ::testing::Test, protected CardFileTestBed {
   void SetUp() override {
     CardFileBuilder builder;
     for (int i = 1; i <= 6; ++i) builder.Add(testing::TestCard(FormatCardId(i)).Sides("F", "alt"));
-    path = builder.Write(dir.path().string());
-    ASSERT_TRUE(OpenCardFile(cardFile, path, dialogs, random, clock).opened);
+    WriteAndOpen(builder);
     oldCards = Rows(cardFile.cards);
     cardFile.cards.GoTo(4);
     cardFile.cards.SetField(card_column::kAnswer, "neu");
@@ -42,7 +41,6 @@ class CardFileRestoreTest : public ::testing::Test, protected CardFileTestBed {
     return RestoreCardFile(cardFile, chosen, dialogs, random, clock);
   }
 
-  std::string path;
   std::vector<std::vector<std::string>> oldCards;
   std::string newCardTable;
 };

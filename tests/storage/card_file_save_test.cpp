@@ -29,15 +29,7 @@ using testing::TempDir;
 // An open card file of 18 cards (20 records) written by the builder.
 class CardFileSaveTest : public ::testing::Test, protected CardFileTestBed {
  protected:
-  void SetUp() override { OpenWith(CardFileBuilder().AddCards(18)); }
-
-  void OpenWith(const CardFileBuilder& builder) {
-    path = builder.Write(dir.path().string());
-    ASSERT_TRUE(OpenCardFile(cardFile, path, dialogs, random, clock).opened);
-    dialogs.events.clear();
-    dialogs.progress.steps.clear();
-    dialogs.progress.captions.clear();
-  }
+  void SetUp() override { WriteAndOpen(CardFileBuilder().AddCards(18)); }
 
   // Changes the front side of card 1 in memory, as the editor would.
   void Edit(const std::string& question) {
@@ -47,8 +39,6 @@ class CardFileSaveTest : public ::testing::Test, protected CardFileTestBed {
   }
 
   std::string Disk(const std::string& name) const { return TempDir::Read(dir.File(name)); }
-
-  std::string path;
 };
 
 TEST_F(CardFileSaveTest, WritesTheThreeTablesAndLeavesTheCardFileUnchanged) {

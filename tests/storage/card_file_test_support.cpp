@@ -1,7 +1,10 @@
 #include "card_file_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
+#include "storage/card_file_open.h"
 #include "storage/card_schema.h"
 
 namespace karteo::testing {
@@ -15,5 +18,17 @@ void RewriteTable(const std::string& path, const std::function<void(TTbo2&)>& ch
 }
 
 CardFileTestBed::CardFileTestBed() { cardFile.programSettingsPath = dir.File("karteo.ini"); }
+
+void CardFileTestBed::WriteAndOpen(const CardFileBuilder& builder) {
+  path = builder.Write(dir.path().string());
+  ASSERT_TRUE(OpenCardFile(cardFile, path, dialogs, random, clock).opened);
+  ForgetDialogs();
+}
+
+void CardFileTestBed::ForgetDialogs() {
+  dialogs.events.clear();
+  dialogs.progress.steps.clear();
+  dialogs.progress.captions.clear();
+}
 
 }  // namespace karteo::testing

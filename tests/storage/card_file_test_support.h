@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "card_file_builder.h"
 #include "platform/clock.h"
 #include "storage/card_file.h"
 #include "support/fake_clock.h"
@@ -20,11 +21,18 @@ void RewriteTable(const std::string& path, const std::function<void(TTbo2&)>& ch
 struct CardFileTestBed {
   CardFileTestBed();
 
+  // Writes the builder's card file as dir/kartei.* with its indexes, opens it into cardFile
+  // and forgets what opening told the dialogs and the progress window; sets path.
+  void WriteAndOpen(const CardFileBuilder& builder);
+  // Forgets every dialog event and every progress step and caption so far.
+  void ForgetDialogs();
+
   TempDir dir;
   RecordingDialogs dialogs;
   FakeRandom random;
   FakeClock clock{1'700'000'000};
   CardFile cardFile;
+  std::string path;  // the card table that WriteAndOpen wrote
 };
 
 }  // namespace karteo::testing
