@@ -1,12 +1,10 @@
 #include "app/dlinfo.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include "app/app.h"
+#include "app/dlok.h"
 #include "app/help_topics.h"
 
 namespace karteo {
@@ -17,37 +15,16 @@ InfoWindow::InfoWindow(App& app, const QString& name, const QString& caption,
   setObjectName(name);
   setWindowTitle(caption);
   setModal(true);
-  Memo = new QTextEdit(this);
-  Memo->setObjectName("Memo");
-  Memo->setReadOnly(true);
-  Memo->setFocusPolicy(Qt::NoFocus);
-  QPalette palette = Memo->palette();
-  palette.setColor(QPalette::Base, Qt::yellow);
-  palette.setColor(QPalette::Text, Qt::black);
-  Memo->setPalette(palette);
+  Memo = MakeYellowText(this, "Memo");
   Memo->setPlainText(lines.join('\n'));
   BitBtnOk = new QPushButton("OK", this);
   BitBtnOk->setObjectName("BitBtnOk");
   BitBtnOk->setDefault(true);
-  SpeedButtonHelp = new QToolButton(this);
-  SpeedButtonHelp->setObjectName("SpeedButtonHelp");
-  SpeedButtonHelp->setText("?");
-  SpeedButtonHelp->setToolTip("Hilfe");
-  SpeedButtonHelp->setAutoRaise(true);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(BitBtnOk);
-  buttons->addStretch();
-  buttons->addWidget(SpeedButtonHelp);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Memo, 1);
-  layout->addLayout(buttons);
+  SpeedButtonHelp = MakeHelpButton(this, app, helpTopic);
+  LayOutMessageWindow(this, Memo, {BitBtnOk}, SpeedButtonHelp);
   resize(400, 60 + 24 * static_cast<int>(lines.size()));
 
   connect(BitBtnOk, &QPushButton::clicked, this, &QDialog::accept);
-  connect(SpeedButtonHelp, &QToolButton::clicked, this,
-          [&app, helpTopic] { app.ShowHelp(helpTopic); });
 }
 
 TF_dlinfo1::TF_dlinfo1(App& app, QWidget* parent)

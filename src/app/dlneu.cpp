@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
+#include "app/dlok.h"
 #include "app/help_topics.h"
 #include "app/rich_text.h"
 #include "app/wnmain.h"
@@ -52,14 +53,7 @@ TF_dlneu::TF_dlneu(App& app, QWidget* parent) : QDialog(parent), app_(app) {
   setWindowTitle("Neue Lernkartei anlegen");
   setModal(true);
 
-  RichEditNeu = new QTextEdit(this);
-  RichEditNeu->setObjectName("RichEditNeu");
-  RichEditNeu->setReadOnly(true);
-  RichEditNeu->setFocusPolicy(Qt::NoFocus);
-  QPalette palette = RichEditNeu->palette();
-  palette.setColor(QPalette::Base, Qt::yellow);
-  palette.setColor(QPalette::Text, Qt::black);
-  RichEditNeu->setPalette(palette);
+  RichEditNeu = MakeYellowText(this, "RichEditNeu");
 
   EditBoxName = NameEdit(this, "EditBoxName", "Neue Kartei");
   EditBoxVerzeichnis = NameEdit(this, "EditBoxVerzeichnis", "Verzeichnis neue Kartei");

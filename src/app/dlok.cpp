@@ -18,17 +18,45 @@ constexpr int kOutputPixelSize = 19;
 
 }  // namespace
 
-QTextEdit* MakeMessageOutput(QWidget* parent, const QString& initialText) {
-  auto* output = new QTextEdit(parent);
-  output->setObjectName("Output");
-  output->setReadOnly(true);
-  output->setFrameShape(QFrame::NoFrame);
-  output->setFocusPolicy(Qt::NoFocus);
-  output->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  QPalette palette = output->palette();
+QTextEdit* MakeYellowText(QWidget* parent, const QString& objectName) {
+  auto* text = new QTextEdit(parent);
+  text->setObjectName(objectName);
+  text->setReadOnly(true);
+  text->setFocusPolicy(Qt::NoFocus);
+  QPalette palette = text->palette();
   palette.setColor(QPalette::Base, Qt::yellow);
   palette.setColor(QPalette::Text, Qt::black);
-  output->setPalette(palette);
+  text->setPalette(palette);
+  return text;
+}
+
+QToolButton* MakeHelpButton(QWidget* parent, App& app, int helpTopic) {
+  auto* help = new QToolButton(parent);
+  help->setObjectName("SpeedButtonHelp");
+  help->setText("?");
+  help->setAutoRaise(true);
+  help->setToolTip("Hilfe");
+  QObject::connect(help, &QToolButton::clicked, parent,
+                   [&app, helpTopic] { app.ShowHelp(helpTopic); });
+  return help;
+}
+
+void LayOutMessageWindow(QDialog* window, QWidget* text, std::initializer_list<QWidget*> buttons,
+                         QToolButton* help) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  for (QWidget* button : buttons) row->addWidget(button);
+  row->addStretch();
+  row->addWidget(help);
+  auto* layout = new QVBoxLayout(window);
+  layout->addWidget(text, 1);
+  layout->addLayout(row);
+}
+
+QTextEdit* MakeMessageOutput(QWidget* parent, const QString& initialText) {
+  QTextEdit* output = MakeYellowText(parent, "Output");
+  output->setFrameShape(QFrame::NoFrame);
+  output->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   QFont font = output->font();
   font.setPixelSize(kOutputPixelSize);
   output->setFont(font);
@@ -57,24 +85,9 @@ TF_dlok::TF_dlok(App& app, QWidget* parent) : QDialog(parent), app_(app) {
   BitBtnOk->setObjectName("BitBtnOk");
   BitBtnOk->setDefault(true);
   BitBtnOk->setAutoDefault(true);
-  SpeedButtonHelp = new QToolButton(this);
-  SpeedButtonHelp->setObjectName("SpeedButtonHelp");
-  SpeedButtonHelp->setText("?");
-  SpeedButtonHelp->setAutoRaise(true);
-  SpeedButtonHelp->setToolTip("Hilfe");
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(BitBtnOk);
-  buttons->addStretch();
-  buttons->addWidget(SpeedButtonHelp);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Output, 1);
-  layout->addLayout(buttons);
-
+  SpeedButtonHelp = MakeHelpButton(this, app_, kHelpMessageWindow);
+  LayOutMessageWindow(this, Output, {BitBtnOk}, SpeedButtonHelp);
   connect(BitBtnOk, &QPushButton::clicked, this, &QDialog::accept);
-  connect(SpeedButtonHelp, &QToolButton::clicked, this,
-          [this] { app_.ShowHelp(kHelpMessageWindow); });
   resize(kWindowWidth, baseHeight);
 }
 

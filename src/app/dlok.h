@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <initializer_list>
 #include <string_view>
 
 class QTextEdit;
@@ -10,6 +11,16 @@ class QToolButton;
 namespace karteo {
 
 class App;
+
+// A read-only text that takes no focus, black on yellow, as the program's message and
+// explanation windows show it.
+QTextEdit* MakeYellowText(QWidget* parent, const QString& objectName);
+// The "?" button "SpeedButtonHelp" that shows the help topic.
+QToolButton* MakeHelpButton(QWidget* parent, App& app, int helpTopic);
+// Lays a message window out: the text over one row of the buttons, centred, with the help
+// button at the right.
+void LayOutMessageWindow(QDialog* window, QWidget* text, std::initializer_list<QWidget*> buttons,
+                         QToolButton* help);
 
 // The yellow, read-only, centred text that the message and the yes/no window show.
 QTextEdit* MakeMessageOutput(QWidget* parent, const QString& initialText);

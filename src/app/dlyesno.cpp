@@ -1,12 +1,9 @@
 #include "app/dlyesno.h"
 
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include "app/app.h"
 #include "app/dlok.h"
@@ -33,21 +30,8 @@ TF_dlyesno::TF_dlyesno(App& app, QWidget* parent) : QDialog(parent), app_(app) {
   BitBtnOk->setDefault(true);
   BitBtnNein = new QPushButton("Nein", this);
   BitBtnNein->setObjectName("BitBtnNein");
-  SpeedButtonHelp = new QToolButton(this);
-  SpeedButtonHelp->setObjectName("SpeedButtonHelp");
-  SpeedButtonHelp->setText("?");
-  SpeedButtonHelp->setAutoRaise(true);
-  SpeedButtonHelp->setToolTip("Hilfe");
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(BitBtnOk);
-  buttons->addWidget(BitBtnNein);
-  buttons->addStretch();
-  buttons->addWidget(SpeedButtonHelp);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Output, 1);
-  layout->addLayout(buttons);
+  SpeedButtonHelp = MakeHelpButton(this, app_, kHelpQuestionWindow);
+  LayOutMessageWindow(this, Output, {BitBtnOk, BitBtnNein}, SpeedButtonHelp);
 
   connect(BitBtnOk, &QPushButton::clicked, this, [this] {
     answer = 1;
@@ -57,8 +41,6 @@ TF_dlyesno::TF_dlyesno(App& app, QWidget* parent) : QDialog(parent), app_(app) {
     answer = 0;
     reject();
   });
-  connect(SpeedButtonHelp, &QToolButton::clicked, this,
-          [this] { app_.ShowHelp(kHelpQuestionWindow); });
   resize(kWindowWidth, baseHeight);
 }
 
