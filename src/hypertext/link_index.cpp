@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "hypertext/markup.h"
+#include "storage/numeric_field.h"
 
 namespace karteo {
 
@@ -21,7 +22,7 @@ int FindCardPosition(const CardFile& cardFile, long id, Dialogs& dialogs) {
     dialogs.ErrorBox("Fehler beim Suchen nach Linkposition");
     return 0;
   }
-  const auto idAt = [&](int record) { return LeadingNumber(index.ValueAt(idColumn, record)); };
+  const auto idAt = [&](int record) { return NumericValue(index.ValueAt(idColumn, record)); };
 
   // IDs are close to record numbers in a card file without gaps: the first probe usually hits.
   long probe = id + 1;
@@ -47,7 +48,7 @@ int FindCardPosition(const CardFile& cardFile, long id, Dialogs& dialogs) {
     }
   }
   if (!found) return 0;
-  const long position = LeadingNumber(index.ValueAt(positionColumn, record));
+  const long position = NumericValue(index.ValueAt(positionColumn, record));
   return position >= 1 && position <= cardFile.cards.RecordCount() - 1 ? static_cast<int>(position)
                                                                        : 0;
 }
@@ -58,7 +59,7 @@ void AppendLinkEntry(TTbo2& linkIndex, long id, int record) {
   const int count = linkIndex.RecordCount();
   const int idColumn = linkIndex.FieldIndex("ID");
   const bool endSentinel =
-      count > 0 && LeadingNumber(linkIndex.ValueAt(idColumn, count)) == kEndSentinelId;
+      count > 0 && NumericValue(linkIndex.ValueAt(idColumn, count)) == kEndSentinelId;
   if (endSentinel) {
     linkIndex.GoTo(count);
     linkIndex.InsertRecord();

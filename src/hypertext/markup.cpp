@@ -1,6 +1,6 @@
 #include "hypertext/markup.h"
 
-#include <climits>
+#include "storage/numeric_field.h"
 
 namespace karteo {
 
@@ -22,28 +22,9 @@ std::optional<std::string_view> QuotedAttribute(std::string_view tag, std::strin
   return tag.substr(open + 1, close - open - 1);
 }
 
-long LeadingNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  long value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    if (value > (LONG_MAX - 9) / 10) {
-      value = LONG_MAX;
-      break;
-    }
-    value = value * 10 + (text[i] - '0');
-  }
-  return negative ? -value : value;
-}
-
 long NumericAttribute(std::string_view tag, std::string_view name, long fallback) {
   const auto value = QuotedAttribute(tag, name);
-  return value ? LeadingNumber(*value) : fallback;
+  return value ? NumericValue(*value) : fallback;
 }
 
 int AllDigitsNumber(std::string_view text) {
@@ -66,7 +47,7 @@ long LinkTarget(std::string_view tag) {
   if (end == std::string_view::npos) end = tag.size();
   constexpr std::size_t kLongestTarget = 7;
   if (end - start > kLongestTarget) return 0;
-  const long id = LeadingNumber(tag.substr(start, end - start));
+  const long id = NumericValue(tag.substr(start, end - start));
   return id < kFirstLinkTarget || id > kLastLinkTarget ? 0 : id;
 }
 

@@ -17,10 +17,6 @@ std::string LowerAscii(std::string_view text);
 // attribute name in the tag; nothing when the name or either quote is missing.
 std::optional<std::string_view> QuotedAttribute(std::string_view tag, std::string_view name);
 
-// The leading decimal number of a text (blanks and one sign allowed before the digits), 0
-// when there is none; saturates instead of overflowing.
-long LeadingNumber(std::string_view text);
-
 // A numeric attribute of a tag, or the fallback when the attribute is missing.
 long NumericAttribute(std::string_view tag, std::string_view name, long fallback);
 
