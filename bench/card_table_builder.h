@@ -80,15 +80,32 @@ class CardTableBuilder {
   std::string Side(int id, int meanWords) {
     std::string side = Sentence(Uniform(1, 2 * meanWords));
     if (Chance(25)) side = "<b>" + side + "</b>";
-    if (Chance(30)) side += "\n" + Sentence(Uniform(2, meanWords + 2));
-    if (Chance(15)) side += "<br><font size=\"12\">" + Sentence(Uniform(3, 12)) + "</font>";
-    if (Chance(10)) side += "<img src=\"Picture\\bild" + std::to_string(id % 500) + ".jpg\">";
+    // Pieces are appended one by one: prepending a literal to a temporary string trips GCC 12's
+    // -Wrestrict false positive in the inlined std::string::insert.
+    if (Chance(30)) {
+      side += '\n';
+      side += Sentence(Uniform(2, meanWords + 2));
+    }
+    if (Chance(15)) {
+      side += "<br><font size=\"12\">";
+      side += Sentence(Uniform(3, 12));
+      side += "</font>";
+    }
+    if (Chance(10)) {
+      side += "<img src=\"Picture\\bild";
+      side += std::to_string(id % 500);
+      side += ".jpg\">";
+    }
     if (Chance(8)) {
       char link[64];
       std::snprintf(link, sizeof link, "<a href=\"%06d\">", Uniform(1, id));
       side += std::string(link) + Word() + "</a>";
     }
-    if (Chance(3)) side += " C:\\Daten\\" + Word() + "\\";
+    if (Chance(3)) {
+      side += " C:\\Daten\\";
+      side += Word();
+      side += '\\';
+    }
     return side;
   }
 
