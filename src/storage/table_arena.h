@@ -28,9 +28,15 @@ class TableArena {
   void Release();
 
  private:
+  // Unmaps a chunk of `size` bytes.
+  struct Unmap {
+    std::size_t size = 0;
+    void operator()(char* chunk) const;
+  };
+
   void AddChunk(std::size_t size);
 
-  std::vector<std::unique_ptr<char[]>> chunks_;
+  std::vector<std::unique_ptr<char, Unmap>> chunks_;
   char* next_ = nullptr;
   char* end_ = nullptr;
 };

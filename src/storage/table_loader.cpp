@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "storage/table_scan.h"
 
 namespace karteo {
@@ -24,7 +20,9 @@ TableLoader::TableLoader(TTbo2& table, ProgressCounter* progress)
       progress_(progress),
       base_(progress != nullptr ? progress->count : 0),
       separator_(table.Separator),
-      special_('\r', '\n', '\\', table.Separator) {}
+      special_('\r', '\n', '\\', table.Separator),
+      scan_(table.Separator),
+      fastLines_(table.Separator != '\r' && table.Separator != '\n' && table.Separator != '\\') {}
 
 void TableLoader::Feed(const char* data, std::size_t size, std::uint64_t offset) {
   const char* p = data;
@@ -56,6 +54,7 @@ const char* TableLoader::FeedNames(const char* p, const char* end) {
       text_.clear();
       if (b == '\n') {
         inRecords_ = true;
+        fieldEnds_.resize(static_cast<std::size_t>(table_.columns_.Count()) + 4);
         return p;
       }
       continue;
@@ -101,13 +100,29 @@ void TableLoader::FeedRecords(const char* p, const char* end, const char* data,
 
 namespace {
 
-void Copy16(char* to, const char* from) {
-#if defined(__SSE2__)
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
-                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
-#else
-  std::memcpy(to, from, 16);
-#endif
+constexpr int kWidth = RecordLineBytes::kWidth;
+
+// Appends to ends[n..] the text offset base + i of every bit i of `separators`; n stops at
+// `limit`. Four entries are written whether or not as many bits are set, so ends must hold
+// limit + 4 entries; the common case thus takes no branch per separator.
+void AddFieldEnds(std::uint32_t separators, std::uint32_t base, std::uint32_t* ends, int& n,
+                  int limit) {
+  // A sentinel bit past the mask bits, which stays, gives offset base + kWidth for the
+  // entries not needed.
+  constexpr std::uint64_t kSentinel = std::uint64_t{1} << kWidth;
+  std::uint64_t bits = separators | kSentinel;
+  std::uint32_t* const to = ends + n;
+  int found = 0;
+  for (int k = 0; k < 4; ++k) {
+    const int at = __builtin_ctzll(bits);
+    to[k] = base + static_cast<std::uint32_t>(at);
+    found += at < kWidth;
+    bits = (bits & (bits - 1)) | kSentinel;
+  }
+  n = std::min(n + found, limit);
+  for (bits &= ~kSentinel; bits != 0 && n < limit; bits &= bits - 1) {
+    ends[n++] = base + static_cast<std::uint32_t>(__builtin_ctzll(bits));
+  }
 }
 
 }  // namespace
@@ -115,64 +130,64 @@ void Copy16(char* to, const char* from) {
 bool TableLoader::LoadLine(const char* p, const char* end, const char** next) {
   // A line that is not complete in the block, or longer than a field may be, is left to
   // the byte-wise path, and so is an escape before a CR.
+  if (!fastLines_) return false;
   const std::size_t window = std::min(static_cast<std::size_t>(end - p), kFieldLimit + 1);
   const int columns = table_.columns_.Count();
   char* const block = table_.arena_.Allocate(TTBOStringList::BlockSize(
       columns, window + static_cast<std::size_t>(columns) + 2 * kScanPadding));
   TTBOStringList record = TTBOStringList::InBlock(block, columns);
   char* const out = record.Text();
-  // The line is copied 16 bytes at a time as it is scanned. Its separators stay as the
-  // bytes between entries; a removed backslash or CR shifts the rest of the line, whose
-  // bytes are then copied again. Line byte i goes to out[i - removed].
-  std::size_t removed = 0;
-  std::size_t taken = 0;  // bytes before this offset belong to an escape already handled
+  const RecordLineBytes scan = scan_;  // a local copy stays in registers
+  std::uint32_t* const ends = fieldEnds_.data();
   int stored = 0;
-  std::size_t textEnd = 0;  // end of the last field kept
-  // Once every column has its field the rest of the line is dropped; its escapes are still
-  // followed, since one of them may take the line feed.
-  bool full = false;
-  for (std::size_t base = 0; base < window; base += 16) {
-    std::uint32_t mask = special_.Mask(p + base);
-    if (window - base < 16) mask &= (1u << (window - base)) - 1;
-    if (!full) {
-      const std::size_t from = std::max(base, taken);  // an escape may have taken byte base
-      Copy16(out + from - removed, p + from);
+  // The line is copied kWidth bytes at a time as it is scanned. Its separators stay as the
+  // bytes between entries; past a removed CR or a resolved escape the copy starts again
+  // from there. Line byte in goes to out[o]. Once every column has its field, the surplus
+  // fields are still copied (the window has room) but not kept.
+  std::size_t in = 0;
+  std::size_t o = 0;
+  for (;;) {
+    if (in >= window) break;
+    RecordLineBytes::Masks masks = scan.CopyAndFind(p + in, out + o);
+    if (window - in < static_cast<std::size_t>(kWidth)) {
+      const std::uint32_t inside = (1u << (window - in)) - 1;
+      masks.separators &= inside;
+      masks.others &= inside;
     }
-    for (; mask != 0; mask &= mask - 1) {
-      const std::size_t at = base + static_cast<std::size_t>(__builtin_ctz(mask));
-      if (at < taken) continue;
-      const char b = p[at];
-      if (b == '\n') {
-        if (!full) {
-          textEnd = at - removed;
-          record.SetEnd(++stored, textEnd, false);
-        }
-        CloseAbsentEntries(record, stored, textEnd);
-        table_.arena_.Shrink(block, TTBOStringList::BlockSize(columns, record.TextSize()));
-        table_.records_.records_.push_back(std::move(record));
-        *next = p + at + 1;
-        return true;
-      }
-      if (b == '\\') {
-        if (at + 1 >= window || p[at + 1] == '\r') break;
-        taken = at + 2;
-        if (full) continue;
-        const char escaped = p[at + 1];
-        out[at - removed] = escaped == 'n' || escaped == 'N' ? '\n' : escaped;
-        ++removed;
-        Copy16(out + taken - removed, p + taken);
-      } else if (full) {
-        continue;
-      } else if (b == '\r') {
-        ++removed;
-        Copy16(out + at + 1 - removed, p + at + 1);
-      } else {
-        textEnd = at - removed;
-        record.SetEnd(++stored, textEnd, false);
-        full = stored == columns;
-      }
+    if (masks.others == 0) {
+      if (window - in < static_cast<std::size_t>(kWidth)) break;
+      if (masks.separators != 0)
+        AddFieldEnds(masks.separators, static_cast<std::uint32_t>(o), ends, stored, columns);
+      in += kWidth;
+      o += kWidth;
+      continue;
     }
-    if (mask != 0) break;  // an escape the byte-wise path must resolve
+    const int k = __builtin_ctz(masks.others);
+    AddFieldEnds(masks.separators & ((1u << k) - 1), static_cast<std::uint32_t>(o), ends, stored,
+                 columns);
+    const std::size_t at = in + static_cast<std::size_t>(k);
+    const char b = p[at];
+    // A CR is dropped; mostly it is the one before the line feed.
+    const bool lineEnd = b == '\n' || (b == '\r' && at + 1 < window && p[at + 1] == '\n');
+    if (lineEnd) {
+      if (stored < columns) ends[stored++] = static_cast<std::uint32_t>(o) + k;
+      const std::size_t text =
+          record.EndEntries(std::span<const std::uint32_t>(ends, stored), separator_);
+      table_.arena_.Shrink(block, TTBOStringList::BlockSize(columns, text));
+      table_.records_.records_.push_back(std::move(record));
+      *next = p + at + (b == '\n' ? 1 : 2);
+      return true;
+    }
+    if (b == '\r') {
+      in = at + 1;
+      o += static_cast<std::size_t>(k);
+      continue;
+    }
+    if (at + 1 >= window || p[at + 1] == '\r') break;  // an escape the byte-wise path resolves
+    const char escaped = p[at + 1];
+    out[o + k] = escaped == 'n' || escaped == 'N' ? '\n' : escaped;
+    in = at + 2;
+    o += static_cast<std::size_t>(k) + 1;
   }
   table_.arena_.Shrink(block, 0);
   return false;
@@ -235,24 +250,13 @@ void TableLoader::EndRecord() {
       TTBOStringList::BlockSize(columns, text_.size() + static_cast<std::size_t>(columns)));
   TTBOStringList record = TTBOStringList::InBlock(block, columns);
   if (!text_.empty()) std::memcpy(record.Text(), text_.data(), text_.size());
-  const int stored = static_cast<int>(ends_.size());
-  for (int i = 0; i < stored; ++i) record.SetEnd(i + 1, ends_[static_cast<std::size_t>(i)], false);
-  CloseAbsentEntries(record, stored, stored == 0 ? 0 : ends_.back());
-  table_.arena_.Shrink(block, TTBOStringList::BlockSize(columns, record.TextSize()));
+  const std::size_t text = record.EndEntries(ends_, separator_);
+  table_.arena_.Shrink(block, TTBOStringList::BlockSize(columns, text));
   table_.records_.records_.push_back(std::move(record));
   text_.clear();
   ends_.clear();
   fieldStart_ = 0;
   inLine_ = false;
-}
-
-void TableLoader::CloseAbsentEntries(TTBOStringList& record, int stored, std::size_t end) const {
-  const int columns = table_.columns_.Count();
-  char* const out = record.Text();
-  for (int j = stored + 1; j <= columns; ++j) {
-    if (j > 1) out[end++] = separator_;
-    record.SetEnd(j, end, true);
-  }
 }
 
 void TableLoader::RecordEnded(std::uint64_t offset) {

@@ -42,8 +42,6 @@ class TableLoader {
   void AppendToField(const char* bytes, std::size_t size);
   void EndField();
   void EndRecord();
-  // Gives entries stored + 1 .. n, which the line did not reach, their absent places.
-  void CloseAbsentEntries(TTBOStringList& record, int stored, std::size_t end) const;
   void RecordEnded(std::uint64_t offset);
 
   TTbo2& table_;
@@ -51,6 +49,10 @@ class TableLoader {
   const long base_;
   const char separator_;
   const SpecialBytes special_;  // CR, line feed, backslash, separator
+  const RecordLineBytes scan_;
+  // A separator that is also a line end or escape byte makes every line go byte-wise.
+  const bool fastLines_;
+  std::vector<std::uint32_t> fieldEnds_;  // the fast path's field ends, columns + 4 of them
   // The column name, or the fields of the record line, being read byte-wise; escapes
   // resolved, fields separated by one byte as in a record's block.
   std::string text_;

@@ -16,7 +16,8 @@
 namespace karteo {
 namespace {
 
-constexpr std::size_t kReadBlockSize = 1024 * 1024;
+// Small enough to stay in the processor's cache while the loader copies its lines out.
+constexpr std::size_t kReadBlockSize = 256 * 1024;
 // Ctrl-Z ends a text file, as it did for the programs that wrote the first card files.
 constexpr char kEndOfFile = 26;
 
@@ -53,7 +54,8 @@ bool TTbo2::Load(const std::string& path, ProgressCounter* progress) {
       S_ISREG(status.st_mode) && static_cast<std::uint64_t>(status.st_size) < kReadBlockSize
           ? static_cast<std::size_t>(status.st_size) + 1
           : kReadBlockSize;
-  const std::unique_ptr<char[]> block(new char[blockSize + kScanPadding]());
+  const std::unique_ptr<char[]> block(new char[blockSize + kScanPadding]);
+  std::memset(block.get() + blockSize, 0, kScanPadding);
   long size = ReadBlock(fd, block.get(), blockSize);
   if (size < 0) return false;
   Clear();

@@ -1,6 +1,6 @@
 #pragma once
 // Inside the table store: finding the few bytes that the table text format treats specially
-// (line ends, backslashes, the separator), 16 bytes at a time where the processor allows.
+// (line ends, backslashes, the separator), 16 or 32 bytes at a time where the processor allows.
 
 #include <cstdint>
 
@@ -61,6 +61,69 @@ class SpecialBytes {
   char a_, b_, c_, d_;
 #if defined(__SSE2__)
   __m128i va_, vb_, vc_, vd_;
+#endif
+};
+
+// The bytes of a record line that the loader must look at, 32 at a time: the separators,
+// and apart from them the bytes that end a line or change the text (line feed, CR,
+// backslash), which are much rarer.
+class RecordLineBytes {
+ public:
+  static constexpr int kWidth = 32;
+
+#if defined(__SSE2__)
+  explicit RecordLineBytes(char separator)
+      : separators_(_mm_set1_epi8(separator)),
+        lineFeeds_(_mm_set1_epi8('\n')),
+        returns_(_mm_set1_epi8('\r')),
+        backslashes_(_mm_set1_epi8('\\')) {}
+#else
+  explicit RecordLineBytes(char separator) : separator_(separator) {}
+#endif
+
+  struct Masks {
+    std::uint32_t separators;  // bit i: from[i] is the separator
+    std::uint32_t others;      // bit i: from[i] is a line feed, CR or backslash
+  };
+
+  // Copies the kWidth bytes at `from` to `to` (both must hold them) and finds them.
+  Masks CopyAndFind(const char* from, char* to) const {
+#if defined(__SSE2__)
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), low);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16), high);
+    return {Bits(_mm_cmpeq_epi8(low, separators_), _mm_cmpeq_epi8(high, separators_)),
+            Bits(Others(low), Others(high))};
+#else
+    Masks masks{0, 0};
+    for (int i = 0; i < kWidth; ++i) {
+      const char b = from[i];
+      to[i] = b;
+      if (b == separator_) masks.separators |= 1u << i;
+      if (b == '\n' || b == '\r' || b == '\\') masks.others |= 1u << i;
+    }
+    return masks;
+#endif
+  }
+
+ private:
+#if defined(__SSE2__)
+  static std::uint32_t Bits(__m128i low, __m128i high) {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(low)) |
+           static_cast<std::uint32_t>(_mm_movemask_epi8(high)) << 16;
+  }
+  __m128i Others(__m128i bytes) const {
+    return _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeeds_), _mm_cmpeq_epi8(bytes, returns_)),
+        _mm_cmpeq_epi8(bytes, backslashes_));
+  }
+#endif
+
+#if defined(__SSE2__)
+  __m128i separators_, lineFeeds_, returns_, backslashes_;
+#else
+  char separator_;
 #endif
 };
 

@@ -214,4 +214,20 @@ void TTBOStringList::SetEnd(int position, std::size_t end, bool absent) {
   SetWord(data_, static_cast<std::size_t>(position), CheckedOffset(end) | (absent ? kAbsent : 0));
 }
 
+std::size_t TTBOStringList::EndEntries(std::span<const std::uint32_t> ends, char separator) {
+  const int count = Count();
+  const int stored = static_cast<int>(ends.size());
+  for (int i = 1; i <= stored; ++i) {
+    SetWord(data_, static_cast<std::size_t>(i),
+            CheckedOffset(ends[static_cast<std::size_t>(i - 1)]));
+  }
+  std::size_t end = stored == 0 ? 0 : ends.back();
+  char* const text = Text();
+  for (int i = stored + 1; i <= count; ++i) {
+    if (i > 1) text[end++] = separator;
+    SetWord(data_, static_cast<std::size_t>(i), CheckedOffset(end) | kAbsent);
+  }
+  return end;
+}
+
 }  // namespace karteo

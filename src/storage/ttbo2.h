@@ -53,12 +53,15 @@ class TTBOStringList {
   // A list of `count` entries holding the values in order; entries beyond them are absent.
   static TTBOStringList Of(std::span<const std::string_view> values, int count);
   // A list of `count` entries in `block` (owned by a table's arena), whose text the loader
-  // writes in place through Text() and SetEnd(); every entry must get its end.
+  // writes in place through Text() and then ends through EndEntries().
   static TTBOStringList InBlock(char* block, int count);
   // The bytes a block of `count` entries and `text` bytes of text takes.
   static std::size_t BlockSize(int count, std::size_t text);
   char* Text();
   void SetEnd(int position, std::size_t end, bool absent);
+  // Entries 1..ends.size() (at most Count()) end at these text offsets; the rest are absent,
+  // each one separator byte after the one before, which this writes. Returns the text size.
+  std::size_t EndEntries(std::span<const std::uint32_t> ends, char separator);
   // Replaces entry `position` (Count() + 1 appends) with value.
   void Replace(int position, const FieldValue& value);
   std::size_t TextSize() const;
