@@ -210,7 +210,8 @@ TEST(TableFormat, EscapesAtEveryOffsetOfALineAreResolved) {
   for (const auto& [written, read] : escapes) {
     std::string file = "A;B\r\n";
     std::vector<Record> expected;
-    for (std::size_t at = 0; at < 40; ++at) {
+    // Offsets up to 70 put the escape on both sides of the loader's 32-byte scan blocks.
+    for (std::size_t at = 0; at < 70; ++at) {
       const std::string head(at, 'x');
       file += head + written + "y;" + written + written + "\r\n";
       expected.push_back({head + read + "y", read + read});
