@@ -105,9 +105,9 @@ void TF_dlneu::showEvent(QShowEvent* event) {
 void TF_dlneu::BitBtnOKClick() {
   if (!app_.TakeJudgementLock()) return;
   TF_wnmain* main = app_.F_wnmain;
-  if (app_.cardFile.changed && app_.dialogs->Confirm("Aktuelle Kartei zuerst speichern?")) {
+  OfferToSaveBeforeCreating(app_.cardFile, *app_.dialogs, [main] {
     if (main != nullptr) main->FileSaveExecute();
-  }
+  });
   NewCardFileNames names;
   names.name = Text(EditBoxName);
   names.directory = Text(EditBoxVerzeichnis);

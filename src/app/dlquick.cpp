@@ -12,6 +12,7 @@
 #include "app/help_topics.h"
 #include "app/wnmain.h"
 #include "platform/ini_file.h"
+#include "storage/card_file_open.h"
 
 namespace karteo {
 
@@ -112,10 +113,11 @@ int TF_dlquick::SelectedRow() const {
 void TF_dlquick::SelectEntry() {
   if (!app_.TakeJudgementLock()) return;
   TF_wnmain* main = app_.F_wnmain;
-  if (main != nullptr && app_.cardFile.changed &&
-      app_.dialogs->YesNo("\nAktuelle Kartei\nzuerst speichern?")) {
-    repaint();
-    main->FileSaveExecute();
+  if (main != nullptr) {
+    OfferToSaveFirst(app_.cardFile, *app_.dialogs, [this, main] {
+      repaint();
+      main->FileSaveExecute();
+    });
   }
   const std::optional<std::string> cardTable = rows_.CardTableOf(SelectedRow());
   if (!cardTable) return;

@@ -13,8 +13,6 @@ inline constexpr std::string_view kApplicationTitle = "Karteo Hypertext-Lernprog
 
 // The message when learning is asked for with fewer than 10 cards.
 inline constexpr std::string_view kTooFewCardsMessage = "\nLernen ist erst ab\n10 Karten möglich.";
-// The question before a command replaces the open card file that has unsaved changes.
-inline constexpr std::string_view kSaveFirstQuestion = "\nAktuelle Kartei\nzuerst speichern?";
 // The message when the first show of the main window fails.
 inline constexpr std::string_view kStartFailedMessage =
     "\nFehler beim Laden Grafik.\nSpeichern u. Neustart empfohlen.";

@@ -65,7 +65,7 @@ std::optional<std::string> TF_wnmain::ChooseWithDialog(FileChoice choice) {
 }
 
 void TF_wnmain::FileOpenExecute() {
-  if (app_.cardFile.changed && app_.dialogs->YesNo(kSaveFirstQuestion)) FileSaveExecute();
+  OfferToSaveFirst(app_.cardFile, *app_.dialogs, [this] { FileSaveExecute(); });
   std::optional<std::string> path = TakeDirectOpenPath(app_.cardFile);
   if (!path) {
     path = chooseFile(FileChoice::OpenCardFile);
@@ -177,7 +177,7 @@ void TF_wnmain::OpenExample(const ExampleCardFile& example) {
     if (!app_.hooks.learning.Visible()) LernAuswahlExecute();
     return;
   }
-  if (app_.cardFile.changed && app_.dialogs->YesNo(kSaveFirstQuestion)) FileSaveExecute();
+  OfferToSaveFirst(app_.cardFile, *app_.dialogs, [this] { FileSaveExecute(); });
   DropUnsavedChanges();
   OpenCardFileDirectly(cardTable);
   if (app_.cardFile.open) LernAuswahlExecute();

@@ -44,9 +44,14 @@ void BuildNewCardTable(TTbo2& cards) {
 
 }  // namespace
 
-bool OfferToSaveBeforeCreating(CardFile& cardFile, Dialogs& dialogs) {
+bool OfferToSaveBeforeCreating(CardFile& cardFile, Dialogs& dialogs,
+                               const std::function<void()>& save) {
   if (!cardFile.changed || !dialogs.Confirm("Aktuelle Kartei zuerst speichern?")) return false;
-  SaveCardFile(cardFile, dialogs);
+  if (save) {
+    save();
+  } else {
+    SaveCardFile(cardFile, dialogs);
+  }
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/dialogs.h"
@@ -25,8 +26,9 @@ struct CreateOutcome {
 };
 
 // Before creating: when the open card file has unsaved changes, asks in the standard box
-// whether to save it first and saves on Yes. True when it saved.
-bool OfferToSaveBeforeCreating(CardFile& cardFile, Dialogs& dialogs);
+// whether to save it first and saves on Yes (through `save` when given). True when it saved.
+bool OfferToSaveBeforeCreating(CardFile& cardFile, Dialogs& dialogs,
+                               const std::function<void()>& save = {});
 
 // Creates a card file in programDirectory/<directory>/ with the four media sub-directories
 // and a card table holding the index card, builds its indexes in memory and makes it the

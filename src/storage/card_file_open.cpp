@@ -286,10 +286,14 @@ OpenOutcome OpenCardFile(CardFile& cardFile, const std::string& cardTablePath, D
   return outcome;
 }
 
-bool OfferToSaveFirst(CardFile& cardFile, Dialogs& dialogs) {
+bool OfferToSaveFirst(CardFile& cardFile, Dialogs& dialogs, const std::function<void()>& save) {
   if (!cardFile.changed) return false;
   if (!dialogs.YesNo("\nAktuelle Kartei\nzuerst speichern?", 0)) return false;
-  SaveCardFile(cardFile, dialogs);
+  if (save) {
+    save();
+  } else {
+    SaveCardFile(cardFile, dialogs);
+  }
   return true;
 }
 

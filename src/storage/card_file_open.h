@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,9 +55,10 @@ struct OpenOutcome {
 OpenOutcome OpenCardFile(CardFile& cardFile, const std::string& cardTablePath, Dialogs& dialogs,
                          Random& random, const Clock& clock);
 
-// When the card file has unsaved changes, asks whether to save it first and saves on "Ja".
-// True when it saved.
-bool OfferToSaveFirst(CardFile& cardFile, Dialogs& dialogs);
+// When the card file has unsaved changes, asks whether to save it first and saves on "Ja"
+// (through `save` when given, so that a window can save with its own reporting). True when
+// it saved.
+bool OfferToSaveFirst(CardFile& cardFile, Dialogs& dialogs, const std::function<void()>& save = {});
 
 // Asks for the card table path to be opened without the open dialog.
 void RequestDirectOpen(CardFile& cardFile, const std::string& cardTablePath);
