@@ -1,5 +1,6 @@
 #include "app/wnplay.h"
 
+#include <QMediaPlayer>
 #include <QStatusBar>
 
 #include "platform/ini_file.h"
@@ -40,9 +41,12 @@ TEST_F(MediaPlayerTest, AFileThatCannotBePlayedStaysSilent) {
   player.PlaySound(broken);
   EXPECT_EQ(player.StatusBarPlay->currentMessage().toStdString(), broken);
   QTest::qWait(200);
+  EXPECT_NE(player.MPlayerSound->player()->playbackState(), QMediaPlayer::PlayingState);
   EXPECT_TRUE(dialogs.events.empty());
   player.PlayVideo(home.File("fehlt.mpg"), display, Rect{});
   QTest::qWait(200);
+  EXPECT_NE(player.MPlayer->player()->playbackState(), QMediaPlayer::PlayingState);
+  EXPECT_FALSE(player.StatusBarPlay->currentMessage().startsWith("Video-Originalgröße"));
   EXPECT_TRUE(dialogs.events.empty());
 }
 
