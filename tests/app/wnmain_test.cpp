@@ -309,6 +309,24 @@ TEST_F(MainWindowTest, AnExampleButtonOffersToSaveUnsavedChangesFirst) {
   EXPECT_EQ(learningStarts, 1);
 }
 
+TEST_F(MainWindowTest, OpeningAnotherCardFileSavesTheChangedOneFirstOnJa) {
+  CreateWindows();
+  ShowMain();
+  main->OpenCardFileDirectly(WriteCardFile("vokabeln", "vokabeln", 12));
+  const std::string other = WriteCardFile("staedte", "staedte", 12);
+  app.MarkChanged();
+  ASSERT_TRUE(main->TbSave->isEnabled());
+  dialogs.Answer(true);
+
+  main->OpenCardFileDirectly(other);
+
+  EXPECT_EQ(dialogs.Texts(testing::DialogEvent::Kind::YesNo),
+            (std::vector<std::string>{"\nAktuelle Kartei\nzuerst speichern?"}));
+  EXPECT_TRUE(std::filesystem::exists(home.path() / "vokabeln" / "vokabeln.tb~"));
+  EXPECT_EQ(app.cardFile.cardTablePath, other);
+  EXPECT_FALSE(main->TbSave->isEnabled());
+}
+
 TEST_F(MainWindowTest, TheCommandLineArgumentIsOpenedOnceTheWindowIsUp) {
   CreateWindows();
   const std::string path = WriteCardFile("vokabeln", "vokabeln", 12);
