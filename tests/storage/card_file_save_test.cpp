@@ -230,6 +230,26 @@ TEST_F(CardFileSaveTest, WithoutACardTableOnDiskTheOlderBackupStays) {
   EXPECT_TRUE(std::filesystem::exists(path));
 }
 
+// The backup is staged under a second name before it replaces the old one; when staging
+// fails (here a directory stands where the staged file would go), the old backup stays whole
+// and the save itself still goes through.
+TEST_F(CardFileSaveTest, ABackupThatCannotBeStagedKeepsTheOldBackup) {
+  Edit("erste");
+  ASSERT_TRUE(SaveCardFile(cardFile, dialogs).AllSaved());
+  const std::string oldBackup = Disk("kartei.tb~");
+  std::filesystem::create_directories(dir.path() / "kartei.tb~.new" / "besetzt");
+  Edit("zweite");
+
+  EXPECT_TRUE(SaveCardFile(cardFile, dialogs).AllSaved());
+
+  EXPECT_EQ(Disk("kartei.tb~"), oldBackup);
+  TTbo2 reloaded;
+  reloaded.Separator = kCardFileSeparator;
+  ASSERT_TRUE(reloaded.Load(path));
+  reloaded.GoTo(2);
+  EXPECT_EQ(reloaded.GetField(card_column::kQuestion), "zweite");
+}
+
 TEST_F(CardFileSaveTest, CardTableBehindASymbolicLinkKeepsItsPreviousBytesInTheBackup) {
   TempDir elsewhere;
   std::filesystem::rename(path, elsewhere.File("echt.tbo"));
