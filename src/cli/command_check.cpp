@@ -19,7 +19,8 @@ int RunCheck(const std::vector<std::string>& arguments) {
               << "\n";
     return 2;
   }
-  for (const std::string& finding : check.findings) std::cout << finding << "\n";
+  // The faults are what a script checking card files wants to see apart from the summary.
+  for (const std::string& finding : check.findings) std::cerr << finding << "\n";
   std::cout << "cards: " << check.cardCount << "\n"
             << "highest card ID: " << check.highestCardId << "\n";
   return check.positionIndexValid && check.linkIndexValid ? 0 : 1;

@@ -119,12 +119,23 @@ bool EmptyIndexValid(bool empty, std::string_view what, std::vector<std::string>
   return empty;
 }
 
+// The order checks read only the records between the sentinels, and later insertions and
+// lookups rely on the sentinels bounding every key: a damaged one needs a rebuild.
+bool SentinelsIntact(const std::string& fault, std::string_view what,
+                     std::vector<std::string>& findings) {
+  if (!fault.empty()) findings.push_back(std::string(what) + " " + fault);
+  return fault.empty();
+}
+
 bool PositionIndexValid(const TTbo2& index, const TTbo2& cards,
                         std::vector<std::string>& findings) {
   if (cards.RecordCount() < 3) {
     return EmptyIndexValid(IsEmptyPositionIndex(index), "position index", findings);
   }
   if (!SameRecordCount(index, cards.RecordCount(), "position index", findings)) return false;
+  if (!SentinelsIntact(PositionIndexSentinelFault(index), "position index", findings)) {
+    return false;
+  }
   return PairHolds(index, 2, cards, findings) &&
          PairHolds(index, index.RecordCount() - 1, cards, findings);
 }
@@ -163,7 +174,8 @@ bool LinkOrderHolds(const TTbo2& index, std::vector<std::string>& findings) {
 bool LinkIndexValid(const TTbo2& index, int cardRecords, std::vector<std::string>& findings) {
   if (cardRecords < 3) return EmptyIndexValid(IsEmptyLinkIndex(index), "link index", findings);
   if (!SameRecordCount(index, cardRecords, "link index", findings)) return false;
-  return LinkOrderHolds(index, findings);
+  return SentinelsIntact(LinkIndexSentinelFault(index), "link index", findings) &&
+         LinkOrderHolds(index, findings);
 }
 
 bool LastLinkMatchesHighestId(const TTbo2& index, int cardRecords, long highestCardId,

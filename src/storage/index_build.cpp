@@ -174,19 +174,35 @@ bool BuildIndex(CardFile& cardFile, Dialogs& dialogs, const IndexLayout& layout)
   return built;
 }
 
-bool HoldsOnlySentinels(const TTbo2& index, const IndexLayout& layout) {
-  if (index.RecordCount() != 2 || index.FieldCount() != static_cast<int>(layout.columns.size())) {
-    return false;
+// Empty when the index has the layout's columns in their order and begins and ends with the
+// layout's sentinel records; otherwise what is wrong, in English.
+std::string SentinelFault(const TTbo2& index, const IndexLayout& layout) {
+  if (index.FieldCount() != static_cast<int>(layout.columns.size())) {
+    return "has " + std::to_string(index.FieldCount()) + " columns, not " +
+           std::to_string(layout.columns.size());
   }
+  const int last = index.RecordCount();
+  if (last < 2) return "lacks its sentinel records";
   for (std::size_t c = 0; c < layout.columns.size(); ++c) {
     const int column = static_cast<int>(c) + 1;
-    if (index.FieldName(column) != std::string(layout.columns[c]) ||
-        index.ValueAt(column, 1) != layout.startSentinel[c] ||
-        index.ValueAt(column, 2) != layout.endSentinel[c]) {
-      return false;
+    const std::string name = "column " + std::string(layout.columns[c]);
+    if (index.FieldName(column) != std::string(layout.columns[c])) {
+      return "has no " + name + " in place " + std::to_string(column);
+    }
+    if (index.ValueAt(column, 1) != layout.startSentinel[c]) {
+      return "start sentinel has " + name + " \"" + std::string(index.ValueAt(column, 1)) +
+             "\", not \"" + std::string(layout.startSentinel[c]) + "\"";
+    }
+    if (index.ValueAt(column, last) != layout.endSentinel[c]) {
+      return "end sentinel has " + name + " \"" + std::string(index.ValueAt(column, last)) +
+             "\", not \"" + std::string(layout.endSentinel[c]) + "\"";
     }
   }
-  return true;
+  return {};
+}
+
+bool HoldsOnlySentinels(const TTbo2& index, const IndexLayout& layout) {
+  return index.RecordCount() == 2 && SentinelFault(index, layout).empty();
 }
 
 }  // namespace
@@ -194,6 +210,12 @@ bool HoldsOnlySentinels(const TTbo2& index, const IndexLayout& layout) {
 bool IsEmptyPositionIndex(const TTbo2& index) { return HoldsOnlySentinels(index, kPositionLayout); }
 
 bool IsEmptyLinkIndex(const TTbo2& index) { return HoldsOnlySentinels(index, kLinkLayout); }
+
+std::string PositionIndexSentinelFault(const TTbo2& index) {
+  return SentinelFault(index, kPositionLayout);
+}
+
+std::string LinkIndexSentinelFault(const TTbo2& index) { return SentinelFault(index, kLinkLayout); }
 
 bool BuildPositionIndex(CardFile& cardFile, Dialogs& dialogs) {
   return BuildIndex(cardFile, dialogs, kPositionLayout);

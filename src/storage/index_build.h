@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/dialogs.h"
 #include "storage/card_file.h"
 
@@ -18,6 +20,11 @@ bool BuildLinkIndex(CardFile& cardFile, Dialogs& dialogs);
 // two sentinel records, nothing else.
 bool IsEmptyPositionIndex(const TTbo2& index);
 bool IsEmptyLinkIndex(const TTbo2& index);
+
+// Empty when the table has the index's columns in their order and its first and last records
+// are exactly the index's start and end sentinels; otherwise the fault, in English.
+std::string PositionIndexSentinelFault(const TTbo2& index);
+std::string LinkIndexSentinelFault(const TTbo2& index);
 
 // The index rebuild command: the position index, then the link index.
 void IndexAufbau(CardFile& cardFile, Dialogs& dialogs);

@@ -48,6 +48,22 @@ expect 0 '^cards: 16$' "$tool" check "$card_file"
 [ "$(sha256sum "$card_file")" = "$before" ] && passes=$((passes + 1)) ||
   { echo "FAIL: the card table changed"; failures=$((failures + 1)); }
 
+# A damaged end sentinel of the link index: check exits 1 and names it on stderr, the
+# summary stays on stdout.
+link_index="${card_file%.tbo}.idt"
+cp "$link_index" "$work/links.idt"
+sed -i 's/^999999\x0f999999\r$/999998\x0f999999\r/' "$link_index"
+errors=$("$tool" check "$card_file" 2>&1 >/dev/null)
+status=$?
+if [ "$status" -eq 1 ] && grep -q 'link index end sentinel has column ID "999998"' <<<"$errors"; then
+  passes=$((passes + 1))
+else
+  echo "FAIL: check of a damaged link index end sentinel -> exit $status, stderr: $errors"
+  failures=$((failures + 1))
+fi
+cp "$work/links.idt" "$link_index"
+expect 0 '^cards: 16$' "$tool" check "$card_file"
+
 png="$work/side.png"
 expect 0 '' "$tool" render "$card_file" 1 --png "$png"
 if [ "$(head -c 8 "$png" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ]; then

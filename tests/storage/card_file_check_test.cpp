@@ -82,6 +82,28 @@ TEST(CheckCardFile, NamesAPositionIndexRecordPairedWithAnotherCard) {
                           "but that record has ID \"000003\""));
 }
 
+TEST(CheckCardFile, NamesADamagedSentinelOfEitherIndex) {
+  TempDir dir;
+  const std::string path = CardFileBuilder().AddCards(3).Write(dir.path().string());
+  // Three cards: the sentinels are records 1 and 5.
+  RewriteTable(dir.File("kartei.row"), [](TTbo2& index) {
+    index.GoTo(5);
+    index.SetFieldByIndex(2, "0");
+  });
+  RewriteTable(dir.File("kartei.idt"), [](TTbo2& index) {
+    index.GoTo(1);
+    index.SetFieldByIndex(1, "0");
+  });
+
+  const CardFileCheck check = CheckCardFile(path);
+
+  EXPECT_FALSE(check.positionIndexValid);
+  EXPECT_FALSE(check.linkIndexValid);
+  EXPECT_THAT(check.findings,
+              ElementsAre("position index end sentinel has column Score \"0\", not \"999999999\"",
+                          "link index start sentinel has column ID \"0\", not \"-1\""));
+}
+
 TEST(CheckCardFile, CardFileWithoutCardsIsRightWithIndexesOfOnlyTheirSentinels) {
   TempDir dir;
   const std::string path = CardFileBuilder().Write(dir.path().string());

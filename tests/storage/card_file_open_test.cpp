@@ -233,6 +233,43 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const TempDir& dir) {
                      RewriteTable(dir.File("kartei.idt"),
                                   [](TTbo2& index) { Swap(index, 1, 45, 46); });
+                   }},
+        // Five cards: the end sentinel is record 7. Sixty cards: record 62, beyond the reach
+        // of the order check from the start.
+        IndexFault{"LinkEndSentinelWithAnotherId", 5,
+                   [](const TempDir& dir) {
+                     RewriteTable(dir.File("kartei.idt"),
+                                  [](TTbo2& index) { SetValue(index, 1, 7, "999998"); });
+                   }},
+        IndexFault{"LinkEndSentinelOfALongIndexWithAnotherId", 60,
+                   [](const TempDir& dir) {
+                     RewriteTable(dir.File("kartei.idt"),
+                                  [](TTbo2& index) { SetValue(index, 1, 62, "000000"); });
+                   }},
+        IndexFault{"LinkEndSentinelWithAnotherRecordNumber", 5,
+                   [](const TempDir& dir) {
+                     RewriteTable(dir.File("kartei.idt"),
+                                  [](TTbo2& index) { SetValue(index, 2, 7, "6"); });
+                   }},
+        IndexFault{"LinkStartSentinelOfZero", 5,
+                   [](const TempDir& dir) {
+                     RewriteTable(dir.File("kartei.idt"),
+                                  [](TTbo2& index) { SetValue(index, 1, 1, "0"); });
+                   }},
+        IndexFault{"PositionStartSentinelWithARetentionTime", 5,
+                   [](const TempDir& dir) {
+                     RewriteTable(dir.File("kartei.row"),
+                                  [](TTbo2& index) { SetValue(index, 2, 1, "5"); });
+                   }},
+        IndexFault{"PositionEndSentinelWithRetentionZero", 60,
+                   [](const TempDir& dir) {
+                     RewriteTable(dir.File("kartei.row"),
+                                  [](TTbo2& index) { SetValue(index, 2, 62, "0"); });
+                   }},
+        IndexFault{"PositionEndSentinelWithTheStartId", 5,
+                   [](const TempDir& dir) {
+                     RewriteTable(dir.File("kartei.row"),
+                                  [](TTbo2& index) { SetValue(index, 3, 7, "@@"); });
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
