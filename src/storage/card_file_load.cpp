@@ -8,12 +8,27 @@
 #include "storage/card_schema.h"
 
 namespace karteo {
+namespace {
+
+// The smallest file that holds the card table's column line and both sentinel records.
+constexpr std::uint64_t kSmallestCardTable = 83;
+
+}  // namespace
 
 std::optional<std::uint64_t> ReadableFileSize(const std::string& path) {
   if (!FileExists(path) || DirectoryExists(path)) return std::nullopt;
   std::ifstream probe(path, std::ios::binary);
   if (!probe) return std::nullopt;
   return FileSize(path);
+}
+
+CardTableFile InspectCardTableFile(const std::string& path) {
+  const std::optional<std::uint64_t> size = ReadableFileSize(path);
+  if (!size) return {0, "\nDatei kann nicht\ngeöffnet werden"};
+  if (*size < kSmallestCardTable) {
+    return {*size, "\nDie Kartei ist unbrauchbar.\nBenutzen Sie bitte\n<Karteikasten><Restore>"};
+  }
+  return {*size, {}};
 }
 
 void PrepareCardTable(TTbo2& cards) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/dialogs.h"
 #include "storage/ttbo2.h"
@@ -13,6 +14,16 @@ namespace karteo {
 
 // The size of a regular file that can be opened for reading; nothing otherwise.
 std::optional<std::uint64_t> ReadableFileSize(const std::string& path);
+
+// A card table file as opening and restoring judge it before they load it.
+struct CardTableFile {
+  std::uint64_t size = 0;
+  // Empty when the file can be loaded; otherwise the message that refuses it ("Datei kann
+  // nicht geöffnet werden" for a file that cannot be read, "Die Kartei ist unbrauchbar ..."
+  // for one too small to hold the column line and both sentinels).
+  std::string_view refusal;
+};
+CardTableFile InspectCardTableFile(const std::string& path);
 
 // Empties the card table and gives it the card table columns and the card file separator.
 void PrepareCardTable(TTbo2& cards);

@@ -18,8 +18,7 @@
 namespace karteo {
 namespace {
 
-// Smallest files that can hold a table with its column line and both sentinels.
-constexpr std::uint64_t kSmallestCardTable = 83;
+// Smallest index files that can hold a table with its column line and both sentinels.
 constexpr std::uint64_t kSmallestPositionIndex = 46;
 constexpr std::uint64_t kSmallestLinkIndex = 31;
 // How far the order of the link index is checked from either end.
@@ -27,9 +26,6 @@ constexpr int kOrderCheckSteps = 22;
 constexpr std::int64_t kLinkStartKey = -1;
 constexpr std::int64_t kLinkEndKey = 999999;
 
-constexpr std::string_view kCannotOpen = "\nDatei kann nicht\ngeöffnet werden";
-constexpr std::string_view kUnusable =
-    "\nDie Kartei ist unbrauchbar.\nBenutzen Sie bitte\n<Karteikasten><Restore>";
 constexpr std::string_view kIndexLoadError = "\nIndexfehler,\nversuche Neuaufbau.";
 
 std::string Quoted(std::string_view bytes) {
@@ -211,9 +207,8 @@ CardFileLoad LoadCardFile(CardFile& cardFile, const std::string& cardTablePath, 
                           Random& random, const Clock& clock) {
   const std::optional<CardFilePaths> paths = CardFilePathsFor(cardTablePath);
   if (!paths) return Refuse(dialogs, cardTablePath);
-  const std::optional<std::uint64_t> size = ReadableFileSize(paths->cardTable);
-  if (!size) return Refuse(dialogs, kCannotOpen);
-  if (*size < kSmallestCardTable) return Refuse(dialogs, kUnusable);
+  const CardTableFile cardTableFile = InspectCardTableFile(paths->cardTable);
+  if (!cardTableFile.refusal.empty()) return Refuse(dialogs, cardTableFile.refusal);
 
   cardFile.cardTablePath = paths->cardTable;
   cardFile.directory = paths->directory;
@@ -233,7 +228,7 @@ CardFileLoad LoadCardFile(CardFile& cardFile, const std::string& cardTablePath, 
   if (linkFile.usable) PrepareIndex(cardFile.linkIndex);
 
   Progress& progress = dialogs.ProgressWindow();
-  if (!LoadCardTable(cardFile.cards, paths->cardTable, *size, dialogs)) {
+  if (!LoadCardTable(cardFile.cards, paths->cardTable, cardTableFile.size, dialogs)) {
     load.findings.push_back("the card table could not be loaded completely");
   }
   const int n = cardFile.cards.RecordCount();
@@ -262,7 +257,7 @@ CardFileLoad LoadCardFile(CardFile& cardFile, const std::string& cardTablePath, 
     load.linkIndexValid =
         LastLinkMatchesHighestId(cardFile.linkIndex, n, cardFile.highestCardId, load.findings);
   }
-  cardFile.averageCardSize = AverageCardSize(*size, n);
+  cardFile.averageCardSize = AverageCardSize(cardTableFile.size, n);
 
   progress.Close();
   cardFile.open = true;

@@ -36,9 +36,11 @@ RestoreOutcome RestoreCardFile(CardFile& cardFile, const std::string& chosenFile
     dialogs.Message("\nDateityp ist falsch.", 0);
     return outcome;
   }
-  const std::optional<std::uint64_t> size = ReadableFileSize(chosenFile);
-  if (!size) {
-    dialogs.Message("\nDatei kann nicht\ngeöffnet werden", 0);
+  // A backup that opening would refuse must not become the card table: the next save would
+  // replace the good card table on disk with it.
+  const CardTableFile backup = InspectCardTableFile(chosenFile);
+  if (!backup.refusal.empty()) {
+    dialogs.Message(backup.refusal, 0);
     return outcome;
   }
 
@@ -51,9 +53,9 @@ RestoreOutcome RestoreCardFile(CardFile& cardFile, const std::string& chosenFile
   RemoveFile(cardFile.positionIndexPath);
 
   PrepareCardTable(cardFile.cards);
-  LoadCardTable(cardFile.cards, chosenFile, *size, dialogs);
+  LoadCardTable(cardFile.cards, chosenFile, backup.size, dialogs);
   const int n = cardFile.cards.RecordCount();
-  cardFile.averageCardSize = AverageCardSize(*size, n);
+  cardFile.averageCardSize = AverageCardSize(backup.size, n);
   if (n > 2) cardFile.cards.GoTo(1);
   Progress& progress = dialogs.ProgressWindow();
   ScanCardTable(cardFile, progress, random, clock);

@@ -64,7 +64,8 @@ struct RestoreOutcome {
 };
 
 // Restores the card file from the chosen backup D/N.tb~ ("Restore"): offers to save the open
-// card file first, refuses another extension or an unreadable file (nothing changes then),
+// card file first, refuses another extension, an unreadable file or one that opening would
+// refuse as unusable (nothing changes then),
 // loads the backup as the card table of D/N, rebuilds both indexes and leaves the card file
 // changed, so that the next save writes it as D/N.tbo. Saving first never replaces the chosen
 // file when it is the open card file's own automatic backup.

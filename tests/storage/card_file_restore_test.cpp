@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "card_file_builder.h"
 #include "card_file_test_support.h"
@@ -108,6 +109,9 @@ TEST_F(CardFileRestoreTest, SavesFirstWhenAskedForAnotherBackup) {
   EXPECT_THAT(TempDir::Read(path), ::testing::HasSubstr("ungesichert"));
 }
 
+constexpr const char* kUnusable =
+    "\nDie Kartei ist unbrauchbar.\nBenutzen Sie bitte\n<Karteikasten><Restore>";
+
 struct RestoreRefusal {
   const char* name;
   const char* chosen;
@@ -117,11 +121,25 @@ struct RestoreRefusal {
 class RestoreRefusalTest : public CardFileRestoreTest,
                            public ::testing::WithParamInterface<RestoreRefusal> {};
 
+// The files of the card file kartei with their bytes.
+std::map<std::string, std::string> CardFileOnDisk(const TempDir& dir) {
+  std::map<std::string, std::string> files;
+  for (const char* name : {"kartei.tbo", "kartei.tb~", "kartei.row", "kartei.idt"}) {
+    files[name] = TempDir::Read(dir.File(name));
+  }
+  return files;
+}
+
 TEST_P(RestoreRefusalTest, IsReportedAndChangesNothing) {
-  std::filesystem::copy_file(dir.File("kartei.tb~"), dir.File("kopie.tbo"));
+  const std::string backup = TempDir::Read(dir.File("kartei.tb~"));
+  dir.Write("kopie.tbo", backup);
+  dir.Write("leer.tb~", "");
+  // One byte short of the smallest card table that opening accepts.
+  dir.Write("kurz.tb~", backup.substr(0, 82));
   cardFile.changed = false;
   const auto cards = Rows(cardFile.cards);
   const auto positionIndex = Rows(cardFile.positionIndex);
+  const auto onDisk = CardFileOnDisk(dir);
   dialogs.Answer(false);
 
   EXPECT_FALSE(Restore(dir.File(GetParam().chosen)).restored);
@@ -130,7 +148,8 @@ TEST_P(RestoreRefusalTest, IsReportedAndChangesNothing) {
   EXPECT_EQ(Rows(cardFile.cards), cards);
   EXPECT_EQ(Rows(cardFile.positionIndex), positionIndex);
   EXPECT_EQ(cardFile.positionIndexPath, dir.File("kartei.row"));
-  EXPECT_TRUE(std::filesystem::exists(dir.File("kartei.row")));
+  EXPECT_EQ(cardFile.cardTablePath, path);
+  EXPECT_EQ(CardFileOnDisk(dir), onDisk);
   EXPECT_FALSE(cardFile.changed);
 }
 
@@ -139,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RestoreRefusal{"CardTableExtension", "kopie.tbo", "\nDateityp ist falsch."},
                       RestoreRefusal{"MixedCaseTilde", "kartei.Tb~", "\nDateityp ist falsch."},
                       RestoreRefusal{"MissingBackup", "fehlt.tb~",
-                                     "\nDatei kann nicht\ngeöffnet werden"}),
+                                     "\nDatei kann nicht\ngeöffnet werden"},
+                      RestoreRefusal{"EmptyBackup", "leer.tb~", kUnusable},
+                      RestoreRefusal{"BackupOf82Bytes", "kurz.tb~", kUnusable}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CardFileRestoreTest, NoQuestionWithoutCardsAndNoSettingsOrHistoryChange) {
