@@ -41,6 +41,12 @@ bool WriteAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
+// The directory that holds a path ("." for a bare name).
+std::string ParentDirectory(const std::string& path) {
+  const fs::path parent = fs::path(path).parent_path();
+  return parent.empty() ? std::string(".") : parent.string();
+}
+
 // Opens a new file beside target that nobody else uses; -1 when none can be created.
 int CreateTemporaryBeside(const fs::path& target, fs::path& temporary) {
   static std::atomic<unsigned> counter{0};
@@ -55,7 +61,27 @@ int CreateTemporaryBeside(const fs::path& target, fs::path& temporary) {
   return -1;
 }
 
+// Gives a new file the owner and group of the file it replaces. Only root may hand a file to
+// another owner, but the owner may still pass it to one of their groups; a file system
+// without owners (a FAT stick) refuses both and still takes the file.
+void KeepOwnerAndGroup(int descriptor, unsigned owner, unsigned group) {
+  if (::fchown(descriptor, owner, group) == 0) return;
+  if (::fchown(descriptor, static_cast<uid_t>(-1), group) == 0) return;
+  // Neither is allowed: the file keeps the process's own owner and group.
+}
+
 }  // namespace
+
+bool MayCreateFilesBeside(const std::string& path) {
+  return ::faccessat(AT_FDCWD, ParentDirectory(path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+void SyncDirectoryOf(const std::string& path) {
+  const int descriptor = ::open(ParentDirectory(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
 
 bool FileExists(const std::string& path) {
   std::error_code error;
@@ -140,28 +166,98 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
-bool WriteFileSafely(const std::string& path, std::string_view bytes) {
+FileReplacement::FileReplacement(const std::string& path, const ReplaceFaults& faults)
+    : target_(path), faults_(faults) {
   std::error_code error;
-  fs::path target(path);
   // Renaming over a symbolic link would replace the link; write its target instead.
-  if (fs::is_symlink(target, error)) {
-    target = fs::weakly_canonical(target, error);
-    if (error) return false;
+  if (fs::is_symlink(target_, error)) {
+    target_ = fs::weakly_canonical(target_, error).string();
+    if (error) return;
   }
   struct stat existing {};
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
-  if (exists && S_ISDIR(existing.st_mode)) return false;
-
+  replacing_ = ::stat(target_.c_str(), &existing) == 0;
+  if (replacing_) {
+    if (S_ISDIR(existing.st_mode)) return;
+    // Asked with the effective IDs, as opening the file for writing would be.
+    if (faults_.targetNotWritable ||
+        ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
+      return;
+    }
+    owner_ = existing.st_uid;
+    group_ = existing.st_gid;
+    mode_ = existing.st_mode & 07777;
+  }
   fs::path temporary;
-  const int descriptor = CreateTemporaryBeside(target, temporary);
-  if (descriptor < 0) return false;
-  bool ok = WriteAll(descriptor, bytes);
-  if (ok && exists) ok = ::fchmod(descriptor, existing.st_mode & 07777) == 0;
-  if (ok) ok = ::fsync(descriptor) == 0;
-  ok = ::close(descriptor) == 0 && ok;
-  if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
+  if (faults_.noTemporaryFile) {
+    errno = EACCES;
+  } else {
+    descriptor_ = CreateTemporaryBeside(target_, temporary);
+  }
+  if (descriptor_ >= 0) {
+    temporary_ = temporary.string();
+    return;
+  }
+  const bool directoryRefuses = errno == EACCES || errno == EPERM;
+  // A file with a second name (the automatic backup after a failed save can be one) would
+  // lose that copy too.
+  if (replacing_ && directoryRefuses && S_ISREG(existing.st_mode) && existing.st_nlink == 1) {
+    descriptor_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+  }
+}
+
+FileReplacement::~FileReplacement() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+bool FileReplacement::Commit() {
+  if (descriptor_ < 0) return false;
+  bool ok = true;
+  if (temporary_.empty()) {
+    // In place the old contents may be longer than the new ones.
+    const off_t length = ::lseek(descriptor_, 0, SEEK_CUR);
+    ok = length >= 0 && ::ftruncate(descriptor_, length) == 0;
+  } else if (replacing_) {
+    KeepOwnerAndGroup(descriptor_, owner_, group_);
+    // After the owner: changing it clears the set-user-ID and set-group-ID bits. A file
+    // system without permission bits (a FAT stick) refuses them and still takes the file.
+    ::fchmod(descriptor_, mode_);
+  }
+  ok = ok && ::fsync(descriptor_) == 0;
+  ok = ::close(descriptor_) == 0 && ok;
+  descriptor_ = -1;
+  if (temporary_.empty()) return ok;
+  ok = ok && !faults_.failRename && ::rename(temporary_.c_str(), target_.c_str()) == 0;
+  if (!ok) return false;  // the destructor removes the temporary file
+  temporary_.clear();
+  SyncDirectoryOf(target_);
+  return true;
+}
+
+bool WriteFileSafely(const std::string& path, std::string_view bytes, const ReplaceFaults& faults) {
+  FileReplacement replacement(path, faults);
+  return replacement.Descriptor() >= 0 && WriteAll(replacement.Descriptor(), bytes) &&
+         replacement.Commit();
+}
+
+bool CopyFileSafely(const std::string& from, const std::string& to, const ReplaceFaults& faults) {
+  const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (source < 0) return false;
+  FileReplacement replacement(to, faults);
+  bool ok = replacement.Descriptor() >= 0;
+  char buffer[65536];
+  while (ok) {
+    const ssize_t got = ::read(source, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ok = got == 0;
+      break;
+    }
+    ok =
+        WriteAll(replacement.Descriptor(), std::string_view(buffer, static_cast<std::size_t>(got)));
+  }
+  ::close(source);
+  return ok && replacement.Commit();
 }
 
 }  // namespace karteo

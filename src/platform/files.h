@@ -24,10 +24,56 @@ std::optional<std::uint64_t> FreeSpace(const std::string& path);
 std::string MountPointOf(const std::string& path);
 // The whole file as bytes, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
-// Replaces the file's contents without ever leaving a half-written file: the bytes go to a
-// temporary file beside it, are synced and renamed over it (through a symbolic link to its
-// target; an existing file keeps its permissions). False, with the old file untouched, on
-// any error.
-bool WriteFileSafely(const std::string& path, std::string_view bytes);
+// True when the process may create files in the directory that holds this path.
+bool MayCreateFilesBeside(const std::string& path);
+// Makes a rename into the directory of this path durable; without it a crash may still undo
+// the rename. Errors are ignored: the files are complete either way.
+void SyncDirectoryOf(const std::string& path);
+
+// What the file system refuses, injected by tests of a file replacement.
+struct ReplaceFaults {
+  bool targetNotWritable = false;  // the process may not write the existing target
+  bool noTemporaryFile = false;    // the directory takes no new file, as a read-only one
+  bool failRename = false;
+};
+
+// A new version of a file, written so that a failure never leaves a half-written file in its
+// place: the bytes go to a temporary file beside it, which takes over the owner, group and
+// permission bits of the file it replaces (as far as the process may) and is synced and then
+// renamed over it. A symbolic link is followed to its target. An existing file that the
+// process may not write is refused, as a plain rewrite would be. When the directory takes no
+// new file, an existing file is rewritten in place instead (callers keep a copy first), unless
+// the file has further names that would change with it.
+class FileReplacement {
+ public:
+  explicit FileReplacement(const std::string& path, const ReplaceFaults& faults = {});
+  // An unfinished replacement removes its temporary file; the old file stays.
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  // Where the new contents go; -1 when the file cannot be replaced.
+  int Descriptor() const { return descriptor_; }
+  // Puts the written bytes in place of the old file; false on any error.
+  bool Commit();
+
+ private:
+  std::string target_;
+  std::string temporary_;  // empty while rewriting in place
+  int descriptor_ = -1;
+  bool replacing_ = false;
+  unsigned owner_ = 0;
+  unsigned group_ = 0;
+  unsigned mode_ = 0;
+  ReplaceFaults faults_;
+};
+
+// Replaces the file's contents through a FileReplacement. False on any error, with the old
+// file untouched unless it was rewritten in place.
+bool WriteFileSafely(const std::string& path, std::string_view bytes,
+                     const ReplaceFaults& faults = {});
+// Replaces the contents of `to` with those of `from` the same way.
+bool CopyFileSafely(const std::string& from, const std::string& to,
+                    const ReplaceFaults& faults = {});
 
 }  // namespace karteo

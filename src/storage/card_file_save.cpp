@@ -1,12 +1,10 @@
 #include "storage/card_file_save.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <exception>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/files.h"
 #include "storage/card_file_space.h"
 
 namespace karteo {
@@ -16,47 +14,36 @@ constexpr std::string_view kCardTableError = "\nFehler Speichern Kartei.\nSiehe 
 constexpr std::string_view kPositionIndexError = "\nFehler Speichern Lernindex.\nSiehe Hilfeindex!";
 constexpr std::string_view kLinkIndexError = "\nFehler Speichern Linkindex.\nSiehe Hilfeindex!";
 
-bool SyncPath(const std::string& path, int flags) {
-  const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC);
-  if (descriptor < 0) return false;
-  const bool synced = ::fsync(descriptor) == 0;
-  ::close(descriptor);
-  return synced;
-}
-
 // Replaces the automatic backup by the card table on disk with a single rename, so that at
-// every moment both the card table and a backup exist whole. The staged copy is a second
-// name of the same file where the file system allows it (the card table itself is only ever
-// replaced by renaming a new file over it, never rewritten in place), else a synced copy.
-// Without a card table on disk there is nothing to back up, and the older backup stays.
-bool MakeAutomaticBackup(const std::string& cardTable, const std::string& backup) {
+// every moment both the card table and a backup exist whole. The staged backup is a second
+// name of the card table file where the file system allows it (the card table itself is only
+// replaced by renaming a new file over it, and a file with a second name is never rewritten
+// in place), else a copy. A directory that takes no new file gets the copy in place, into an
+// existing backup. Without a card table on disk there is nothing to back up, and the older
+// backup stays; so it does when staging fails otherwise.
+bool MakeAutomaticBackup(const std::string& cardTable, const std::string& backup,
+                         bool directoryTakesNoNewFile) {
   namespace fs = std::filesystem;
   std::error_code error;
   if (!fs::is_regular_file(cardTable, error)) return false;
   // A card table reached through a symbolic link is saved into the link's target, so the
   // backup takes a second name of the target itself.
-  const fs::path target = fs::canonical(cardTable, error);
+  const std::string target = fs::canonical(cardTable, error).string();
   if (error) return false;
+  if (directoryTakesNoNewFile || !MayCreateFilesBeside(backup)) {
+    return CopyFileSafely(target, backup, {.noTemporaryFile = directoryTakesNoNewFile});
+  }
   const std::string staging = backup + ".new";
   fs::remove(staging, error);
   fs::create_hard_link(target, staging, error);
-  if (error) {
-    error.clear();
-    fs::copy_file(target, staging, fs::copy_options::overwrite_existing, error);
-    if (error || !SyncPath(staging, O_RDONLY)) {
-      fs::remove(staging, error);
-      return false;
-    }
-  }
+  if (error && !CopyFileSafely(target, staging)) return false;
   fs::rename(staging, backup, error);
   const bool renamed = !error;
   // After a failed save the backup already is the card table file; the rename then leaves
   // both names in place, and the staged name goes.
   fs::remove(staging, error);
-  if (!renamed) return false;
-  const fs::path directory = fs::path(backup).parent_path();
-  SyncPath(directory.empty() ? std::string(".") : directory.string(), O_RDONLY | O_DIRECTORY);
-  return true;
+  if (renamed) SyncDirectoryOf(backup);
+  return renamed;
 }
 
 bool SaveTable(TTbo2& table, const std::string& path, ProgressCounter& counter,
@@ -69,6 +56,12 @@ bool SaveTable(TTbo2& table, const std::string& path, ProgressCounter& counter,
 }
 
 // The three tables under the progress window, after the automatic backup step.
+// A table's injected faults, with those of a directory that takes no new file.
+SaveFaults TableFaults(SaveFaults faults, const CardFileSaveFaults& all) {
+  faults.noTemporaryFile = faults.noTemporaryFile || all.directoryTakesNoNewFile;
+  return faults;
+}
+
 SaveOutcome SaveTables(CardFile& cardFile, Dialogs& dialogs, const CardFileSaveFaults& faults) {
   Progress& progress = dialogs.ProgressWindow();
   ProgressCounter counter{0, true, &progress};
@@ -89,23 +82,24 @@ SaveOutcome SaveTables(CardFile& cardFile, Dialogs& dialogs, const CardFileSaveF
   SaveOutcome outcome;
   const int rememberedRecord = cards.RecordNo();
   progress.SetRange(1, static_cast<long>(records) * 10);
-  outcome.cardTableSaved = SaveTable(cards, cardFile.cardTablePath, counter, faults.cardTable);
+  outcome.cardTableSaved =
+      SaveTable(cards, cardFile.cardTablePath, counter, TableFaults(faults.cardTable, faults));
   if (!outcome.cardTableSaved) dialogs.Message(kCardTableError, 40);
 
   progress.SetStep("Lernindex speichern", stepColour);
   progress.SetStatus(cardFile.positionIndexPath);
   counter.Reset();
   progress.SetRange(1, static_cast<long>(records) * 3);
-  outcome.positionIndexSaved =
-      SaveTable(cardFile.positionIndex, cardFile.positionIndexPath, counter, faults.positionIndex);
+  outcome.positionIndexSaved = SaveTable(cardFile.positionIndex, cardFile.positionIndexPath,
+                                         counter, TableFaults(faults.positionIndex, faults));
   if (!outcome.positionIndexSaved) dialogs.Message(kPositionIndexError, 40);
 
   progress.SetStep("Linkindex speichern", stepColour);
   progress.SetStatus(cardFile.linkIndexPath);
   counter.Reset();
   progress.SetRange(1, static_cast<long>(records) * 2);
-  outcome.linkIndexSaved =
-      SaveTable(cardFile.linkIndex, cardFile.linkIndexPath, counter, faults.linkIndex);
+  outcome.linkIndexSaved = SaveTable(cardFile.linkIndex, cardFile.linkIndexPath, counter,
+                                     TableFaults(faults.linkIndex, faults));
   if (!outcome.linkIndexSaved) dialogs.Message(kLinkIndexError, 40);
 
   counter.Reset();
@@ -133,7 +127,8 @@ std::string BackupPathOf(const std::string& cardTablePath) {
 
 SaveOutcome SaveCardFile(CardFile& cardFile, Dialogs& dialogs, const CardFileSaveFaults& faults) {
   if (!faults.failBackup) {
-    MakeAutomaticBackup(cardFile.cardTablePath, BackupPathOf(cardFile.cardTablePath));
+    MakeAutomaticBackup(cardFile.cardTablePath, BackupPathOf(cardFile.cardTablePath),
+                        faults.directoryTakesNoNewFile);
   }
   return SaveTables(cardFile, dialogs, faults);
 }

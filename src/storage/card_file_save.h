@@ -16,6 +16,9 @@ struct CardFileSaveFaults {
   SaveFaults cardTable;
   SaveFaults positionIndex;
   SaveFaults linkIndex;
+  // The card file's directory takes no new file (as a read-only one): the backup and the
+  // tables are written in place, each into its existing file.
+  bool directoryTakesNoNewFile = false;
 };
 
 // Which tables a save wrote.
@@ -31,10 +34,12 @@ std::string BackupPathOf(const std::string& cardTablePath);
 
 // Saves the open card file: makes the automatic backup N.tb~ of the card table on disk, then
 // writes the card table, the position index and the link index, each safely (the previous
-// file stays whole until the new one is complete), under the progress window with the disk
-// space estimate. Every failed table is reported. The card file is unchanged afterwards when
-// all three were written, and stays changed otherwise. The card table's current record is
-// restored (record 2 when it was a sentinel or the last card).
+// file stays whole until the new one is complete, and keeps its owner, group and permission
+// bits), under the progress window with the disk space estimate. A table file that the
+// process may not write is not replaced but fails; in a directory that takes no new file the
+// backup and the tables are rewritten in place. Every failed table is reported. The card file is
+// unchanged afterwards when all three were written, and stays changed otherwise. The card table's
+// current record is restored (record 2 when it was a sentinel or the last card).
 SaveOutcome SaveCardFile(CardFile& cardFile, Dialogs& dialogs,
                          const CardFileSaveFaults& faults = {});
 

@@ -1,19 +1,15 @@
-// Saving in the table text format. The table goes to a temporary file in the target's
-// directory, which is synced and then renamed over the target, so that a failed save (full
-// disk, vanished directory) never replaces a good file with a partial one.
-#include <fcntl.h>
-#include <sys/stat.h>
+// Saving in the table text format, through a file replacement: a failed save (full disk,
+// vanished directory) never replaces a good file with a partial one.
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 
+#include "platform/files.h"
 #include "storage/table_scan.h"
 #include "storage/ttbo2.h"
 
@@ -90,58 +86,13 @@ class BlockWriter {
   bool ok_ = true;
 };
 
-// The file that a save replaces: the target of a symbolic link rather than the link.
-std::filesystem::path SaveTarget(const std::string& path) {
-  std::filesystem::path target(path);
-  std::error_code error;
-  if (std::filesystem::is_symlink(target, error)) {
-    std::filesystem::path resolved = std::filesystem::canonical(target, error);
-    if (!error) return resolved;
-  }
-  return target;
-}
-
-// Creates a new hidden file beside the target with the default permissions; -1 on failure.
-int CreateTemporaryFile(const std::filesystem::path& target, std::string& temporaryPath) {
-  static unsigned serial = 0;
-  std::filesystem::path directory = target.parent_path();
-  if (directory.empty()) directory = ".";
-  std::string stem(1, '.');
-  stem += target.filename().string();
-  stem += '.';
-  stem += std::to_string(::getpid());
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = stem;
-    name += '.';
-    name += std::to_string(++serial);
-    name += ".tmp";
-    temporaryPath = (directory / name).string();
-    const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-// Makes the rename itself durable; a failure here leaves a complete file either way.
-void SyncDirectory(const std::filesystem::path& target) {
-  std::filesystem::path directory = target.parent_path();
-  if (directory.empty()) directory = ".";
-  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 bool TTbo2::Save(const std::string& path, ProgressCounter* progress, const SaveFaults& faults) {
-  const std::filesystem::path target = SaveTarget(path);
-  struct stat existing {};
-  const bool replacing = ::stat(target.c_str(), &existing) == 0;
-  if (replacing && S_ISDIR(existing.st_mode)) return false;
-
-  std::string temporaryPath;
-  const int fd = CreateTemporaryFile(target, temporaryPath);
+  FileReplacement replacement(path, {.targetNotWritable = faults.targetNotWritable,
+                                     .noTemporaryFile = faults.noTemporaryFile,
+                                     .failRename = faults.failRename});
+  const int fd = replacement.Descriptor();
   if (fd < 0) return false;
 
   const SpecialBytes special('\n', '\\', Separator, Separator);
@@ -174,16 +125,7 @@ bool TTbo2::Save(const std::string& path, ProgressCounter* progress, const SaveF
     }
   }
 
-  bool saved = out.Flush();
-  if (saved && replacing) ::fchmod(fd, existing.st_mode & 07777);  // best effort, as a copy
-  saved = saved && ::fsync(fd) == 0;
-  saved = ::close(fd) == 0 && saved;
-  saved = saved && !faults.failRename && ::rename(temporaryPath.c_str(), target.c_str()) == 0;
-  if (!saved) {
-    ::unlink(temporaryPath.c_str());
-    return false;
-  }
-  SyncDirectory(target);
+  if (!out.Flush() || !replacement.Commit()) return false;
   // Saving visits every record in turn and leaves the last one current, as callers expect.
   if (RecordCount() > 0) current_ = RecordCount();
   return true;

@@ -92,6 +92,8 @@ class TTBOList {
 struct SaveFaults {
   int failWriteNumber = 0;  // 0: no write fails
   bool failRename = false;
+  bool targetNotWritable = false;  // the process may not write the existing file
+  bool noTemporaryFile = false;    // the directory takes no new file, as a read-only one
 };
 
 // Size of one buffered write of Save.

@@ -95,6 +95,16 @@ TEST_F(CardFileBackupTest, FailedWriteIsNotReportedAsSuccess) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("kopie.tb~")));
 }
 
+TEST_F(CardFileBackupTest, TargetThatMayNotBeWrittenIsKeptAndNotReportedAsSuccess) {
+  const std::string target = dir.Write("kopie.tb~", "alte Sicherung");
+  const BackupOutcome outcome =
+      SaveCardFileBackup(cardFile, target, dialogs, {.targetNotWritable = true});
+  EXPECT_FALSE(outcome.written);
+  EXPECT_THAT(dialogs.Messages(), ElementsAre("Backup nach Datei\n" + target +
+                                              "\nEventuell zu wenig\nPlatz auf Disk."));
+  EXPECT_EQ(TempDir::Read(target), "alte Sicherung");
+}
+
 TEST_F(CardFileBackupTest, NameShorterThanFiveCharactersDoesNothing) {
   const int shown = dialogs.progress.showCount;
   const BackupOutcome outcome = SaveCardFileBackup(cardFile, "a.tb", dialogs);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -152,6 +153,19 @@ INSTANTIATE_TEST_SUITE_P(
         TableFault{
             "PositionIndexRename", {false, {}, {0, true}, {}}, {kPositionError}, {"kartei.row"}},
         TableFault{"LinkIndexWrite", {false, {}, {}, {1, false}}, {kLinkError}, {"kartei.idt"}},
+        // A table file that the process may not write is not replaced behind its back.
+        TableFault{"CardTableNotWritable",
+                   {false, {.targetNotWritable = true}, {}, {}},
+                   {kCardTableError},
+                   {"kartei.tbo"}},
+        TableFault{"PositionIndexNotWritable",
+                   {false, {}, {.targetNotWritable = true}, {}},
+                   {kPositionError},
+                   {"kartei.row"}},
+        TableFault{"LinkIndexNotWritable",
+                   {false, {}, {}, {.targetNotWritable = true}},
+                   {kLinkError},
+                   {"kartei.idt"}},
         TableFault{"AllThree",
                    {false, {0, true}, {1, false}, {0, true}},
                    {kCardTableError, kPositionError, kLinkError},
@@ -175,6 +189,7 @@ TEST(CardFileInterruptedSave, LeavesACompleteCardTableAndBackupAtEveryPoint) {
     interruptions.push_back({false, {n, false}, {}, {}});
   }
   interruptions.push_back({false, {0, true}, {}, {}});
+  interruptions.push_back({false, {.targetNotWritable = true}, {}, {}});
   interruptions.push_back({true, {1, false}, {}, {}});
   interruptions.push_back({true, {}, {}, {}});
 
@@ -218,6 +233,44 @@ TEST(CardFileInterruptedSave, LeavesACompleteCardTableAndBackupAtEveryPoint) {
                                          "kartei.row", "kartei.idt"));
     }
   }
+}
+
+// Files in the card file's directory by name, each with its inode and bytes.
+std::map<std::string, std::pair<ino_t, std::string>> FilesWithInodes(const TempDir& dir) {
+  std::map<std::string, std::pair<ino_t, std::string>> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    struct stat info {};
+    EXPECT_EQ(::stat(entry.path().c_str(), &info), 0);
+    files[entry.path().filename().string()] = {info.st_ino, TempDir::Read(entry.path().string())};
+  }
+  return files;
+}
+
+// A card file directory that takes no new file still lets the card file be saved: the backup
+// and the three tables are rewritten in place, after the backup took the previous card table.
+TEST_F(CardFileSaveTest, InADirectoryThatTakesNoNewFileEveryFileIsRewrittenInPlace) {
+  Edit("erste");
+  ASSERT_TRUE(SaveCardFile(cardFile, dialogs).AllSaved());
+  const auto before = FilesWithInodes(dir);
+  Edit("zweite");
+  CardFileSaveFaults readOnlyDirectory;
+  readOnlyDirectory.directoryTakesNoNewFile = true;
+
+  const SaveOutcome outcome = SaveCardFile(cardFile, dialogs, readOnlyDirectory);
+
+  EXPECT_TRUE(outcome.AllSaved());
+  EXPECT_FALSE(cardFile.changed);
+  EXPECT_THAT(dialogs.Messages(), IsEmpty());
+  const auto after = FilesWithInodes(dir);
+  ASSERT_EQ(after.size(), before.size());
+  for (const auto& [name, file] : before) {
+    EXPECT_EQ(after.at(name).first, file.first) << name << " was replaced, not rewritten";
+  }
+  EXPECT_EQ(after.at("kartei.tb~").second, before.at("kartei.tbo").second);
+  TTbo2 reloaded;
+  reloaded.Separator = kCardFileSeparator;
+  ASSERT_TRUE(reloaded.Load(path));
+  EXPECT_EQ(Rows(reloaded), Rows(cardFile.cards));
 }
 
 TEST_F(CardFileSaveTest, WithoutACardTableOnDiskTheOlderBackupStays) {

@@ -1,6 +1,7 @@
 // Saving never replaces a good table file with a partial one.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"FirstOfManyWritesFails", 3000, {.failWriteNumber = 1}},
                       FaultCase{"MiddleWriteFails", 3000, {.failWriteNumber = 2}},
                       FaultCase{"LastWriteFails", 3000, {.failWriteNumber = 3}},
-                      FaultCase{"RenameFails", 3000, {.failRename = true}}),
+                      FaultCase{"RenameFails", 3000, {.failRename = true}},
+                      FaultCase{"TargetNotWritable", 3000, {.targetNotWritable = true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TableSave, WriteNumberBeyondTheLastWriteSucceeds) {
@@ -117,6 +119,35 @@ TEST(TableSave, SaveKeepsPermissionsOfReplacedFile) {
   ASSERT_TRUE(table.Save(path));
   EXPECT_EQ(fs::status(path).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(TableSave, SaveKeepsOwnerAndGroupOfReplacedFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a test file another owner";
+  testing::TempDir dir;
+  const std::string path = dir.Write("cards.tbo", kGoodFile);
+  ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+  TTbo2 table = TextTable(1);
+  ASSERT_TRUE(table.Save(path));
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 4321u);
+  EXPECT_EQ(info.st_gid, 4322u);
+}
+
+TEST(TableSave, SaveWhereNoTemporaryFileCanBeMadeRewritesTheFileInPlace) {
+  testing::TempDir dir;
+  const std::string path = dir.Write("cards.tbo", std::string(1000, 'o') + kGoodFile);
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  TTbo2 table = TextTable(1);
+  ASSERT_TRUE(table.Save(path, nullptr, {.noTemporaryFile = true}));
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  TTbo2 loaded;
+  ASSERT_TRUE(loaded.Load(path));
+  EXPECT_EQ(loaded.RecordCount(), 1) << "nothing of the longer old file is left";
+  EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"cards.tbo"});
 }
 
 TEST(TableSave, SaveThroughSymbolicLinkUpdatesItsTargetAndKeepsTheLink) {

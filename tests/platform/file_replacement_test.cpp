@@ -1,0 +1,152 @@
+// Replacing a file: refused where the process may not write it, in place where its directory
+// takes no new file, and with the owner, group and permission bits of the file it replaces.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "support/temp_dir.h"
+
+namespace karteo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+
+constexpr const char* kOldBytes = "alter, längerer Inhalt";
+
+struct stat StatOf(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+  return info;
+}
+
+std::vector<std::string> FilesIn(const fs::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+bool IsRoot() { return ::geteuid() == 0; }
+
+struct ReplaceCase {
+  const char* name;
+  ReplaceFaults faults;
+  bool written;
+  bool inPlace;  // the file keeps its inode
+};
+
+class FileReplacementTest : public ::testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(FileReplacementTest, WritesOrKeepsTheOldFileWhole) {
+  const ReplaceCase& c = GetParam();
+  TempDir dir;
+  const std::string path = dir.Write("kartei.idt", kOldBytes);
+  const ino_t inode = StatOf(path).st_ino;
+
+  EXPECT_EQ(WriteFileSafely(path, "neu", c.faults), c.written);
+
+  EXPECT_EQ(TempDir::Read(path), c.written ? "neu" : kOldBytes);
+  if (c.written) {
+    EXPECT_EQ(StatOf(path).st_ino == inode, c.inPlace);
+  }
+  EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"kartei.idt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileReplacementTest,
+    ::testing::Values(
+        ReplaceCase{"ReplacesThroughANewFile", {}, true, false},
+        ReplaceCase{"RefusesAFileItMayNotWrite", {.targetNotWritable = true}, false, false},
+        ReplaceCase{
+            "RewritesInPlaceWhereNoNewFileCanBeMade", {.noTemporaryFile = true}, true, true},
+        ReplaceCase{"KeepsTheOldFileWhenTheRenameFails", {.failRename = true}, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FileReplacement, NeverRewritesInPlaceAFileWithASecondName) {
+  TempDir dir;
+  const std::string path = dir.Write("kartei.tbo", kOldBytes);
+  fs::create_hard_link(path, dir.File("kartei.tb~"));
+  EXPECT_FALSE(WriteFileSafely(path, "neu", {.noTemporaryFile = true}));
+  EXPECT_EQ(TempDir::Read(path), kOldBytes);
+  EXPECT_EQ(TempDir::Read(dir.File("kartei.tb~")), kOldBytes);
+}
+
+TEST(FileReplacement, WithoutANewFileAMissingFileCannotBeWritten) {
+  TempDir dir;
+  EXPECT_FALSE(WriteFileSafely(dir.File("neu.row"), "neu", {.noTemporaryFile = true}));
+  EXPECT_FALSE(fs::exists(dir.File("neu.row")));
+}
+
+TEST(FileReplacement, KeepsThePermissionBitsOfTheReplacedFile) {
+  TempDir dir;
+  const std::string path = dir.Write("kartei.row", kOldBytes);
+  // Bits that no usual umask gives a new file.
+  ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
+  ASSERT_TRUE(WriteFileSafely(path, "neu"));
+  EXPECT_EQ(StatOf(path).st_mode & 07777, 0604u);
+}
+
+TEST(FileReplacement, KeepsTheOwnerAndGroupOfTheReplacedFile) {
+  if (!IsRoot()) GTEST_SKIP() << "only root can give a test file another owner";
+  TempDir dir;
+  const std::string path = dir.Write("kartei.tbo", kOldBytes);
+  ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+  ASSERT_TRUE(WriteFileSafely(path, "neu"));
+  EXPECT_EQ(StatOf(path).st_uid, 4321u);
+  EXPECT_EQ(StatOf(path).st_gid, 4322u);
+  EXPECT_EQ(TempDir::Read(path), "neu");
+}
+
+TEST(FileReplacement, RefusesAFileWithoutWritePermission) {
+  if (IsRoot()) {
+    GTEST_SKIP() << "root may write a file without write permission; the refusal itself is "
+                    "covered through the injected permission query";
+  }
+  TempDir dir;
+  const std::string path = dir.Write("kartei.row", kOldBytes);
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  EXPECT_FALSE(WriteFileSafely(path, "neu"));
+  EXPECT_EQ(TempDir::Read(path), kOldBytes);
+}
+
+TEST(FileReplacement, RewritesInPlaceInADirectoryWithoutWritePermission) {
+  if (IsRoot()) {
+    GTEST_SKIP() << "root may create files in a directory without write permission; the "
+                    "in-place rewrite itself is covered through the injected failure";
+  }
+  TempDir dir;
+  const std::string path = dir.Write("nur-lesen/kartei.tbo", kOldBytes);
+  const std::string directory = dir.File("nur-lesen");
+  ASSERT_EQ(::chmod(directory.c_str(), 0555), 0);
+  const ino_t inode = StatOf(path).st_ino;
+  const bool written = WriteFileSafely(path, "neu");
+  const std::vector<std::string> files = FilesIn(directory);
+  ::chmod(directory.c_str(), 0755);
+  EXPECT_TRUE(written);
+  EXPECT_EQ(TempDir::Read(path), "neu");
+  EXPECT_EQ(StatOf(path).st_ino, inode);
+  EXPECT_EQ(files, std::vector<std::string>{"kartei.tbo"});
+}
+
+TEST(FileReplacement, CopyFileSafelyCopiesEveryByteOrKeepsTheTarget) {
+  TempDir dir;
+  std::string large(300000, 'x');
+  for (std::size_t i = 0; i < large.size(); i += 89) large[i] = static_cast<char>(i % 256);
+  const std::string source = dir.Write("kartei.tbo", large);
+  const std::string target = dir.Write("kartei.tb~", kOldBytes);
+  ASSERT_TRUE(CopyFileSafely(source, target));
+  EXPECT_EQ(TempDir::Read(target), large);
+  EXPECT_FALSE(CopyFileSafely(dir.File("fehlt.tbo"), target));
+  EXPECT_FALSE(CopyFileSafely(source, target, {.targetNotWritable = true}));
+  EXPECT_EQ(TempDir::Read(target), large);
+}
+
+}  // namespace
+}  // namespace karteo
