@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "hypertext/markup.h"
+#include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
