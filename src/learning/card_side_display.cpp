@@ -1,6 +1,6 @@
 #include "learning/card_side_display.h"
 
-#include "tools/plain_text.h"
+#include "cards/plain_text.h"
 
 namespace karteo {
 

@@ -1,4 +1,4 @@
-#include "hypertext/file_reference.h"
+#include "cards/file_reference.h"
 
 #include <sys/stat.h>
 
