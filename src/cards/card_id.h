@@ -8,23 +8,19 @@ namespace karteo {
 
 // A card's number: unique within a card file, the target of links and the key of the link
 // index. The card table stores it as six digits with leading zeros; its sentinel records
-// carry "@@" and "##" instead, which read as no number.
+// carry "@@" and "##" instead, which read as no number. Card IDs stay below the link index's
+// end sentinel 999999 (storage/card_schema.h has the sentinels of all three tables).
 class CardId {
  public:
   constexpr explicit CardId(long value) : value_(value) {}
   constexpr long Value() const { return value_; }
   // The text as the card table stores it: 1 -> "000001".
   std::string Text() const;
-  constexpr CardId Next() const { return CardId(value_ + 1); }
   friend constexpr auto operator<=>(CardId, CardId) = default;
 
  private:
   long value_;
 };
-
-// The link index's end sentinel (999999, its start sentinel is -1): every card ID lies
-// between 1 and the one below it, so that a search over the index always stops.
-inline constexpr CardId kLinkIndexEndId{999999};
 
 // The number in a card table ID text (leading digits, as the tables compare them); a
 // sentinel ID reads as 0.
@@ -39,9 +35,6 @@ class RecordNumber {
   constexpr int Value() const { return value_; }
   // The text as the index tables store it in BoxPos: decimal without leading zeros.
   std::string Text() const;
-  // The card's position as the user is shown it.
-  constexpr int Position() const { return value_ - 1; }
-  constexpr RecordNumber Next() const { return RecordNumber(value_ + 1); }
   friend constexpr auto operator<=>(RecordNumber, RecordNumber) = default;
 
  private:

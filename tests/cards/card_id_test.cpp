@@ -13,15 +13,12 @@ TEST(CardId, IsStoredWithSixDigitsAndReadBackAsANumber) {
   EXPECT_EQ(ParseCardId("000042"), CardId(42));
   EXPECT_EQ(ParseCardId(kStartSentinelId), CardId(0));
   EXPECT_EQ(ParseCardId(kEndSentinelId), CardId(0));
-  EXPECT_LT(CardId(999998), kLinkIndexEndId);
-  EXPECT_EQ(CardId(41).Next(), CardId(42));
+  EXPECT_LT(CardId(41), CardId(42));
 }
 
-TEST(RecordNumber, IsStoredInDecimalAndShownOneLower) {
+TEST(RecordNumber, IsStoredInDecimalWithoutLeadingZeros) {
   EXPECT_EQ(RecordNumber(2).Text(), "2");
   EXPECT_EQ(RecordNumber(100000).Text(), "100000");
-  EXPECT_EQ(kFirstCardRecord.Position(), 1);
-  EXPECT_EQ(kFirstCardRecord.Next(), RecordNumber(3));
   EXPECT_LT(RecordNumber(2), RecordNumber(10));
 }
 
