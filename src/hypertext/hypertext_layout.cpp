@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hypertext/file_reference.h"
+#include "cards/file_reference.h"
 #include "hypertext/markup.h"
 
 namespace karteo {

@@ -1,7 +1,7 @@
 // Measuring and drawing the pieces of a hypertext line: text, links, pictures, video areas.
 #include <algorithm>
 
-#include "hypertext/file_reference.h"
+#include "cards/file_reference.h"
 #include "hypertext/hypertext_layout.h"
 #include "hypertext/markup.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/media_directives.h"
 #include "hypertext/canvas.h"
-#include "hypertext/media_directives.h"
 #include "platform/dialogs.h"
 #include "platform/media.h"
 

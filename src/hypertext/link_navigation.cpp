@@ -1,5 +1,7 @@
 #include "hypertext/link_navigation.h"
 
+#include "cards/card_predicates.h"
+#include "cards/card_view.h"
 #include "hypertext/link_index.h"
 #include "hypertext/link_state.h"
 #include "learning/history_rows.h"

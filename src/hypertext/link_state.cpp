@@ -1,23 +1,24 @@
 #include "hypertext/link_state.h"
 
+#include "cards/card_predicates.h"
+#include "cards/card_view.h"
 #include "hypertext/link_index.h"
 #include "learning/history.h"
 
 namespace karteo {
 
 int LinkState(CardFile& cardFile, long id, const DueSettings& due, Dialogs& dialogs) {
-  TTbo2& cards = cardFile.cards;
-  const int remembered = cards.RecordNo();
+  const TTbo2& cards = cardFile.cards;
   const int record = FindCardPosition(cardFile, id, dialogs);
   if (record == 0) return static_cast<int>(LinkStateValue::kUnknown);
 
-  cards.GoTo(record);
+  const CardView card(cards, record);
   LinkStateValue state;
-  if (cards.FieldView("Question").find("<navigation>") != std::string_view::npos) {
+  if (HasLowerCaseNavigationMark(card.Question())) {
     state = LinkStateValue::kNotLearned;
   } else {
-    const CardHistory history = ReadCardHistory(cards, record);
-    const std::string_view answers = cards.FieldView("YesNoRow");
+    const CardHistory history = ReadCardHistory(card);
+    const std::string_view answers = card.YesNoRow();
     if (!answers.empty() && answers.front() == 'w') {
       const bool stale = MaximumIntervalPassed(
           history.NewestTime(), static_cast<std::uint32_t>(due.maximumIntervalSeconds), due.now);
@@ -27,7 +28,6 @@ int LinkState(CardFile& cardFile, long id, const DueSettings& due, Dialogs& dial
       state = history.IsUnworked() ? LinkStateValue::kNotLearned : LinkStateValue::kDue;
     }
   }
-  cards.GoTo(remembered);
   return static_cast<int>(state);
 }
 

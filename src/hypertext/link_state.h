@@ -22,8 +22,7 @@ struct DueSettings {
   long maximumIntervalSeconds = 365L * 86400L;  // card file setting CHK max
 };
 
-// The state 0..3 of the card with that ID. Moves the card table's current record while it
-// looks and restores it.
+// The state 0..3 of the card with that ID. Neither table's current record moves.
 int LinkState(CardFile& cardFile, long id, const DueSettings& due, Dialogs& dialogs);
 
 }  // namespace karteo

@@ -4,14 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cp1252.h"
+
 namespace karteo {
 
 // The lowest and highest card ID a link can name.
 constexpr long kFirstLinkTarget = 1;
 constexpr long kLastLinkTarget = 999990;
-
-// A copy with the ASCII letters lower-cased; tags and file references are compared that way.
-std::string LowerAscii(std::string_view text);
 
 // The text between the first and the second double quote after the first occurrence of the
 // attribute name in the tag; nothing when the name or either quote is missing.

@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "cards/plain_text.h"
 #include "hypertext/qt_canvas.h"
 #include "platform/qt_cp1252.h"
-#include "tools/plain_text.h"
 
 namespace karteo {
 

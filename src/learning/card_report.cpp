@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <ctime>
 
+#include "cards/plain_text.h"
 #include "platform/cp1252.h"
 #include "storage/table_json.h"
-#include "tools/plain_text.h"
 
 namespace karteo {
 

@@ -28,7 +28,14 @@ std::string IndexError(std::string_view number) {
 }  // namespace
 
 CardSelection::CardSelection(CardFile& file, Random& random, Dialogs& dialogs)
-    : file_(file), random_(random), dialogs_(dialogs) {}
+    : file_(file), random_(random), dialogs_(dialogs), columns_(file.cards) {}
+
+void CardSelection::FindColumns() {
+  columns_ = CardColumns(file_.cards);
+  boxPosColumn_ = file_.positionIndex.FieldIndex("BoxPos");
+}
+
+CardView CardSelection::Card(int record) const { return CardView(file_.cards, columns_, record); }
 
 void CardSelection::StartSession(const SelectionSettings& loaded, std::uint32_t now) {
   settings = loaded;
@@ -39,6 +46,7 @@ void CardSelection::StartSession(const SelectionSettings& loaded, std::uint32_t 
   state.fewNewCards = settings.fewNewCards;
   state.sequenceMethod = settings.sequenceMethod;
   random_.Seed(now);
+  FindColumns();
   current_ = file_.cards.RecordNo();
   CountWeightZero();
 }
@@ -69,6 +77,7 @@ bool CardSelection::CheckingDue() const {
 
 ChoiceResult CardSelection::ChooseNextCard(std::uint32_t now) {
   ChoiceResult result;
+  FindColumns();
   current_ = file_.cards.RecordNo();
   // An index without a single card entry leaves nothing to choose from.
   if (LastPosition() < 2) {
@@ -112,6 +121,7 @@ ChoiceResult CardSelection::ChooseNextCard(std::uint32_t now) {
 
 ChoiceResult CardSelection::CheckDue(int record, std::uint32_t now, bool linkJudgement) {
   ChoiceResult result;
+  FindColumns();
   EvaluateDue(record, now);
   if (state.overlearning && state.timeLock && !state.sequenceMethod && !linkJudgement) {
     // The card is not due yet: a due card further down the index is worth more.
@@ -156,29 +166,27 @@ bool CardSelection::CardExists(long long record) const {
 
 long long CardSelection::BoxPosAt(int entry) const {
   const TTbo2& index = file_.positionIndex;
-  return ParseDecimal(index.ValueAt(index.FieldIndex("BoxPos"), entry));
+  return ParseDecimal(index.ValueAt(boxPosColumn_, entry));
 }
 
-std::string_view CardSelection::IdOf(int record) const {
-  return CardView(file_.cards, record).Id();
-}
+std::string_view CardSelection::IdOf(int record) const { return Card(record).Id(); }
 
 std::uint32_t CardSelection::NewestTimeOf(int record) const {
-  return NewestTime(CardView(file_.cards, record).TimeRow());
+  return NewestTime(Card(record).TimeRow());
 }
 
 bool CardSelection::NewestKnown(int record) const {
-  const std::string_view answers = CardView(file_.cards, record).YesNoRow();
+  const std::string_view answers = Card(record).YesNoRow();
   return !answers.empty() && answers[0] == 'w';
 }
 
 bool CardSelection::NeverLearned(int record) const {
-  return IsNavigationCard(file_.cards, record) || HasEmptySide(file_.cards, record) ||
-         IsEndMarkerId(IdOf(record));
+  const CardView card = Card(record);
+  return IsNavigationCard(card) || HasEmptySide(card) || IsEndMarkerId(card.Id());
 }
 
 bool CardSelection::DueNow(int record, std::uint32_t now) const {
-  const CardView card(file_.cards, record);
+  const CardView card = Card(record);
   return DueTime(NewestTime(card.TimeRow()), ParseDecimal(card.Score()), settings.timeFactor) < now;
 }
 
@@ -198,7 +206,7 @@ void CardSelection::CheckWeightZero() {
     return;
   }
   // A best-placed card that is known means no failed card is left, whatever was counted.
-  if (state.weightZeroCount > 0 && ParseDecimal(CardView(file_.cards, best).Score()) > 0) {
+  if (state.weightZeroCount > 0 && ParseDecimal(Card(best).Score()) > 0) {
     state.weightZeroCount = 0;
   }
 }
@@ -374,8 +382,8 @@ CardSelection::SequenceOutcome CardSelection::SequenceChoice(std::uint32_t now) 
       }
       const int record = static_cast<int>(position);
       ++state.sequencePosition;
-      if (IdOf(record) == state.lastCardId || IsNavigationCard(cards, record) ||
-          HasEmptySide(cards, record)) {
+      if (IdOf(record) == state.lastCardId || IsNavigationCard(Card(record)) ||
+          HasEmptySide(Card(record))) {
         continue;
       }
       if (NewestKnown(record)) {
@@ -402,7 +410,7 @@ CardSelection::SequenceOutcome CardSelection::SequenceChoice(std::uint32_t now) 
 }
 
 void CardSelection::EvaluateDue(int record, std::uint32_t now) {
-  const CardHistory history = ReadCardHistory(file_.cards, record);
+  const CardHistory history = ReadCardHistory(Card(record));
   state.overlearning = false;
   state.maximumInterval = false;
   if (history.NewestAnswer() == 'w') {

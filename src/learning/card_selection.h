@@ -92,6 +92,10 @@ class CardSelection {
   void EvaluateDue(int record, std::uint32_t now);
   void SetStatus(std::string text, bool repaint);
 
+  // Finds the column numbers of the card table and of the position index's BoxPos, at the
+  // start of every choice and due test: opening another card file may change them.
+  void FindColumns();
+  CardView Card(int record) const;
   int LastPosition() const;
   bool CardExists(long long record) const;
   long long BoxPosAt(int entry) const;
@@ -107,6 +111,8 @@ class CardSelection {
   Random& random_;
   Dialogs& dialogs_;
   int current_ = 0;  // the card table record of the current card
+  CardColumns columns_;
+  int boxPosColumn_ = 0;
 };
 
 }  // namespace karteo

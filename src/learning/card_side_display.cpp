@@ -1,6 +1,7 @@
 #include "learning/card_side_display.h"
 
-#include "tools/plain_text.h"
+#include "cards/card_predicates.h"
+#include "cards/plain_text.h"
 
 namespace karteo {
 
@@ -71,8 +72,7 @@ SideDisplayPlan PlanSideDisplay(const SideDisplayRequest& request, const CardMed
     plan.media = media.front;
     if (request.typingWindowVisible) plan.media.showText = false;
     plan.textAttachmentPage = defaults.frontTextPage;
-    plan.prepareTyping =
-        request.typingMode && request.question.find("<navigation>") == std::string_view::npos;
+    plan.prepareTyping = request.typingMode && !HasLowerCaseNavigationMark(request.question);
   } else {
     plan.text = std::string(request.answer);
     plan.font = defaults.backFont;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "hypertext/media_directives.h"
+#include "cards/media_directives.h"
 #include "platform/geometry.h"
 #include "storage/card_file.h"
 

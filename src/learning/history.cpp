@@ -38,7 +38,10 @@ class RecordWriter {
 }  // namespace
 
 CardHistory ReadCardHistory(const TTbo2& cards, int record) {
-  const CardView card(cards, record);
+  return ReadCardHistory(CardView(cards, record));
+}
+
+CardHistory ReadCardHistory(const CardView& card) {
   CardHistory history;
   const ParsedTimeRow parsed = ParseTimeRow(card.TimeRow());
   history.times = parsed.times;
@@ -47,31 +50,6 @@ CardHistory ReadCardHistory(const TTbo2& cards, int record) {
   history.score = ParseDecimal(card.Score());
   return history;
 }
-
-bool IsNavigationCard(std::string_view question) {
-  return question.find("<navigation>") != std::string_view::npos ||
-         question.find("<NAVIGATION>") != std::string_view::npos;
-}
-
-bool IsNavigationCard(const TTbo2& cards, int record) {
-  return IsNavigationCard(CardView(cards, record).Question());
-}
-
-bool IsEmptySide(std::string_view side) {
-  std::size_t end = side.size();
-  while (end > 0 && (side[end - 1] == ' ' || side[end - 1] == '\r' || side[end - 1] == '\n')) {
-    --end;
-  }
-  const std::string_view text = side.substr(0, end);
-  return text.empty() || text == "-";
-}
-
-bool HasEmptySide(const TTbo2& cards, int record) {
-  const CardView card(cards, record);
-  return IsEmptySide(card.Question()) || IsEmptySide(card.Answer());
-}
-
-bool IsEndMarkerId(std::string_view id) { return id.find('#') != std::string_view::npos; }
 
 std::uint32_t DueTime(std::uint32_t newestTime, long long retention, double timeFactor) {
   // A time factor from a settings file may be anything; keep the product convertible.

@@ -3,35 +3,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cards/card_predicates.h"
+#include "cards/card_view.h"
 #include "learning/history_rows.h"
 #include "learning/prediction.h"
 #include "platform/dialogs.h"
 #include "storage/ttbo2.h"
 
 namespace karteo {
-
-// Read access to one record of the card table by column name, without moving its cursor.
-// Absent fields and records outside the table read as "".
-class CardView {
- public:
-  CardView(const TTbo2& cards, int record) : cards_(&cards), record_(record) {}
-  int Record() const { return record_; }
-  std::string_view Id() const { return Field("ID"); }
-  std::string_view Topic() const { return Field("Topic"); }
-  std::string_view Question() const { return Field("Question"); }
-  std::string_view Answer() const { return Field("Answer"); }
-  std::string_view Score() const { return Field("Score"); }
-  std::string_view TimeLearned() const { return Field("TimeLearned"); }
-  std::string_view YesNoRow() const { return Field("YesNoRow"); }
-  std::string_view TimeRow() const { return Field("TimeRow"); }
-
- private:
-  std::string_view Field(std::string_view column) const {
-    return cards_->ValueAt(cards_->FieldIndex(column), record_);
-  }
-  const TTbo2* cards_;
-  int record_;
-};
 
 // A card's learning history as the engine works with it.
 struct CardHistory {
@@ -47,17 +26,8 @@ struct CardHistory {
 };
 
 // Parses TimeRow, YesNoRow and Score of a card.
+CardHistory ReadCardHistory(const CardView& card);
 CardHistory ReadCardHistory(const TTbo2& cards, int record);
-
-// True when the front side carries the navigation mark "<navigation>" or "<NAVIGATION>".
-bool IsNavigationCard(std::string_view question);
-bool IsNavigationCard(const TTbo2& cards, int record);
-// True when the side, without trailing spaces, CRs and LFs, is empty or exactly "-".
-bool IsEmptySide(std::string_view side);
-// True when the card's front or back side is empty.
-bool HasEmptySide(const TTbo2& cards, int record);
-// True when the ID holds "#", the end marker of the tables.
-bool IsEndMarkerId(std::string_view id);
 
 // Newest time + (retention time x time factor, truncated), in unsigned 32-bit arithmetic.
 std::uint32_t DueTime(std::uint32_t newestTime, long long retention, double timeFactor);

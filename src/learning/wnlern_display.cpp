@@ -10,9 +10,9 @@
 
 #include "app/app.h"
 #include "app/rich_text.h"
+#include "cards/media_directives.h"
 #include "hypertext/fr_html.h"
 #include "hypertext/link_state.h"
-#include "hypertext/media_directives.h"
 #include "learning/wnlern.h"
 #include "platform/files.h"
 #include "platform/qt_cp1252.h"

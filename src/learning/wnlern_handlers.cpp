@@ -17,6 +17,8 @@
 #include "app/dllernkeys.h"
 #include "app/qt_screen.h"
 #include "app/window_placement.h"
+#include "cards/card_predicates.h"
+#include "cards/card_view.h"
 #include "learning/dlfrage.h"
 #include "learning/wnlern.h"
 #include "platform/ini_file.h"
@@ -388,7 +390,7 @@ void TF_wnlern::RedisplayAfterResize() {
   ShowCardSide(session_.requestedSide);
   const std::string_view question =
       CardView(app_.cardFile.cards, session_.CurrentRecord()).Question();
-  if (session_.typingMode && question.find("<navigation>") == std::string_view::npos) {
+  if (session_.typingMode && !HasLowerCaseNavigationMark(question)) {
     LearningCompanions::Run(session_.companions.typingPrepare);
   }
 }

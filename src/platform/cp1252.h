@@ -23,6 +23,10 @@ int CodePointToCp1252(char32_t codePoint);
 // Š, Œ, Ž, Ÿ); every other byte unchanged.
 unsigned char Cp1252ToLower(unsigned char byte);
 
+// A copy with the ASCII letters lower-cased and every other byte unchanged; tags and file
+// references are compared that way.
+std::string LowerAscii(std::string_view text);
+
 // True when both Windows-1252 texts are equal without regard to letter case.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tools/plain_text.h"
+#include "cards/plain_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string side(reinterpret_cast<const char*>(data), size);

@@ -133,6 +133,16 @@ TEST(LinkStateTest, ColoursByTheLearningStateOfTheTarget) {
   }
 }
 
+TEST(LinkStateTest, AMarkInCapitalsLeavesTheLinkColouredByTheHistory) {
+  // The link state looks for the mark as the editor writes it; the card is still never
+  // learned, as every navigation card.
+  TestCard capitals = Presented(1, "wf", kDay, 3 * kDay);
+  capitals.question = "<NAVIGATION>Start";
+  CardFile file = BuildCardFile({capitals});
+  testing::RecordingDialogs dialogs;
+  EXPECT_EQ(LinkState(file, 1, {kNow, 1.0, 365 * kDay}, dialogs), 1);
+}
+
 TEST(LinkStateTest, TheTimeFactorStretchesTheDueTime) {
   CardFile file = BuildCardFile({Presented(1, "w", 4 * kDay, 3 * kDay)});
   testing::RecordingDialogs dialogs;

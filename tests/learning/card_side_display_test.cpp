@@ -198,6 +198,14 @@ TEST_F(SideDisplayTest, TypingModeKeepsANavigationCardReadable) {
   EXPECT_FALSE(plan.prepareTyping);
 }
 
+TEST_F(SideDisplayTest, TypingModeTakesACardMarkedInCapitalsAsItsTemplate) {
+  // Only the mark as the editor writes it keeps the typing template away.
+  request.typingMode = true;
+  request.navigation = true;
+  request.question = "<NAVIGATION>Karte";
+  EXPECT_TRUE(Plan().prepareTyping);
+}
+
 struct OffsetCase {
   Size frame;
   Size picture;

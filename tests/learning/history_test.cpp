@@ -254,36 +254,6 @@ TEST(UndoLastJudgement, TwiceTakesBackTwoEntries) {
   EXPECT_EQ(ParseTimeRow(Field(file, "TimeRow")).times[1], 0u);
 }
 
-TEST(CardPredicates, NavigationAndEmptySides) {
-  struct NavigationCase {
-    const char* question;
-    bool navigation;
-  } navigation[] = {{"<navigation>Inhalt", true},
-                    {"Text <NAVIGATION>", true},
-                    {"<Navigation>", false},
-                    {"navigation", false}};
-  for (const auto& c : navigation)
-    EXPECT_EQ(IsNavigationCard(c.question), c.navigation) << c.question;
-
-  struct EmptyCase {
-    const char* side;
-    bool empty;
-  } sides[] = {{"", true},    {"-", true},    {"- \r\n ", true}, {"  ", true},  {"\n\n", true},
-               {"--", false}, {" -x", false}, {"a", false},      {"\t", false}, {" - a", false}};
-  for (const auto& c : sides) EXPECT_EQ(IsEmptySide(c.side), c.empty) << '"' << c.side << '"';
-
-  const CardFile file = CardFileBuilder()
-                            .Add(CardBuilder(1))
-                            .Add(CardBuilder(2).Answer("-"))
-                            .Add(CardBuilder(3).Question(" \n"))
-                            .Build();
-  EXPECT_FALSE(HasEmptySide(file.cards, 2));
-  EXPECT_TRUE(HasEmptySide(file.cards, 3));
-  EXPECT_TRUE(HasEmptySide(file.cards, 4));
-  EXPECT_TRUE(IsEndMarkerId("##"));
-  EXPECT_FALSE(IsEndMarkerId("000001"));
-}
-
 TEST(DueTime, StretchesTheRetentionByTheTimeFactorIn32Bits) {
   EXPECT_EQ(DueTime(t, 1000, 1.0), t + 1000);
   EXPECT_EQ(DueTime(t, 1000, 1.25), t + 1250);

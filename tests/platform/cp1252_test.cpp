@@ -74,5 +74,14 @@ TEST(Cp1252Test, LetterCaseIsIgnoredForLatinLetters) {
   }
 }
 
+TEST(Cp1252Test, LowerAsciiLowersOnlyAsciiLetters) {
+  // Umlauts stay as written: file references are matched against the directory without
+  // regard to case anyway, and tags are ASCII.
+  EXPECT_EQ(LowerAscii("Bild\\KARTE.JPG"), "bild\\karte.jpg");
+  EXPECT_EQ(LowerAscii("<IMG SRC=\"\xC4.bmp\">"), "<img src=\"\xC4.bmp\">");
+  EXPECT_EQ(LowerAscii("@[`{"), "@[`{");
+  EXPECT_EQ(LowerAscii(""), "");
+}
+
 }  // namespace
 }  // namespace karteo

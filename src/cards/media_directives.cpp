@@ -1,8 +1,8 @@
-#include "hypertext/media_directives.h"
+#include "cards/media_directives.h"
 
 #include <array>
 
-#include "hypertext/file_reference.h"
+#include "cards/file_reference.h"
 
 namespace karteo {
 

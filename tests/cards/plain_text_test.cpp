@@ -1,4 +1,4 @@
-#include "tools/plain_text.h"
+#include "cards/plain_text.h"
 
 #include <gtest/gtest.h>
 

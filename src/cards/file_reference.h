@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "hypertext/media_directives.h"
+#include "cards/media_directives.h"
 
 namespace karteo {
 

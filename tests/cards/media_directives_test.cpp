@@ -1,4 +1,4 @@
-#include "hypertext/media_directives.h"
+#include "cards/media_directives.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "hypertext/file_reference.h"
+#include "cards/file_reference.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
 
-#include "hypertext/markup.h"
+#include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
