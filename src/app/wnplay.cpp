@@ -15,6 +15,7 @@
 
 #include "app/app.h"
 #include "app/placement_settings.h"
+#include "app/qt_hint.h"
 #include "app/qt_screen.h"
 
 namespace karteo {
@@ -29,7 +30,7 @@ QToolButton* PlayerButton(QWidget* parent, const QString& name, QStyle::Standard
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setIcon(parent->style()->standardIcon(icon));
-  button->setToolTip(hint);
+  SetHint(button, hint);
   button->setAutoRaise(true);
   return button;
 }
@@ -149,15 +150,31 @@ void TF_wnplay::ShowVideoSize() {
   if (currentVideo_.isEmpty()) return;
   const QSize size = MPlayer->player()->metaData().value(QMediaMetaData::Resolution).toSize();
   if (!size.isValid()) return;
-  StatusBarPlay->showMessage(QString("Video-Originalgröße: %1 x %2 %3")
-                                 .arg(size.width())
-                                 .arg(size.height())
-                                 .arg(currentVideo_));
+  ShowStatus(QString("Video-Originalgröße: %1 x %2 %3")
+                 .arg(size.width())
+                 .arg(size.height())
+                 .arg(currentVideo_));
   // Without a rectangle the display takes the video's own size, which the media layer knows
   // only once it has opened the file.
   if (ownSize_ && !currentDisplay_.isNull() && size.width() > 0 && size.height() > 0) {
     currentDisplay_->setGeometry(8, 8, size.width(), size.height());
     FitVideoArea();
+  }
+}
+
+void TF_wnplay::ShowStatus(const QString& text) {
+  statusText_ = text;
+  StatusBarPlay->setToolTip(text);
+  // The status bar draws its message inside a few pixels of padding on either side.
+  constexpr int kMessagePadding = 12;
+  StatusBarPlay->showMessage(StatusBarPlay->fontMetrics().elidedText(
+      text, Qt::ElideMiddle, StatusBarPlay->width() - kMessagePadding));
+}
+
+void TF_wnplay::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!statusText_.isEmpty() && !StatusBarPlay->currentMessage().isEmpty()) {
+    ShowStatus(statusText_);
   }
 }
 
@@ -172,7 +189,7 @@ void TF_wnplay::PlaySound(const std::string& file) {
   ShowIfHidden();
   MPlayerSound->CloseFile();
   const QString name = QString::fromStdString(file);
-  StatusBarPlay->showMessage(name);
+  ShowStatus(name);
   MPlayerSound->OpenAndPlay(name);
 }
 

@@ -64,8 +64,12 @@ class TF_wnplay : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Shows a status text in the status line, shortened in the middle when the line is too
+  // narrow for it; the hint of the status line holds it whole.
+  void ShowStatus(const QString& text);
   // The video surface inside a display area, made on first use.
   QVideoWidget* VideoWidgetIn(QWidget* display);
   void ShowVideoSize();
@@ -77,6 +81,7 @@ class TF_wnplay : public QWidget {
   QMap<QWidget*, QPointer<QVideoWidget>> videoWidgets_;
   QPointer<QWidget> currentDisplay_;
   QString currentVideo_;
+  QString statusText_;
   bool ownSize_ = false;
 };
 

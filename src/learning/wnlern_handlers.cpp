@@ -15,6 +15,7 @@
 
 #include "app/app.h"
 #include "app/dllernkeys.h"
+#include "app/qt_hint.h"
 #include "app/qt_screen.h"
 #include "app/window_placement.h"
 #include "learning/dlfrage.h"
@@ -95,7 +96,7 @@ void TF_wnlern::FormShow() {
 
   app_.learningWindowOpen = true;
   SpeedButtonTausch->setChecked(false);
-  SpeedButtonTausch->setToolTip(QString::fromUtf8("Vorder- und Rückseiten vertauscht vorlegen"));
+  SetHint(SpeedButtonTausch, QString::fromUtf8("Vorder- und Rückseiten vertauscht vorlegen"));
   ShowTimeLock();
   TimerLern->start(200);
   SetMainWindowCommands(false);
@@ -259,8 +260,8 @@ void TF_wnlern::SpeedButtonTauschClick() {
   const bool inverse = session_.inverse;
   SpeedButtonTausch->setCheckable(true);
   SpeedButtonTausch->setChecked(inverse);
-  SpeedButtonTausch->setToolTip(QString::fromUtf8(
-      inverse ? "Karten statt invers normal anzeigen" : "Karten invers anzeigen mit Mausklick"));
+  SetHint(SpeedButtonTausch, QString::fromUtf8(inverse ? "Karten statt invers normal anzeigen"
+                                                       : "Karten invers anzeigen mit Mausklick"));
   const DisplayDefaults& display = app_.cardFile.display;
   if (session_.companions.comparisonSetStyle) {
     session_.companions.comparisonSetStyle(inverse ? display.frontFont : display.backFont,
