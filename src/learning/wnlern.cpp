@@ -406,6 +406,7 @@ void TF_wnlern::BuildMenu() {
   }
 
   MHelp = item(bar->addAction(u("Hilfe")), "MHelp");
+  MHelp->setShortcut(QKeySequence(Qt::Key_F1));
   MClose = item(bar->addAction(u("Ende")), "MClose");
 
   connect(MDrehen, &QAction::triggered, this, &TF_wnlern::BtHandClick);

@@ -15,6 +15,7 @@
 
 #include "app/app.h"
 #include "app/dllernkeys.h"
+#include "app/help_topics.h"
 #include "app/qt_hint.h"
 #include "app/qt_screen.h"
 #include "app/window_placement.h"
@@ -366,7 +367,7 @@ void TF_wnlern::MShortCutsDefClick() {
   shortcutDialog_->exec();
 }
 
-void TF_wnlern::MHelpClick() { app_.ShowHelp(20001); }
+void TF_wnlern::MHelpClick() { app_.ShowHelp(kHelpLearningWindow); }
 
 void TF_wnlern::PageControlAnzChange(int page) {
   if (!session_.ready || displaying_) return;

@@ -64,6 +64,14 @@ TEST(HelpPage, IsTheTopicPageOrTheContents) {
   EXPECT_EQ(HelpPageFor(directory, kHelpContents), directory + "index.html");
 }
 
+TEST(HelpTopics, EveryTopicTheWindowsNameHasItsShippedPage) {
+  const std::string directory = std::string(KARTEO_SOURCE_DIR) + "/help/";
+  for (const int topic : {kHelpLearningWindow, kHelpNewCardFile, kHelpManualBackup, kHelpRestore,
+                          kHelpQuickSelection, kHelpMessageWindow, kHelpQuestionWindow}) {
+    EXPECT_EQ(HelpPageFor(directory, topic), directory + std::to_string(topic) + ".html");
+  }
+}
+
 TEST(ProgramFiles, FillsAProgramDirectoryWithoutOverwriting) {
   testing::TempDir shipped;
   std::filesystem::create_directories(shipped.path() / "examples" / "beispiel" / "Picture");

@@ -272,6 +272,15 @@ TEST_F(LearningWindowTest, ButtonsOfMissingWindowsAreDisabled) {
   EXPECT_TRUE(Find<QToolButton>("TbEdit")->isEnabled());
 }
 
+TEST_F(LearningWindowTest, HelpAndF1ShowTheLearningWindowsTopic) {
+  std::vector<int> topics;
+  app.showHelp = [&topics](int topic) { topics.push_back(topic); };
+  Open(Unworked(12));
+  window->MHelp->trigger();
+  Press(Qt::Key_F1);
+  EXPECT_EQ(topics, (std::vector<int>{20001, 20001}));
+}
+
 TEST_F(LearningWindowTest, EditorButtonHandsTheCardOver) {
   int editorShown = 0;
   app.hooks.editor.show = [&editorShown] { ++editorShown; };
