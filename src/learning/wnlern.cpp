@@ -99,6 +99,8 @@ TF_wnlern::TF_wnlern(App& app, QWidget* parent)
   frameHtml_->SetRenderer(renderer);
   connect(frameHtml_, &TFrameHtml::LinkClicked, this, &TF_wnlern::LinkClicked);
 
+  EnableButtonsOfPresentWindows();
+
   app_.F_wnlern = this;
   app_.hooks.learning.show = [this] {
     show();

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/app.h"
 #include "app/dllernkeys.h"
@@ -101,13 +102,10 @@ void TF_wnlern::FormShow() {
   ShowTimeLock();
   TimerLern->start(200);
   SetMainWindowCommands(false);
-  TbEdit->setEnabled(app_.hooks.editor.Available());
+  EnableButtonsOfPresentWindows();
 
   const LearningCompanions& companions = session_.companions;
   SpeedButtonUndo->setEnabled(!session_.Show().typing);
-  SpeedButtonInput->setEnabled(static_cast<bool>(companions.showComparison));
-  SpeedButtonWahl->setEnabled(static_cast<bool>(companions.showChoice));
-  TbCalc->setEnabled(static_cast<bool>(companions.showStatistics));
   SpeedButtonHome->setEnabled(true);
   SpeedButtonVis->setEnabled(true);
 
@@ -127,6 +125,17 @@ void TF_wnlern::FormShow() {
     companions.showTyping();
   }
   app_.SetStartButtonsVisible(false);
+}
+
+void TF_wnlern::EnableButtonsOfPresentWindows() {
+  const LearningCompanions& companions = session_.companions;
+  const std::pair<QToolButton*, bool> buttons[] = {
+      {TbEdit, app_.hooks.editor.Available()},
+      {SpeedButtonInput, static_cast<bool>(companions.showComparison)},
+      {SpeedButtonWahl, static_cast<bool>(companions.showChoice)},
+      {TbCalc, static_cast<bool>(companions.showStatistics)},
+  };
+  for (const auto& [button, present] : buttons) button->setEnabled(present);
 }
 
 void TF_wnlern::FormClose() {

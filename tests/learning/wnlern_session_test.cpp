@@ -262,7 +262,12 @@ TEST_F(LearningWindowTest, TimerShowsThePracticeTime) {
 }
 
 TEST_F(LearningWindowTest, ButtonsOfMissingWindowsAreDisabled) {
-  Open(Unworked(12));
+  Load(Unworked(12));
+  window = std::make_unique<TF_wnlern>(app);
+  for (const char* name : {"SpeedButtonInput", "SpeedButtonWahl", "TbCalc", "TbEdit"}) {
+    EXPECT_FALSE(Find<QToolButton>(name)->isEnabled()) << name << " before the first show";
+  }
+  ShowWindow();
   for (const char* name : {"SpeedButtonInput", "SpeedButtonWahl", "TbCalc", "TbEdit"}) {
     EXPECT_FALSE(Find<QToolButton>(name)->isEnabled()) << name;
   }
