@@ -17,6 +17,7 @@
 #include "app/placement_settings.h"
 #include "app/qt_hint.h"
 #include "app/qt_screen.h"
+#include "app/qt_status_line.h"
 
 namespace karteo {
 
@@ -87,9 +88,8 @@ TF_wnplay::TF_wnplay(App& app, QWidget* parent)
   setWindowTitle("Mediaplayer");
   MPlayer = new MediaPlayerControl("MPlayer", "Video", this);
   MPlayerSound = new MediaPlayerControl("MPlayerSound", "Sound", this);
-  StatusBarPlay = new QStatusBar(this);
+  StatusBarPlay = new ElidingStatusBar(this);
   StatusBarPlay->setObjectName("StatusBarPlay");
-  StatusBarPlay->setSizeGripEnabled(false);
   VideoArea = new QWidget(this);
   VideoArea->setObjectName("VideoArea");
   VideoArea->hide();
@@ -150,31 +150,15 @@ void TF_wnplay::ShowVideoSize() {
   if (currentVideo_.isEmpty()) return;
   const QSize size = MPlayer->player()->metaData().value(QMediaMetaData::Resolution).toSize();
   if (!size.isValid()) return;
-  ShowStatus(QString("Video-Originalgröße: %1 x %2 %3")
-                 .arg(size.width())
-                 .arg(size.height())
-                 .arg(currentVideo_));
+  StatusBarPlay->ShowText(QString("Video-Originalgröße: %1 x %2 %3")
+                              .arg(size.width())
+                              .arg(size.height())
+                              .arg(currentVideo_));
   // Without a rectangle the display takes the video's own size, which the media layer knows
   // only once it has opened the file.
   if (ownSize_ && !currentDisplay_.isNull() && size.width() > 0 && size.height() > 0) {
     currentDisplay_->setGeometry(8, 8, size.width(), size.height());
     FitVideoArea();
-  }
-}
-
-void TF_wnplay::ShowStatus(const QString& text) {
-  statusText_ = text;
-  StatusBarPlay->setToolTip(text);
-  // The status bar draws its message inside a few pixels of padding on either side.
-  constexpr int kMessagePadding = 12;
-  StatusBarPlay->showMessage(StatusBarPlay->fontMetrics().elidedText(
-      text, Qt::ElideMiddle, StatusBarPlay->width() - kMessagePadding));
-}
-
-void TF_wnplay::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (!statusText_.isEmpty() && !StatusBarPlay->currentMessage().isEmpty()) {
-    ShowStatus(statusText_);
   }
 }
 
@@ -189,7 +173,7 @@ void TF_wnplay::PlaySound(const std::string& file) {
   ShowIfHidden();
   MPlayerSound->CloseFile();
   const QString name = QString::fromStdString(file);
-  ShowStatus(name);
+  StatusBarPlay->ShowText(name);
   MPlayerSound->OpenAndPlay(name);
 }
 

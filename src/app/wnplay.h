@@ -5,13 +5,13 @@
 #include <QWidget>
 #include <string>
 
+#include "app/qt_status_line.h"
 #include "platform/geometry.h"
 #include "platform/media.h"
 
 class QAudioOutput;
 class QLabel;
 class QMediaPlayer;
-class QStatusBar;
 class QToolButton;
 class QVideoWidget;
 
@@ -56,7 +56,7 @@ class TF_wnplay : public QWidget {
 
   MediaPlayerControl* MPlayer;
   MediaPlayerControl* MPlayerSound;
-  QStatusBar* StatusBarPlay;
+  ElidingStatusBar* StatusBarPlay;
   // The player's own video area, for callers that have no display of their own.
   QWidget* VideoArea;
   QWidget* VideoPanel;
@@ -64,12 +64,8 @@ class TF_wnplay : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // Shows a status text in the status line, shortened in the middle when the line is too
-  // narrow for it; the hint of the status line holds it whole.
-  void ShowStatus(const QString& text);
   // The video surface inside a display area, made on first use.
   QVideoWidget* VideoWidgetIn(QWidget* display);
   void ShowVideoSize();
@@ -81,7 +77,6 @@ class TF_wnplay : public QWidget {
   QMap<QWidget*, QPointer<QVideoWidget>> videoWidgets_;
   QPointer<QWidget> currentDisplay_;
   QString currentVideo_;
-  QString statusText_;
   bool ownSize_ = false;
 };
 

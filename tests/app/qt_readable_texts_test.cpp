@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 #include "app/dlok.h"
+#include "app/dlprogr.h"
 #include "app/dlyesno.h"
 #include "app/fr_begin.h"
 #include "app/wnplay.h"
@@ -102,6 +103,18 @@ TEST_F(ReadableTextsTest, TheMediaPlayerShowsALongFileNameShortenedAndWholeInIts
   EXPECT_TRUE(player.StatusBarPlay->currentMessage().endsWith("ton.wav"));
   EXPECT_EQ(player.StatusBarPlay->toolTip().toStdString(), file);
   player.CloseBoth();
+}
+
+TEST_F(ReadableTextsTest, TheProgressWindowShowsALongPathShortenedAndWholeInItsHint) {
+  TF_dlprogr progress;
+  const std::string file = ProgramFile(std::string(90, 'k') + "/vokabeln.tbo");
+  progress.SetStatus(file);
+  progress.Show();
+  QApplication::processEvents();
+  EXPECT_EQ(CutTexts(&progress), Names{});
+  EXPECT_TRUE(progress.StatusBarDatei->currentMessage().endsWith("vokabeln.tbo"));
+  EXPECT_EQ(progress.StatusBarDatei->toolTip().toStdString(), file);
+  progress.Close();
 }
 
 }  // namespace
