@@ -59,6 +59,10 @@ TF_dllernkeys::TF_dllernkeys(LearningShortcutHost& learningWindow, std::string p
   auto* defaults = new QPushButton(QString::fromUtf8("Einstellungen rückgängig"), this);
   defaults->setObjectName("BitBtnDefault");
   defaults->setAutoDefault(false);
+  // The style's own margin leaves the long caption touching the button's edges.
+  constexpr int kCaptionPadding = 12;
+  defaults->setMinimumWidth(defaults->fontMetrics().horizontalAdvance(defaults->text()) +
+                            2 * kCaptionPadding);
   connect(ok, &QPushButton::clicked, this, &TF_dllernkeys::BitBtnOKClick);
   connect(defaults, &QPushButton::clicked, this, &TF_dllernkeys::BitBtnDefaultClick);
 

@@ -115,13 +115,14 @@ void TF_dlneu::BitBtnOKClick() {
   names.media = Text(EditMedia);
   names.sound = Text(EditSound);
   names.text = Text(EditText);
+  const bool editorExists = app_.hooks.editor.Available();
   const CreateOutcome outcome =
-      CreateCardFile(app_.cardFile, app_.programDirectory, names, *app_.dialogs);
+      CreateCardFile(app_.cardFile, app_.programDirectory, names, editorExists, *app_.dialogs);
   EditBoxName->setText(QString::fromStdString(outcome.name.empty() ? names.name : outcome.name));
   if (!outcome.created) return;
   if (main != nullptr) main->AfterCardFileCreated(outcome.fileBoxText);
   accept();
-  app_.hooks.editor.Show();
+  if (editorExists) app_.hooks.editor.Show();
 }
 
 }  // namespace karteo

@@ -1,13 +1,20 @@
 #include "app/dlok.h"
 
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include "app/app.h"
 #include "app/help_topics.h"
+#include "app/qt_hint.h"
+#include "app/qt_screen.h"
 
 namespace karteo {
 
@@ -35,7 +42,7 @@ QToolButton* MakeHelpButton(QWidget* parent, App& app, int helpTopic) {
   help->setObjectName("SpeedButtonHelp");
   help->setText("?");
   help->setAutoRaise(true);
-  help->setToolTip("Hilfe");
+  SetHint(help, "Hilfe");
   QObject::connect(help, &QToolButton::clicked, parent,
                    [&app, helpTopic] { app.ShowHelp(helpTopic); });
   return help;
@@ -57,6 +64,8 @@ QTextEdit* MakeMessageOutput(QWidget* parent, const QString& initialText) {
   QTextEdit* output = MakeYellowText(parent, "Output");
   output->setFrameShape(QFrame::NoFrame);
   output->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // A long path has no blank to break at; it is broken anywhere rather than cut off.
+  output->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   QFont font = output->font();
   font.setPixelSize(kOutputPixelSize);
   output->setFont(font);
@@ -73,6 +82,21 @@ void SetMessageText(QTextEdit* output, std::string_view text) {
   output->selectAll();
   output->setAlignment(Qt::AlignHCenter);
   output->moveCursor(QTextCursor::Start);
+}
+
+void FitMessageWindow(QDialog* window, QTextEdit* output, int height) {
+  window->resize(window->width(), height);
+  window->layout()->activate();
+  const int frame = 2 * output->frameWidth();
+  std::unique_ptr<QTextDocument> measure(output->document()->clone());
+  measure->setDefaultTextOption(output->document()->defaultTextOption());
+  measure->setDefaultFont(output->font());
+  measure->setTextWidth(output->width() - frame);
+  const int missing =
+      static_cast<int>(std::ceil(measure->size().height())) - (output->height() - frame);
+  if (missing > 0) {
+    window->resize(window->width(), std::min(height + missing, AvailableScreenSize().height));
+  }
 }
 
 TF_dlok::TF_dlok(App& app, QWidget* parent) : QDialog(parent), app_(app) {
@@ -93,7 +117,7 @@ TF_dlok::TF_dlok(App& app, QWidget* parent) : QDialog(parent), app_(app) {
 
 void TF_dlok::ShowMessage(std::string_view text, int extraHeight) {
   SetMessageText(Output, text);
-  resize(width(), baseHeight + extraHeight);
+  FitMessageWindow(this, Output, baseHeight + extraHeight);
   BitBtnOk->setFocus();
   exec();
 }

@@ -26,6 +26,9 @@ void LayOutMessageWindow(QDialog* window, QWidget* text, std::initializer_list<Q
 QTextEdit* MakeMessageOutput(QWidget* parent, const QString& initialText);
 // Puts the caller's text into it; texts begin with a line break so that they start on line 2.
 void SetMessageText(QTextEdit* output, std::string_view text);
+// Makes the message window `height` pixels high, or taller (up to the screen's height) when
+// its text needs more room to be read to the end.
+void FitMessageWindow(QDialog* window, QTextEdit* output, int height);
 
 // The message window "Hinweis": a text and an OK button, shown modally.
 class TF_dlok : public QDialog {

@@ -48,9 +48,8 @@ TF_dlprogr::TF_dlprogr(QWidget* parent)
   ProgressBarDatei->setTextVisible(false);
   Label1 = new QLabel("Bitte warten - Vorgang kann etwas dauern ...", this);
   Label1->setObjectName("Label1");
-  StatusBarDatei = new QStatusBar(this);
+  StatusBarDatei = new ElidingStatusBar(this);
   StatusBarDatei->setObjectName("StatusBarDatei");
-  StatusBarDatei->setSizeGripEnabled(false);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(EditCaption);
@@ -87,7 +86,7 @@ void TF_dlprogr::SetStep(std::string_view text, Colour colour) {
 }
 
 void TF_dlprogr::SetStatus(std::string_view text) {
-  StatusBarDatei->showMessage(FromUtf8(text));
+  StatusBarDatei->ShowText(FromUtf8(text));
   if (isVisible()) Flush();
 }
 

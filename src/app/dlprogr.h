@@ -2,12 +2,12 @@
 
 #include <QDialog>
 
+#include "app/qt_status_line.h"
 #include "platform/dialogs.h"
 
 class QLabel;
 class QLineEdit;
 class QProgressBar;
-class QStatusBar;
 
 namespace karteo {
 
@@ -34,7 +34,7 @@ class TF_dlprogr : public QDialog, public Progress {
   QLineEdit* EditCaption;
   QProgressBar* ProgressBarDatei;
   QLabel* Label1;
-  QStatusBar* StatusBarDatei;
+  ElidingStatusBar* StatusBarDatei;
 
  private:
   // Shows the changes at once: the operation runs inside one handler and gives the event

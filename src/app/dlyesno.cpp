@@ -46,7 +46,7 @@ TF_dlyesno::TF_dlyesno(App& app, QWidget* parent) : QDialog(parent), app_(app) {
 
 int TF_dlyesno::Ask(std::string_view text, int extraHeight) {
   SetMessageText(Output, text);
-  resize(width(), baseHeight + extraHeight);
+  FitMessageWindow(this, Output, baseHeight + extraHeight);
   exec();
   return answer;
 }

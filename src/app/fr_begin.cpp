@@ -1,14 +1,17 @@
 #include "app/fr_begin.h"
 
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/app.h"
 #include "app/example_card_files.h"
 #include "app/qt_artwork.h"
+#include "app/qt_hint.h"
 #include "app/start_picture.h"
 #include "app/wnjoke.h"
 #include "app/wnmain.h"
@@ -22,6 +25,8 @@ namespace {
 constexpr int kButtonIconSize = 56;
 constexpr int kButtonWidth = 116;
 constexpr int kButtonHeight = 96;
+// Room on either side of a caption, so that it does not touch the button's rounded edge.
+constexpr int kCaptionPadding = 12;
 constexpr int kButtonGap = 16;
 const QColor kNavy(0, 0, 128);
 
@@ -30,15 +35,18 @@ QToolButton* StartButton(QWidget* parent, const char* name, const QString& capti
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setText(caption);
-  button->setToolTip(hint);
+  SetHint(button, hint);
   button->setIcon(ArtworkIcon(artwork, kButtonIconSize));
   button->setIconSize(QSize(kButtonIconSize, kButtonIconSize));
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   button->setAutoRaise(true);
-  button->setFixedSize(kButtonWidth, kButtonHeight);
   button->setStyleSheet(
       "QToolButton { color: white; font-weight: bold; border-radius: 8px; }"
       "QToolButton:hover { background: rgba(255, 255, 255, 40); }");
+  QFont bold = button->font();
+  bold.setBold(true);
+  const int captionWidth = QFontMetrics(bold).horizontalAdvance(caption) + 2 * kCaptionPadding;
+  button->setFixedSize(std::max(kButtonWidth, captionWidth), kButtonHeight);
   return button;
 }
 
@@ -149,11 +157,13 @@ void TFrameBegin::LayoutFrame() {
 void TFrameBegin::PlaceButtons() {
   QToolButton* buttons[] = {BtQuick, BtBeispiele, BtBedienung, BtTippen};
   const int count = static_cast<int>(std::size(buttons));
-  const int rowWidth = count * kButtonWidth + (count - 1) * kButtonGap;
-  const int left = std::max(0, (PanelBmp->width() - rowWidth) / 2);
+  int rowWidth = (count - 1) * kButtonGap;
+  for (const QToolButton* button : buttons) rowWidth += button->width();
+  int left = std::max(0, (PanelBmp->width() - rowWidth) / 2);
   const int top = std::max(0, PanelBmp->height() - kButtonHeight - 24);
-  for (int index = 0; index < count; ++index) {
-    buttons[index]->move(left + index * (kButtonWidth + kButtonGap), top);
+  for (QToolButton* button : buttons) {
+    button->move(left, top);
+    left += button->width() + kButtonGap;
   }
   const int titleHeight = 110;
   LabelTitle->setGeometry(0, std::max(0, top / 2 - titleHeight / 2), PanelBmp->width(),

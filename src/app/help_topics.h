@@ -7,6 +7,7 @@ namespace karteo {
 // Help topic numbers that the windows of the program shell name; each is one page of the
 // help directory (help/<number>.html).
 inline constexpr int kHelpContents = 0;
+inline constexpr int kHelpLearningWindow = 20001;
 inline constexpr int kHelpNewCardFile = 20048;
 inline constexpr int kHelpManualBackup = 20052;
 inline constexpr int kHelpRestore = 20053;

@@ -20,7 +20,9 @@ ShippedFiles FindShippedFiles(const std::string& executableDirectory,
                               const std::string& sourceDirectory);
 
 // Fills a new program directory: copies the example card files whose card table is missing
-// and the explanation of the new card file dialog when it is missing. Never overwrites.
+// and the explanation of the new card file dialog when it is missing, and creates a missing
+// karteo.ini with `LIST` `F` = 1 (the first start puts the examples into the history). Never
+// overwrites.
 void InstallMissingProgramFiles(const ShippedFiles& shipped, const std::string& programDirectory);
 
 }  // namespace karteo

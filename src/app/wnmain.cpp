@@ -15,6 +15,7 @@
 #include "app/placement_settings.h"
 #include "app/program_lifecycle.h"
 #include "app/qt_artwork.h"
+#include "app/qt_hint.h"
 #include "platform/qt_cp1252.h"
 
 namespace karteo {
@@ -204,7 +205,7 @@ void TF_wnmain::BuildMenu() {
 QToolButton* TF_wnmain::AddToolButton(const char* name, const QString& hint, Artwork artwork) {
   auto* button = new QToolButton(Panel1);
   button->setObjectName(name);
-  button->setToolTip(hint);
+  SetHint(button, hint);
   button->setAutoRaise(true);
   button->setIcon(ArtworkIcon(artwork, kToolbarIconSize));
   button->setIconSize(QSize(kToolbarIconSize, kToolbarIconSize));

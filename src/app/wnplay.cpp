@@ -15,7 +15,9 @@
 
 #include "app/app.h"
 #include "app/placement_settings.h"
+#include "app/qt_hint.h"
 #include "app/qt_screen.h"
+#include "app/qt_status_line.h"
 
 namespace karteo {
 
@@ -29,7 +31,7 @@ QToolButton* PlayerButton(QWidget* parent, const QString& name, QStyle::Standard
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setIcon(parent->style()->standardIcon(icon));
-  button->setToolTip(hint);
+  SetHint(button, hint);
   button->setAutoRaise(true);
   return button;
 }
@@ -86,9 +88,8 @@ TF_wnplay::TF_wnplay(App& app, QWidget* parent)
   setWindowTitle("Mediaplayer");
   MPlayer = new MediaPlayerControl("MPlayer", "Video", this);
   MPlayerSound = new MediaPlayerControl("MPlayerSound", "Sound", this);
-  StatusBarPlay = new QStatusBar(this);
+  StatusBarPlay = new ElidingStatusBar(this);
   StatusBarPlay->setObjectName("StatusBarPlay");
-  StatusBarPlay->setSizeGripEnabled(false);
   VideoArea = new QWidget(this);
   VideoArea->setObjectName("VideoArea");
   VideoArea->hide();
@@ -149,10 +150,10 @@ void TF_wnplay::ShowVideoSize() {
   if (currentVideo_.isEmpty()) return;
   const QSize size = MPlayer->player()->metaData().value(QMediaMetaData::Resolution).toSize();
   if (!size.isValid()) return;
-  StatusBarPlay->showMessage(QString("Video-Originalgröße: %1 x %2 %3")
-                                 .arg(size.width())
-                                 .arg(size.height())
-                                 .arg(currentVideo_));
+  StatusBarPlay->ShowText(QString("Video-Originalgröße: %1 x %2 %3")
+                              .arg(size.width())
+                              .arg(size.height())
+                              .arg(currentVideo_));
   // Without a rectangle the display takes the video's own size, which the media layer knows
   // only once it has opened the file.
   if (ownSize_ && !currentDisplay_.isNull() && size.width() > 0 && size.height() > 0) {
@@ -172,7 +173,7 @@ void TF_wnplay::PlaySound(const std::string& file) {
   ShowIfHidden();
   MPlayerSound->CloseFile();
   const QString name = QString::fromStdString(file);
-  StatusBarPlay->showMessage(name);
+  StatusBarPlay->ShowText(name);
   MPlayerSound->OpenAndPlay(name);
 }
 

@@ -5,13 +5,13 @@
 #include <QWidget>
 #include <string>
 
+#include "app/qt_status_line.h"
 #include "platform/geometry.h"
 #include "platform/media.h"
 
 class QAudioOutput;
 class QLabel;
 class QMediaPlayer;
-class QStatusBar;
 class QToolButton;
 class QVideoWidget;
 
@@ -56,7 +56,7 @@ class TF_wnplay : public QWidget {
 
   MediaPlayerControl* MPlayer;
   MediaPlayerControl* MPlayerSound;
-  QStatusBar* StatusBarPlay;
+  ElidingStatusBar* StatusBarPlay;
   // The player's own video area, for callers that have no display of their own.
   QWidget* VideoArea;
   QWidget* VideoPanel;

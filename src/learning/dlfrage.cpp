@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/qt_hint.h"
 #include "app/qt_screen.h"
 #include "app/window_placement.h"
 #include "hypertext/link_navigation.h"
@@ -23,7 +24,7 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setText(QString::fromUtf8(caption));
-  button->setToolTip(QString::fromUtf8(hint));
+  SetHint(button, QString::fromUtf8(hint));
   button->setIcon(parent->style()->standardIcon(icon));
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   button->setFocusPolicy(Qt::NoFocus);

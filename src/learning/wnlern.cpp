@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
+#include "app/qt_hint.h"
 #include "hypertext/fr_html.h"
 #include "hypertext/hypertext_renderer.h"
 #include "learning/dlfrage.h"
@@ -98,6 +99,8 @@ TF_wnlern::TF_wnlern(App& app, QWidget* parent)
   frameHtml_->SetRenderer(renderer);
   connect(frameHtml_, &TFrameHtml::LinkClicked, this, &TF_wnlern::LinkClicked);
 
+  EnableButtonsOfPresentWindows();
+
   app_.F_wnlern = this;
   app_.hooks.learning.show = [this] {
     show();
@@ -117,16 +120,17 @@ QLineEdit* TF_wnlern::MakeDisplay(const char* name, const QString& text, const c
   auto* field = new QLineEdit(text, PanelSteuerung);
   QFont small = field->font();
   small.setPointSize(8);
-  const int width = QFontMetrics(small).horizontalAdvance(QString::fromUtf8(widest)) + 8;
+  // The line edit keeps 2 pixels beside its text; a few more keep the text off the edge.
+  constexpr int kInnerPadding = 2 + 3;
+  const int width =
+      QFontMetrics(small).horizontalAdvance(QString::fromUtf8(widest)) + 2 * kInnerPadding;
   field->setObjectName(name);
   field->setReadOnly(true);
   field->setFrame(false);
   field->setFocusPolicy(Qt::NoFocus);
   field->setStyleSheet(kDisplayStyle);
-  // The fields give up some of their width before the window would have to grow.
-  field->setMaximumWidth(width);
-  field->setMinimumWidth(width * 3 / 5);
-  field->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  // Never narrower than its widest text: a field that lost its first letters would mislead.
+  field->setFixedWidth(width);
   return field;
 }
 
@@ -134,7 +138,7 @@ QToolButton* TF_wnlern::MakeButton(const char* name, const QString& caption, con
   auto* button = new QToolButton(PanelSteuerung);
   button->setObjectName(name);
   button->setText(caption);
-  button->setToolTip(hint);
+  SetHint(button, hint);
   button->setAutoRaise(true);
   // Like the flat buttons of a toolbar, they never take the keyboard focus, so that the
   // learning keys always reach the window's actions.
@@ -235,20 +239,29 @@ void TF_wnlern::BuildControls() {
     buttons->addWidget(button);
   }
   buttons->addStretch();
-  auto* fields = new QHBoxLayout;
-  fields->setSpacing(3);
+  // Two rows, so that every field keeps its full width in the window's default width: the
+  // session (time, count, the draw and the box), then the card shown.
+  auto* sessionFields = new QHBoxLayout;
+  sessionFields->setSpacing(3);
   for (QLineEdit* field :
        {DisplayUebungszeit, DisplayJetztGeuebt, DisplayZufallswahl, DisplayFachErweiterung,
-        DisplayKarteifach, LabelPos, DisplayCheckAnzahl, DisplayBeh, DisplayZuletzt, Edit1,
-        DisplayAnzGewNull, DisplayStatus, EditZeitsperre}) {
-    fields->addWidget(field);
+        DisplayKarteifach, LabelPos, DisplayCheckAnzahl}) {
+    sessionFields->addWidget(field);
   }
-  fields->addStretch();
+  sessionFields->addStretch();
+  auto* cardFields = new QHBoxLayout;
+  cardFields->setSpacing(3);
+  for (QLineEdit* field :
+       {DisplayBeh, DisplayZuletzt, Edit1, DisplayAnzGewNull, DisplayStatus, EditZeitsperre}) {
+    cardFields->addWidget(field);
+  }
+  cardFields->addStretch();
   auto* panel = new QVBoxLayout(PanelSteuerung);
   panel->setContentsMargins(4, 2, 4, 2);
   panel->setSpacing(2);
   panel->addLayout(buttons);
-  panel->addLayout(fields);
+  panel->addLayout(sessionFields);
+  panel->addLayout(cardFields);
 
   StatusBarLern = new QLabel(this);
   StatusBarLern->setObjectName("StatusBarLern");
@@ -263,6 +276,10 @@ void TF_wnlern::BuildPages() {
   layout->setContentsMargins(0, 0, 0, 0);
   PageControlAnz = new QTabWidget(pages_);
   PageControlAnz->setObjectName("PageControlAnz");
+  // The pages scroll; they give up height first, so that the window can still be made as
+  // low as 200 pixels with the control bar's three rows whole.
+  constexpr int kLowestPages = 80;
+  PageControlAnz->setMinimumHeight(kLowestPages);
   layout->addWidget(PageControlAnz);
 
   auto page = [this](const char* name, const char* caption) {
@@ -391,6 +408,7 @@ void TF_wnlern::BuildMenu() {
   }
 
   MHelp = item(bar->addAction(u("Hilfe")), "MHelp");
+  MHelp->setShortcut(QKeySequence(Qt::Key_F1));
   MClose = item(bar->addAction(u("Ende")), "MClose");
 
   connect(MDrehen, &QAction::triggered, this, &TF_wnlern::BtHandClick);

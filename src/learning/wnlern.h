@@ -115,6 +115,9 @@ class TF_wnlern : public QMainWindow, public LearningShortcutHost {
   void PlaceWindow();
   void ApplyStoredShortcuts();
   void SetMainWindowCommands(bool enabled);
+  // The buttons that open a window of another part of the program are enabled only while
+  // that window exists, so that none looks usable and does nothing.
+  void EnableButtonsOfPresentWindows();
   void DockControlBar(bool top);
   void ShowTimeLock();
   void ShowMethod();

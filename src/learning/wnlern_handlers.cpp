@@ -12,9 +12,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/app.h"
 #include "app/dllernkeys.h"
+#include "app/help_topics.h"
+#include "app/qt_hint.h"
 #include "app/qt_screen.h"
 #include "app/window_placement.h"
 #include "cards/card_predicates.h"
@@ -97,17 +100,14 @@ void TF_wnlern::FormShow() {
 
   app_.learningWindowOpen = true;
   SpeedButtonTausch->setChecked(false);
-  SpeedButtonTausch->setToolTip(QString::fromUtf8("Vorder- und Rückseiten vertauscht vorlegen"));
+  SetHint(SpeedButtonTausch, QString::fromUtf8("Vorder- und Rückseiten vertauscht vorlegen"));
   ShowTimeLock();
   TimerLern->start(200);
   SetMainWindowCommands(false);
-  TbEdit->setEnabled(app_.hooks.editor.Available());
+  EnableButtonsOfPresentWindows();
 
   const LearningCompanions& companions = session_.companions;
   SpeedButtonUndo->setEnabled(!session_.Show().typing);
-  SpeedButtonInput->setEnabled(static_cast<bool>(companions.showComparison));
-  SpeedButtonWahl->setEnabled(static_cast<bool>(companions.showChoice));
-  TbCalc->setEnabled(static_cast<bool>(companions.showStatistics));
   SpeedButtonHome->setEnabled(true);
   SpeedButtonVis->setEnabled(true);
 
@@ -127,6 +127,17 @@ void TF_wnlern::FormShow() {
     companions.showTyping();
   }
   app_.SetStartButtonsVisible(false);
+}
+
+void TF_wnlern::EnableButtonsOfPresentWindows() {
+  const LearningCompanions& companions = session_.companions;
+  const std::pair<QToolButton*, bool> buttons[] = {
+      {TbEdit, app_.hooks.editor.Available()},
+      {SpeedButtonInput, static_cast<bool>(companions.showComparison)},
+      {SpeedButtonWahl, static_cast<bool>(companions.showChoice)},
+      {TbCalc, static_cast<bool>(companions.showStatistics)},
+  };
+  for (const auto& [button, present] : buttons) button->setEnabled(present);
 }
 
 void TF_wnlern::FormClose() {
@@ -261,8 +272,8 @@ void TF_wnlern::SpeedButtonTauschClick() {
   const bool inverse = session_.inverse;
   SpeedButtonTausch->setCheckable(true);
   SpeedButtonTausch->setChecked(inverse);
-  SpeedButtonTausch->setToolTip(QString::fromUtf8(
-      inverse ? "Karten statt invers normal anzeigen" : "Karten invers anzeigen mit Mausklick"));
+  SetHint(SpeedButtonTausch, QString::fromUtf8(inverse ? "Karten statt invers normal anzeigen"
+                                                       : "Karten invers anzeigen mit Mausklick"));
   const DisplayDefaults& display = app_.cardFile.display;
   if (session_.companions.comparisonSetStyle) {
     session_.companions.comparisonSetStyle(inverse ? display.frontFont : display.backFont,
@@ -367,7 +378,7 @@ void TF_wnlern::MShortCutsDefClick() {
   shortcutDialog_->exec();
 }
 
-void TF_wnlern::MHelpClick() { app_.ShowHelp(20001); }
+void TF_wnlern::MHelpClick() { app_.ShowHelp(kHelpLearningWindow); }
 
 void TF_wnlern::PageControlAnzChange(int page) {
   if (!session_.ready || displaying_) return;

@@ -15,9 +15,15 @@ namespace karteo {
 namespace {
 
 constexpr std::string_view kDirectoryRefused = "Verzeichnis konnte nicht angelegt werden";
+// Leads the learner on into the editor, which opens on the new card file.
 constexpr std::string_view kCreated =
     "Kartei wurde angelegt.\nSie kommen jetzt in den\nEditor und können dort die erste Karte "
     "\n(Inhaltsverzeichnis) beschriften.";
+// Until this version of the program has its card editor, nothing can be written on the new
+// card file's cards; the learner is told so and where learning can go on meanwhile.
+constexpr std::string_view kCreatedWithoutEditor =
+    "Kartei wurde angelegt.\nDer Karteneditor ist in dieser\nVersion noch nicht verfügbar.\n"
+    "Bis dahin können Sie mit den\nBeispielkarteien lernen.";
 
 std::string TrimName(std::string_view name) {
   const std::size_t first = name.find_first_not_of(' ');
@@ -56,7 +62,8 @@ bool OfferToSaveBeforeCreating(CardFile& cardFile, Dialogs& dialogs,
 }
 
 CreateOutcome CreateCardFile(CardFile& cardFile, const std::string& programDirectory,
-                             const NewCardFileNames& names, Dialogs& dialogs) {
+                             const NewCardFileNames& names, bool editorAvailable,
+                             Dialogs& dialogs) {
   CreateOutcome outcome;
   outcome.name = TrimName(names.name);
   const std::array<const std::string*, 4> subdirectories = {&names.picture, &names.media,
@@ -108,7 +115,7 @@ CreateOutcome CreateCardFile(CardFile& cardFile, const std::string& programDirec
     IniFile programSettings(cardFile.programSettingsPath);
     PushHistoryEntry(programSettings, outcome.fileBoxText);
   }
-  dialogs.Message(kCreated, 40);
+  dialogs.Message(editorAvailable ? kCreated : kCreatedWithoutEditor, 40);
   outcome.created = true;
   return outcome;
 }

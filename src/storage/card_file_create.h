@@ -35,8 +35,10 @@ bool OfferToSaveBeforeCreating(CardFile& cardFile, Dialogs& dialogs,
 // open, unchanged card file with highest card ID 1; records it as history entry 1 of
 // karteo.ini (CardFile::programSettingsPath) and tells the user. A directory that exists or
 // cannot be made (or a name that is not a plain directory or file name) is refused with
-// "Verzeichnis konnte nicht angelegt werden"; the open card file then stays as it was.
+// "Verzeichnis konnte nicht angelegt werden"; the open card file then stays as it was. The
+// message after creating leads into the card editor when `editorAvailable`, and otherwise
+// says that the editor is still missing.
 CreateOutcome CreateCardFile(CardFile& cardFile, const std::string& programDirectory,
-                             const NewCardFileNames& names, Dialogs& dialogs);
+                             const NewCardFileNames& names, bool editorAvailable, Dialogs& dialogs);
 
 }  // namespace karteo

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "platform/ini_file.h"
+#include "support/readable_controls.h"
 #include "support/temp_dir.h"
 
 namespace karteo::testing {
@@ -80,6 +81,16 @@ TEST_F(ShortcutDialogTest, AHotKeyHoldsOneKeyCombination) {
   QKeySequenceEdit* edit = Edit("HotKeyDrehen");
   edit->setKeySequence(QKeySequence("Ctrl+A, Ctrl+B"));
   EXPECT_EQ(edit->keySequence(), QKeySequence("Ctrl+A"));
+  dialog.close();
+}
+
+TEST_F(ShortcutDialogTest, EveryTextIsWholeAndTheLongCaptionHasRoomInsideItsButton) {
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_EQ(CutTexts(&dialog), std::vector<std::string>{});
+  const auto* defaults = dialog.findChild<QPushButton*>("BitBtnDefault");
+  const int caption = defaults->fontMetrics().horizontalAdvance(defaults->text());
+  EXPECT_GE(defaults->width() - caption, 24) << "the caption touches the button's edges";
   dialog.close();
 }
 

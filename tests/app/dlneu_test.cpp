@@ -52,6 +52,26 @@ TEST_F(NewCardFileDialogTest, ANameWithBlanksAroundNamesTheCardFileWithoutThem) 
   EXPECT_TRUE(main->CommandEnabled("MFileSaveAs"));
 }
 
+// The message after creating leads into the editor only where there is an editor.
+TEST_F(NewCardFileDialogTest, WithoutAnEditorTheLearnerIsToldWhatToDoInstead) {
+  WithDialog([](TF_dlneu& dialog) { dialog.BitBtnOK->click(); });
+  EXPECT_EQ(dialogs.Messages(),
+            (std::vector<std::string>{
+                "Kartei wurde angelegt.\nDer Karteneditor ist in dieser\nVersion noch nicht "
+                "verfügbar.\nBis dahin können Sie mit den\nBeispielkarteien lernen."}));
+}
+
+TEST_F(NewCardFileDialogTest, WithAnEditorTheLearnerIsLedIntoIt) {
+  int editorShown = 0;
+  app.hooks.editor.show = [&editorShown] { ++editorShown; };
+  WithDialog([](TF_dlneu& dialog) { dialog.BitBtnOK->click(); });
+  EXPECT_EQ(dialogs.Messages(),
+            (std::vector<std::string>{
+                "Kartei wurde angelegt.\nSie kommen jetzt in den\nEditor und können dort die "
+                "erste Karte \n(Inhaltsverzeichnis) beschriften."}));
+  EXPECT_EQ(editorShown, 1);
+}
+
 TEST_F(NewCardFileDialogTest, AnExistingDirectoryIsRefusedAndTheDialogStaysOpen) {
   std::filesystem::create_directory(home.path() / "Verzeichnis neue Kartei");
   bool stillShown = false;

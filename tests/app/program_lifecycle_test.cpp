@@ -6,6 +6,7 @@
 
 #include "app/help_topics.h"
 #include "app/program_files.h"
+#include "platform/ini_file.h"
 #include "support/temp_dir.h"
 
 namespace karteo {
@@ -63,6 +64,14 @@ TEST(HelpPage, IsTheTopicPageOrTheContents) {
   EXPECT_EQ(HelpPageFor(directory, kHelpContents), directory + "index.html");
 }
 
+TEST(HelpTopics, EveryTopicTheWindowsNameHasItsShippedPage) {
+  const std::string directory = std::string(KARTEO_SOURCE_DIR) + "/help/";
+  for (const int topic : {kHelpLearningWindow, kHelpNewCardFile, kHelpManualBackup, kHelpRestore,
+                          kHelpQuickSelection, kHelpMessageWindow, kHelpQuestionWindow}) {
+    EXPECT_EQ(HelpPageFor(directory, topic), directory + std::to_string(topic) + ".html");
+  }
+}
+
 TEST(ProgramFiles, FillsAProgramDirectoryWithoutOverwriting) {
   testing::TempDir shipped;
   std::filesystem::create_directories(shipped.path() / "examples" / "beispiel" / "Picture");
@@ -88,6 +97,20 @@ TEST(ProgramFiles, FillsAProgramDirectoryWithoutOverwriting) {
   EXPECT_EQ(testing::TempDir::Read(program.File("Lernen/lernen.tbo")), "the learner's own");
   EXPECT_EQ(testing::TempDir::Read(program.File("neuanl.rtf")), "{\\rtf1 Neu}");
   EXPECT_FALSE(std::filesystem::exists(program.path() / "tipp"));
+}
+
+TEST(ProgramFiles, ANewProgramDirectoryGetsSettingsThatResetTheHistoryOnce) {
+  testing::TempDir shipped;
+  testing::TempDir program;
+  const std::string programDirectory = program.path().string() + "/";
+  const ShippedFiles files = FindShippedFiles(program.File("bin"), "none", shipped.path().string());
+  InstallMissingProgramFiles(files, programDirectory);
+  EXPECT_EQ(IniFile(program.File("karteo.ini")).ReadInteger("LIST", "F", 0), 1);
+
+  // The learner's own settings are never touched.
+  IniFile(program.File("karteo.ini")).WriteString("LIST", "F", "0");
+  InstallMissingProgramFiles(files, programDirectory);
+  EXPECT_EQ(IniFile(program.File("karteo.ini")).ReadInteger("LIST", "F", 0), 0);
 }
 
 TEST(ProgramFiles, PrefersTheInstalledDataDirectory) {

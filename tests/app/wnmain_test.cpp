@@ -257,6 +257,27 @@ TEST_F(MainWindowTest, TheShippedExamplesAreCopiedInAndOpenUnchanged) {
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
+TEST_F(MainWindowTest, TheFirstStartInAnEmptyProgramDirectoryOffersTheThreeExamples) {
+  ASSERT_TRUE(std::filesystem::is_empty(home.path()));
+  InstallMissingProgramFiles(FindShippedFiles(home.File("bin"), "none", KARTEO_SOURCE_DIR),
+                             app.programDirectory);
+  CreateWindows();
+  ShowMain();
+
+  std::vector<std::string> rows;
+  WhenModalShows([&](QWidget*) {
+    for (int row = 0; row < 4; ++row) {
+      rows.push_back(app.F_dlquick->StringGridQuick->item(row, 1)->text().toStdString());
+    }
+    app.F_dlquick->BitBtnClose->click();
+  });
+  main->TbOpen->click();
+  EXPECT_EQ(rows, (std::vector<std::string>{ProgramFile("beispiel/beispiel"),
+                                            ProgramFile("Lernen/lernen"), ProgramFile("tipp/rapid"),
+                                            ""}));
+  EXPECT_EQ(ProgramSettings().ReadInteger("LIST", "F", -1), 0);
+}
+
 TEST_F(MainWindowTest, TheQuickButtonClosesTheEditorChoosesAndStartsLearning) {
   RegisterLearningWindow();
   bool editorVisible = true;

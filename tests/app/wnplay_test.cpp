@@ -39,7 +39,7 @@ TEST_F(MediaPlayerTest, WithoutARectangleTheDisplayMovesToTheCorner) {
 TEST_F(MediaPlayerTest, AFileThatCannotBePlayedStaysSilent) {
   const std::string broken = home.Write("kaputt.wav", "not a sound at all");
   player.PlaySound(broken);
-  EXPECT_EQ(player.StatusBarPlay->currentMessage().toStdString(), broken);
+  EXPECT_EQ(player.StatusBarPlay->toolTip().toStdString(), broken);
   QTest::qWait(200);
   EXPECT_NE(player.MPlayerSound->player()->playbackState(), QMediaPlayer::PlayingState);
   EXPECT_TRUE(dialogs.events.empty());

@@ -262,7 +262,12 @@ TEST_F(LearningWindowTest, TimerShowsThePracticeTime) {
 }
 
 TEST_F(LearningWindowTest, ButtonsOfMissingWindowsAreDisabled) {
-  Open(Unworked(12));
+  Load(Unworked(12));
+  window = std::make_unique<TF_wnlern>(app);
+  for (const char* name : {"SpeedButtonInput", "SpeedButtonWahl", "TbCalc", "TbEdit"}) {
+    EXPECT_FALSE(Find<QToolButton>(name)->isEnabled()) << name << " before the first show";
+  }
+  ShowWindow();
   for (const char* name : {"SpeedButtonInput", "SpeedButtonWahl", "TbCalc", "TbEdit"}) {
     EXPECT_FALSE(Find<QToolButton>(name)->isEnabled()) << name;
   }
@@ -270,6 +275,15 @@ TEST_F(LearningWindowTest, ButtonsOfMissingWindowsAreDisabled) {
   window->close();
   ShowWindow();
   EXPECT_TRUE(Find<QToolButton>("TbEdit")->isEnabled());
+}
+
+TEST_F(LearningWindowTest, HelpAndF1ShowTheLearningWindowsTopic) {
+  std::vector<int> topics;
+  app.showHelp = [&topics](int topic) { topics.push_back(topic); };
+  Open(Unworked(12));
+  window->MHelp->trigger();
+  Press(Qt::Key_F1);
+  EXPECT_EQ(topics, (std::vector<int>{20001, 20001}));
 }
 
 TEST_F(LearningWindowTest, EditorButtonHandsTheCardOver) {

@@ -46,8 +46,8 @@ std::string Fields(const std::vector<std::string>& values) {
 
 class CardFileCreateTest : public ::testing::Test, protected CardFileTestBed {
  protected:
-  CreateOutcome Create(const NewCardFileNames& names = {}) {
-    return CreateCardFile(cardFile, dir.path().string(), names, dialogs);
+  CreateOutcome Create(const NewCardFileNames& names = {}, bool editorAvailable = true) {
+    return CreateCardFile(cardFile, dir.path().string(), names, editorAvailable, dialogs);
   }
   // Opens another card file first, so that a refusal can be seen to keep it.
   void OpenPrevious() {
@@ -102,6 +102,16 @@ TEST_F(CardFileCreateTest, NewCardFileIsOpenUnchangedWithIndexesInMemory) {
   EXPECT_EQ(dialogs.events[0].text,
             "Kartei wurde angelegt.\nSie kommen jetzt in den\nEditor und können dort die erste "
             "Karte \n(Inhaltsverzeichnis) beschriften.");
+  EXPECT_EQ(dialogs.events[0].extraHeight, 40);
+}
+
+TEST_F(CardFileCreateTest, WithoutTheEditorTheMessageSaysSoAndPointsToTheExamples) {
+  const CreateOutcome outcome = Create({}, false);
+  EXPECT_TRUE(outcome.created);
+  EXPECT_EQ(dialogs.Messages(),
+            (std::vector<std::string>{
+                "Kartei wurde angelegt.\nDer Karteneditor ist in dieser\nVersion noch nicht "
+                "verfügbar.\nBis dahin können Sie mit den\nBeispielkarteien lernen."}));
   EXPECT_EQ(dialogs.events[0].extraHeight, 40);
 }
 
