@@ -5,9 +5,12 @@
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <string>
 
 #include "platform/ini_file.h"
+#include "platform/qt_shortcuts.h"
 
 namespace karteo {
 
@@ -29,10 +32,11 @@ LearningAction ActionAt(int index) { return static_cast<LearningAction>(index); 
 }  // namespace
 
 TF_dllernkeys::TF_dllernkeys(LearningShortcutHost& learningWindow, std::string programSettingsPath,
-                             QWidget* parent)
+                             Dialogs& dialogs, QWidget* parent)
     : QDialog(parent),
       learningWindow_(learningWindow),
-      programSettingsPath_(std::move(programSettingsPath)) {
+      programSettingsPath_(std::move(programSettingsPath)),
+      dialogs_(dialogs) {
   setObjectName("F_dllernkeys");
   setWindowTitle(QString::fromUtf8("Shortcuts definieren"));
   setModal(true);
@@ -43,11 +47,8 @@ TF_dllernkeys::TF_dllernkeys(LearningShortcutHost& learningWindow, std::string p
     auto* edit = new QKeySequenceEdit(this);
     edit->setObjectName(kEdits[i].objectName);
     label->setBuddy(edit);
-    // A hot key is one key combination; the edit would otherwise collect up to four.
-    connect(edit, &QKeySequenceEdit::keySequenceChanged, edit,
-            [edit](const QKeySequence& sequence) {
-              if (sequence.count() > 1) edit->setKeySequence(QKeySequence(sequence[0]));
-            });
+    connect(edit, &QKeySequenceEdit::keySequenceChanged, this,
+            [this, i](const QKeySequence& sequence) { KeyEntered(ActionAt(i), sequence); });
     grid->addWidget(label, i, 0);
     grid->addWidget(edit, i, 1);
     edits_[i] = edit;
@@ -81,28 +82,65 @@ QKeySequenceEdit* TF_dllernkeys::Edit(LearningAction action) const {
 }
 
 void TF_dllernkeys::ShowCode(LearningAction action, int code) {
+  const QSignalBlocker programmatic(Edit(action));
   Edit(action)->setKeySequence(ShortcutToKeySequence(code));
+  shown_[static_cast<int>(action)] = code;
+  if (code != 0) lastKeys_[static_cast<int>(action)] = code;
+}
+
+void TF_dllernkeys::KeyEntered(LearningAction action, const QKeySequence& sequence) {
+  // A hot key is one key combination; the edit would otherwise collect up to four.
+  if (sequence.count() > 1) {
+    Edit(action)->setKeySequence(QKeySequence(sequence[0]));
+    return;
+  }
+  const int i = static_cast<int>(action);
+  const int code = KeySequenceToShortcut(sequence);
+  if (const auto holder = ActionWithShortcut(shown_, code, action)) {
+    // Back to the key the edit had before typing began emptied it, unless that one has
+    // been given to another action meanwhile.
+    const bool lastKeyTaken = ActionWithShortcut(shown_, lastKeys_[i], action).has_value();
+    ShowCode(action, lastKeyTaken ? 0 : lastKeys_[i]);
+    RefuseKeyOf(*holder);
+    return;
+  }
+  shown_[i] = code;
+  if (code != 0) lastKeys_[i] = code;
+}
+
+void TF_dllernkeys::RefuseKeyOf(LearningAction holder) {
+  dialogs_.Message(std::string("\nDiese Taste ist schon für „") +
+                   kEdits[static_cast<int>(holder)].label + "“ vergeben.");
 }
 
 void TF_dllernkeys::showEvent(QShowEvent* event) {
-  const LearningShortcuts stored = ReadStoredLearningShortcuts(IniFile(programSettingsPath_));
+  const LearningShortcuts codes =
+      EffectiveLearningShortcuts(ReadStoredLearningShortcuts(IniFile(programSettingsPath_)),
+                                 CurrentLearningShortcuts(learningWindow_));
   for (int i = 0; i < kLearningActionCount; ++i) {
-    const LearningAction action = ActionAt(i);
-    const int code = stored[i] >= 1 ? stored[i] : learningWindow_.CurrentShortcut(action);
     // Setting every action, also to its current key, hands turning, knowing and learning on
     // to the query window.
-    learningWindow_.SetShortcut(action, code);
-    ShowCode(action, code);
+    learningWindow_.SetShortcut(ActionAt(i), codes[i]);
+    ShowCode(ActionAt(i), codes[i]);
   }
   QDialog::showEvent(event);
 }
 
 void TF_dllernkeys::BitBtnOKClick() {
+  LearningShortcuts codes = shown_;
   for (int i = 0; i < kLearningActionCount; ++i) {
-    int code = KeySequenceToShortcut(edits_[i]->keySequence());
-    if (code == 0) code = kBuiltInLearningShortcuts[i];
-    learningWindow_.SetShortcut(ActionAt(i), code);
+    if (codes[i] == 0) codes[i] = kBuiltInLearningShortcuts[i];
   }
+  // Entered keys are never shared; a built-in key that stands in for an empty edit may be.
+  for (int i = 0; i < kLearningActionCount; ++i) {
+    const auto holder = ActionWithShortcut(codes, codes[i], ActionAt(i));
+    if (shown_[i] == 0 && holder) {
+      edits_[i]->setFocus();
+      RefuseKeyOf(*holder);
+      return;
+    }
+  }
+  for (int i = 0; i < kLearningActionCount; ++i) learningWindow_.SetShortcut(ActionAt(i), codes[i]);
   accept();
 }
 
@@ -114,12 +152,8 @@ void TF_dllernkeys::BitBtnDefaultClick() {
 }
 
 void TF_dllernkeys::done(int result) {
-  LearningShortcuts current{};
-  for (int i = 0; i < kLearningActionCount; ++i) {
-    current[i] = learningWindow_.CurrentShortcut(ActionAt(i));
-  }
   IniFile settings(programSettingsPath_);
-  WriteLearningShortcuts(settings, current);
+  WriteLearningShortcuts(settings, CurrentLearningShortcuts(learningWindow_));
   QDialog::done(result);
 }
 

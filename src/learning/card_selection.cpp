@@ -47,6 +47,7 @@ void CardSelection::StartSession(const SelectionSettings& loaded, std::uint32_t 
   state.sequenceMethod = settings.sequenceMethod;
   random_.Seed(now);
   FindColumns();
+  indexOrder_.Forget();  // the index may have been opened or rebuilt since
   current_ = file_.cards.RecordNo();
   CountWeightZero();
 }
@@ -58,8 +59,12 @@ int CardSelection::CountWeightZero() {
 
 void CardSelection::UpdatePositionIndex(int record, std::string_view id, long long retention,
                                         std::optional<long long> previousRetention) {
-  karteo::UpdatePositionIndex(file_.positionIndex, record, id, retention, dialogs_,
-                              previousRetention);
+  if (previousRetention) {
+    karteo::UpdatePositionIndex(file_.positionIndex, indexOrder_, record, id, retention,
+                                *previousRetention, dialogs_);
+  } else {
+    karteo::UpdatePositionIndex(file_.positionIndex, record, id, retention, dialogs_);
+  }
   ApplyBoxWidthRule();
 }
 

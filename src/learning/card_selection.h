@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "learning/history.h"
+#include "learning/position_index.h"
 #include "learning/selection_display.h"
 #include "learning/selection_settings.h"
 #include "platform/dialogs.h"
@@ -56,7 +57,8 @@ class CardSelection {
   // Counts the weight-0 cards at the front of the position index into the state.
   int CountWeightZero();
   // Moves the judged card in the position index (previousRetention: its Score before the
-  // judgement, when known), then applies the box width rule.
+  // judgement, when known: the index is then searched while it is in order instead of
+  // walked), then applies the box width rule.
   void UpdatePositionIndex(int record, std::string_view id, long long retention,
                            std::optional<long long> previousRetention = {});
   // Narrows the box to the minimum when failed cards pile up, widens it when none is left.
@@ -113,6 +115,8 @@ class CardSelection {
   int current_ = 0;  // the card table record of the current card
   CardColumns columns_;
   int boxPosColumn_ = 0;
+  // Only this session changes the position index while it runs.
+  PositionIndexOrder indexOrder_;
 };
 
 }  // namespace karteo

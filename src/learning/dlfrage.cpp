@@ -13,6 +13,7 @@
 #include "app/window_placement.h"
 #include "hypertext/link_navigation.h"
 #include "platform/ini_file.h"
+#include "platform/learning_shortcuts.h"
 #include "platform/qt_shortcuts.h"
 
 namespace karteo {

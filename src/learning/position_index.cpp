@@ -1,6 +1,8 @@
 #include "learning/position_index.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "learning/history_rows.h"
 
@@ -36,23 +38,27 @@ void WriteEntry(TTbo2& index, const IndexColumns& columns, int record, int cardR
 // Places the new entry before record place: the old entry itself moves there when there is
 // one (oldEntry is its number, 0 when there is none), otherwise a new record is inserted.
 // Moving costs only the distance between the two places, never the rest of the index.
-void PlaceEntry(TTbo2& index, const IndexColumns& columns, int place, int oldEntry, int cardRecord,
+// False when the old entry could not be moved and stays beside the new one.
+bool PlaceEntry(TTbo2& index, const IndexColumns& columns, int place, int oldEntry, int cardRecord,
                 std::string_view id, long long retention, Dialogs& dialogs) {
   if (oldEntry != 0) {
     const int target = oldEntry < place ? place - 1 : place;
     if (index.MoveRecord(oldEntry, target)) {
       WriteEntry(index, columns, target, cardRecord, id, retention);
-      return;
+      return true;
     }
     dialogs.InfoBox("Fehler Index-Update");
   }
   index.GoTo(place);
   index.InsertRecord();
   WriteEntry(index, columns, place, cardRecord, id, retention);
+  return oldEntry == 0;
 }
 
-// The walk over the whole index, for an index whose old entry is not where its Score says.
-void UpdateByWalking(TTbo2& index, const IndexColumns& columns, int cardRecord, std::string_view id,
+// The walk over the whole index: the first entry of at least the new Score is the place,
+// and the card's entry found last up to it (or, when it lies behind, the last one behind
+// it) is the old entry. False as PlaceEntry.
+bool UpdateByWalking(TTbo2& index, const IndexColumns& columns, int cardRecord, std::string_view id,
                      long long retention, Dialogs& dialogs) {
   const int count = index.RecordCount();
   int oldEntry = 0;
@@ -68,14 +74,16 @@ void UpdateByWalking(TTbo2& index, const IndexColumns& columns, int cardRecord, 
     place = record;
     break;
   }
-  if (place == 0 || unchanged) return;
+  // Without a place (an index that lacks its end sentinel) the old entry stays: removing it
+  // would take the card out of the index for good.
+  if (place == 0 || unchanged) return true;
   if (oldEntry != place) {
     // The old entry may still lie behind the new place; the last one found is removed.
     for (int record = place; record <= count; ++record) {
       if (ValueOf(index, columns.boxPos, record) == cardRecord) oldEntry = record;
     }
   }
-  PlaceEntry(index, columns, place, oldEntry, cardRecord, id, retention, dialogs);
+  return PlaceEntry(index, columns, place, oldEntry, cardRecord, id, retention, dialogs);
 }
 
 // First record from 2 on whose Score is at least value (the end sentinel at the latest).
@@ -93,23 +101,67 @@ int LowerBound(const TTbo2& index, const IndexColumns& columns, long long value)
   return low;
 }
 
+// Scores ascending from record 2 on, and no BoxPos twice.
+bool InOrder(const TTbo2& index, const IndexColumns& columns) {
+  const int count = index.RecordCount();
+  // Card records lie below the index's record count; anything else is rare and sorted.
+  std::vector<bool> seen(static_cast<std::size_t>(count > 0 ? count : 0));
+  std::vector<long long> others;
+  long long previous = 0;
+  for (int record = 2; record <= count; ++record) {
+    const long long score = ValueOf(index, columns.score, record);
+    if (record > 2 && score < previous) return false;
+    previous = score;
+    const long long boxPos = ValueOf(index, columns.boxPos, record);
+    if (boxPos >= 0 && boxPos < count) {
+      if (seen[static_cast<std::size_t>(boxPos)]) return false;
+      seen[static_cast<std::size_t>(boxPos)] = true;
+    } else {
+      others.push_back(boxPos);
+    }
+  }
+  std::sort(others.begin(), others.end());
+  return std::adjacent_find(others.begin(), others.end()) == others.end();
+}
+
 }  // namespace
 
 void UpdatePositionIndex(TTbo2& index, int record, std::string_view id, long long retention,
-                         Dialogs& dialogs, std::optional<long long> previousRetention) {
-  const IndexColumns columns(index);
+                         Dialogs& dialogs) {
   if (index.RecordCount() < 2) return;
-  if (!previousRetention) {
+  UpdateByWalking(index, IndexColumns(index), record, id, retention, dialogs);
+}
+
+bool PositionIndexOrder::IsOrdered(const TTbo2& index) {
+  if (!checked_ || recordCount_ != index.RecordCount()) {
+    ordered_ = InOrder(index, IndexColumns(index));
+    checked_ = true;
+    recordCount_ = index.RecordCount();
+  }
+  return ordered_;
+}
+
+void PositionIndexOrder::Updated(const TTbo2& index, bool stillOrdered) {
+  ordered_ = ordered_ && stillOrdered;
+  recordCount_ = index.RecordCount();
+}
+
+void UpdatePositionIndex(TTbo2& index, PositionIndexOrder& order, int record, std::string_view id,
+                         long long retention, long long previousRetention, Dialogs& dialogs) {
+  if (index.RecordCount() < 2) return;
+  const IndexColumns columns(index);
+  if (!order.IsOrdered(index)) {
     UpdateByWalking(index, columns, record, id, retention, dialogs);
+    order.Updated(index, false);
     return;
   }
-  // The index is sorted, so the old entry lies among the entries of its old Score and the
-  // new place before the first entry of at least the new one: binary searches, and a scan
-  // of the equal Scores that compares BoxPos as text (as every build and update writes it).
+  // In order, the old entry lies among the entries of its old Score and the new place
+  // before the first entry of at least the new one: binary searches, and a scan of the
+  // equal Scores that compares BoxPos as text (as every build and update writes it).
   int oldEntry = 0;
   const std::string boxPos = std::to_string(record);
-  const int equalEnd = LowerBound(index, columns, *previousRetention + 1);
-  for (int candidate = LowerBound(index, columns, *previousRetention); candidate < equalEnd;
+  const int equalEnd = LowerBound(index, columns, previousRetention + 1);
+  for (int candidate = LowerBound(index, columns, previousRetention); candidate < equalEnd;
        ++candidate) {
     if (index.ValueAt(columns.boxPos, candidate) == boxPos) {
       oldEntry = candidate;
@@ -117,12 +169,13 @@ void UpdatePositionIndex(TTbo2& index, int record, std::string_view id, long lon
     }
   }
   if (oldEntry == 0) {
-    UpdateByWalking(index, columns, record, id, retention, dialogs);
+    // A Score or BoxPos in another form than expected: the walk finds the entry.
+    order.Updated(index, UpdateByWalking(index, columns, record, id, retention, dialogs));
     return;
   }
   const int place = LowerBound(index, columns, retention);
   if (oldEntry == place && ValueOf(index, columns.score, oldEntry) == retention) return;
-  PlaceEntry(index, columns, place, oldEntry, record, id, retention, dialogs);
+  order.Updated(index, PlaceEntry(index, columns, place, oldEntry, record, id, retention, dialogs));
 }
 
 int CountWeightZero(const TTbo2& index) {

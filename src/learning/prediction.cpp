@@ -46,6 +46,10 @@ Prediction PredictRetention(const TimeRow& times, const AnswerRow& storedAnswers
   AnswerRow answers = storedAnswers;
   const int presentations = PresentationCount(times);
   prediction.presentations = presentations;
+  // Both rows are shifted together, so an answer beyond the last time belongs to no
+  // presentation. One can still read 'w' where the old-entry correction dropped the oldest
+  // time: taken as known it would make "time - 0" an interval of decades.
+  for (int k = presentations; k < kHistoryLength; ++k) answers[k] = 'f';
   if (presentations > kCountedPresentations) {
     answers[presentations - 1] = 'f';
     prediction.oldestDropped = true;

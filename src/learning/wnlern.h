@@ -13,6 +13,7 @@
 #include "learning/card_selection.h"
 #include "learning/card_side_display.h"
 #include "learning/learning_step.h"
+#include "platform/learning_shortcuts.h"
 #include "platform/media.h"
 #include "platform/qt_shortcuts.h"
 

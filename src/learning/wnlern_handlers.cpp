@@ -175,11 +175,12 @@ void TF_wnlern::PlaceWindow() {
 }
 
 void TF_wnlern::ApplyStoredShortcuts() {
-  const LearningShortcuts stored = ReadStoredLearningShortcuts(IniFile(app_.programSettingsPath));
+  // Every action is set: one that loses a shared key must let go of it.
+  const LearningShortcuts codes =
+      EffectiveLearningShortcuts(ReadStoredLearningShortcuts(IniFile(app_.programSettingsPath)),
+                                 CurrentLearningShortcuts(*this));
   for (int i = 0; i < kLearningActionCount; ++i) {
-    if (stored[i] >= 1) {
-      shortcutActions_[i]->setShortcuts(ShortcutToKeySequences(stored[i]));
-    }
+    shortcutActions_[i]->setShortcuts(ShortcutToKeySequences(codes[i]));
   }
   query_->SetShortcuts(CurrentShortcut(LearningAction::Turn), CurrentShortcut(LearningAction::Know),
                        CurrentShortcut(LearningAction::Learn));
@@ -371,7 +372,7 @@ void TF_wnlern::MAnsichtUntenClick() {
 
 void TF_wnlern::MShortCutsDefClick() {
   if (shortcutDialog_ == nullptr) {
-    auto* dialog = new TF_dllernkeys(*this, app_.programSettingsPath, this);
+    auto* dialog = new TF_dllernkeys(*this, app_.programSettingsPath, dialogs_, this);
     app_.F_dllernkeys = dialog;
     shortcutDialog_ = dialog;
   }

@@ -1,8 +1,6 @@
 #include "platform/qt_shortcuts.h"
 
-#include <string>
-
-#include "platform/ini_file.h"
+#include <utility>
 
 namespace karteo {
 
@@ -87,9 +85,6 @@ QKeyCombination CombinationOf(int code, Qt::Key key, bool keypad) {
   return QKeyCombination(modifiers, key);
 }
 
-constexpr const char* kActionKeys[kLearningActionCount] = {"turn", "know", "learn", "back", "home"};
-constexpr const char* kSection = "LShortCuts";
-
 }  // namespace
 
 QKeySequence ShortcutToKeySequence(int code) {
@@ -119,36 +114,6 @@ int KeySequenceToShortcut(const QKeySequence& sequence) {
   if (modifiers.testFlag(Qt::ControlModifier)) code |= shortcut_flags::kCtrl;
   if (modifiers.testFlag(Qt::AltModifier)) code |= shortcut_flags::kAlt;
   return code;
-}
-
-const char* LearningShortcutKey(LearningAction action) {
-  return kActionKeys[static_cast<int>(action)];
-}
-
-LearningShortcuts ReadStoredLearningShortcuts(const IniFile& programSettings) {
-  LearningShortcuts stored{};
-  for (int i = 0; i < kLearningActionCount; ++i) {
-    const long value = programSettings.ReadInteger(kSection, kActionKeys[i], 0);
-    stored[i] = value > 0 ? static_cast<int>(value) : 0;
-  }
-  return stored;
-}
-
-LearningShortcuts EffectiveLearningShortcuts(const LearningShortcuts& stored,
-                                             const LearningShortcuts& current) {
-  LearningShortcuts effective{};
-  for (int i = 0; i < kLearningActionCount; ++i) {
-    effective[i] = stored[i] >= 1 ? stored[i] : current[i];
-  }
-  return effective;
-}
-
-bool WriteLearningShortcuts(IniFile& programSettings, const LearningShortcuts& codes) {
-  bool written = true;
-  for (int i = 0; i < kLearningActionCount; ++i) {
-    written = programSettings.WriteInteger(kSection, kActionKeys[i], codes[i]) && written;
-  }
-  return written;
 }
 
 }  // namespace karteo

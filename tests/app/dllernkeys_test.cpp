@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QKeySequenceEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "platform/ini_file.h"
 #include "support/readable_controls.h"
+#include "support/recording_dialogs.h"
 #include "support/temp_dir.h"
 
 namespace karteo::testing {
@@ -32,11 +36,21 @@ class ShortcutDialogTest : public ::testing::Test {
     return dialog.findChild<QKeySequenceEdit*>(name);
   }
   void Click(const char* name) { dialog.findChild<QPushButton*>(name)->click(); }
+  // Types a key into the edit and leaves it, which finishes the entry (as does a moment's
+  // pause after the key is let go).
+  void Type(const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QSignalSpy finished(Edit(name), &QKeySequenceEdit::editingFinished);
+    QTest::keyClick(Edit(name), key, modifiers);
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(Edit(name), &leave);
+    ASSERT_EQ(finished.count(), 1);
+  }
 
   TempDir dir;
   std::string path = dir.File("karteo.ini");
   FakeLearningWindow learning;
-  TF_dllernkeys dialog{learning, path};
+  RecordingDialogs dialogs;
+  TF_dllernkeys dialog{learning, path, dialogs};
 };
 
 TEST_F(ShortcutDialogTest, OpeningAndClosingWritesTheShortcutsInEffect) {
@@ -92,6 +106,68 @@ TEST_F(ShortcutDialogTest, EveryTextIsWholeAndTheLongCaptionHasRoomInsideItsButt
   const int caption = defaults->fontMetrics().horizontalAdvance(defaults->text());
   EXPECT_GE(defaults->width() - caption, 24) << "the caption touches the button's edges";
   dialog.close();
+}
+
+TEST_F(ShortcutDialogTest, AKeyThatAnotherActionHasIsRefused) {
+  struct Case {
+    const char* edit;
+    Qt::Key key;
+    const char* message;
+    QKeySequence keptInTheEdit;
+  } cases[] = {
+      {"HotKeyLerne", Qt::Key_Return, "\nDiese Taste ist schon für „Weiß ich“ vergeben.",
+       QKeySequence(Qt::Key_Delete)},
+      {"HotKeyHome", Qt::Key_End, "\nDiese Taste ist schon für „Zurück“ vergeben.",
+       QKeySequence(Qt::Key_Home)},
+      {"HotKeyDrehen", Qt::Key_Home, "\nDiese Taste ist schon für „Zur Startseite“ vergeben.",
+       QKeySequence(Qt::Key_Backspace)},
+  };
+  dialog.show();
+  for (const Case& c : cases) {
+    dialogs.events.clear();
+    Type(c.edit, c.key);
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{c.message}) << c.edit;
+    EXPECT_EQ(Edit(c.edit)->keySequence(), c.keptInTheEdit) << c.edit;
+  }
+  Click("BitBtnOK");
+  EXPECT_EQ(learning.codes, kBuiltInLearningShortcuts);
+}
+
+TEST_F(ShortcutDialogTest, AFreeKeyIsTaken) {
+  dialog.show();
+  Type("HotKeyLerne", Qt::Key_L, Qt::ControlModifier);
+  EXPECT_TRUE(dialogs.events.empty());
+  // Delete is free now, so knowing may have it.
+  Type("HotKeyWeiss", Qt::Key_Delete);
+  EXPECT_TRUE(dialogs.events.empty());
+  Click("BitBtnOK");
+  EXPECT_EQ(learning.codes, (LearningShortcuts{8, 46, 0x4000 | 'L', 35, 36}));
+}
+
+TEST_F(ShortcutDialogTest, OkRefusesABuiltInKeyThatAnotherActionHas) {
+  dialog.show();
+  Edit("HotKeyLerne")->clear();         // stands for the built-in Delete
+  Type("HotKeyWeiss", Qt::Key_Delete);  // free while the edit of learning is empty
+  Click("BitBtnOK");
+  EXPECT_EQ(dialogs.Messages(),
+            std::vector<std::string>{"\nDiese Taste ist schon für „Weiß ich“ vergeben."});
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(learning.codes, kBuiltInLearningShortcuts);
+
+  Type("HotKeyLerne", Qt::Key_F5);
+  Click("BitBtnOK");
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(learning.codes, (LearningShortcuts{8, 46, 116, 35, 36}));
+}
+
+TEST_F(ShortcutDialogTest, AKeySharedInTheSettingsIsShownForTheFirstActionOnly) {
+  IniFile(path).WriteInteger("LShortCuts", "learn", 13);
+  dialog.show();
+  EXPECT_EQ(Edit("HotKeyWeiss")->keySequence(), QKeySequence(Qt::Key_Return));
+  EXPECT_TRUE(Edit("HotKeyLerne")->keySequence().isEmpty());
+  EXPECT_EQ(learning.codes, (LearningShortcuts{8, 13, 0, 35, 36}));
+  dialog.close();
+  EXPECT_EQ(Stored(), (LearningShortcuts{8, 13, 0, 35, 36}));
 }
 
 }  // namespace

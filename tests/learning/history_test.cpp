@@ -110,6 +110,11 @@ TEST(RecordJudgement, StoresTheWorkedExamplesAndTheLimits) {
       {"a combination of 0 is stored as 1",
        CardBuilder(1).Known(t - 12).Known(t - 11).Known(t - 10).NotKnown(t - 5).Known(t).Known(t),
        t, "000000001"},
+      // 800 days between the two oldest: the oldest time is dropped and its 'w' no longer
+      // makes an interval "time - 0" of decades; both series are (2000, 1000).
+      {"an oldest presentation dropped by the correction",
+       CardBuilder(1).Known(t).Known(t + 800 * 86400).Known(t + 800 * 86400 + 1000),
+       t + 800 * 86400 + 3000, "000003000"},
   };
   for (const Case& c : cases) {
     const auto judged = Judge(c.card, true, c.now);

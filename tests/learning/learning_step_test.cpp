@@ -337,6 +337,23 @@ TEST_F(LearningSessionTest, ClockSetBackFreezesTheSessionUntilItIsOpenedAgain) {
   EXPECT_TRUE(Judge(true).judged);
 }
 
+TEST_F(LearningSessionTest, UndoIsRefusedWhileTheClockErrorHolds) {
+  Start(Unworked(12));
+  const int judged = session->CurrentRecord();
+  ASSERT_TRUE(Judge(false).judged);
+  const std::string history = Field(judged, "TimeRow") + Field(judged, "YesNoRow");
+  clock.Set(kNow - 60);
+  ASSERT_FALSE(Judge(true).judged);
+  ASSERT_TRUE(session->TimeError());
+  file.changed = false;
+
+  // Taking the judgement back would rewrite a history whose times can no longer be trusted.
+  EXPECT_FALSE(session->Undo().displayed);
+  EXPECT_EQ(Field(judged, "TimeRow") + Field(judged, "YesNoRow"), history);
+  EXPECT_EQ(NewestAnswer(judged), 'f');
+  EXPECT_FALSE(file.changed);
+}
+
 TEST_F(LearningSessionTest, UnknownStepStateFreezesTheSession) {
   Start(Unworked(12));
   EXPECT_FALSE(session->Step(7).displayed);

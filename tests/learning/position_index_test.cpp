@@ -34,11 +34,15 @@ enum class Lookup { Walk, Hint };
 class UpdatePositionIndexTest : public ::testing::TestWithParam<Lookup> {
  protected:
   void Update(CardFile& file, int record, long long oldScore, long long retention) {
-    std::optional<long long> hint;
-    if (GetParam() == Lookup::Hint) hint = oldScore;
-    UpdatePositionIndex(file.positionIndex, record, IdOf(file, record), retention, dialogs, hint);
+    if (GetParam() == Lookup::Hint) {
+      UpdatePositionIndex(file.positionIndex, order, record, IdOf(file, record), retention,
+                          oldScore, dialogs);
+    } else {
+      UpdatePositionIndex(file.positionIndex, record, IdOf(file, record), retention, dialogs);
+    }
   }
   RecordingDialogs dialogs;
+  PositionIndexOrder order;
 };
 
 TEST_P(UpdatePositionIndexTest, KnownCardMovesBeforeTheFirstEntryOfAtLeastItsRetention) {
@@ -107,13 +111,14 @@ TEST(UpdatePositionIndex, FindingTheOldEntryByItsScoreGivesTheWalkingResult) {
     CardFile walked = WithScores(scores);
     CardFile hinted = WithScores(scores);
     RecordingDialogs dialogs;
+    PositionIndexOrder order;
     for (int step = 0; step < 10; ++step) {
       const int record = 2 + static_cast<int>(generator() % cards);
       const long long retention = generator() % 7 * 100;
       const long long oldScore = std::stoll(FieldOf(walked.cards, record, "Score"));
       UpdatePositionIndex(walked.positionIndex, record, IdOf(walked, record), retention, dialogs);
-      UpdatePositionIndex(hinted.positionIndex, record, IdOf(hinted, record), retention, dialogs,
-                          oldScore);
+      UpdatePositionIndex(hinted.positionIndex, order, record, IdOf(hinted, record), retention,
+                          oldScore, dialogs);
       for (CardFile* file : {&walked, &hinted}) {
         file->cards.GoTo(record);
         file->cards.SetField("Score", FormatScore(retention));

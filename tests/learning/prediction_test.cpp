@@ -117,6 +117,14 @@ TEST(PredictRetention, AllZeroLastRunAvoidsDividingByZero) {
   EXPECT_EQ(p.series2.value, 0);
 }
 
+TEST(PredictRetention, AnAnswerBeyondTheLastTimeIsNotKnown) {
+  // The old-entry correction zeroes the oldest time and leaves its 'w' behind.
+  const Prediction p = Predict({{t + 3000, 'w'}, {t + 2000, 'w'}, {t, 'w'}, {0, 'w'}});
+  EXPECT_EQ(Values(p.series1), (std::vector<std::uint32_t>{1000, 2000}));
+  EXPECT_EQ(Values(p.series2), (std::vector<std::uint32_t>{1000, 2000}));
+  EXPECT_EQ(p.combined, 1500);  // a falling line: the mean of the two intervals
+}
+
 TEST(PredictRetention, OldestOfMoreThanTwentyPresentationsNoLongerCountsAsKnown) {
   for (int count : {20, 21, 30}) {
     std::vector<std::pair<std::uint32_t, char>> history;

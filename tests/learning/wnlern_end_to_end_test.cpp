@@ -59,7 +59,7 @@ TEST_F(LearningEndToEndTest, ThirtyJudgementsAreSavedAsTheEngineComputesThem) {
       const JudgementResult result =
           RecordJudgement(expected.cards, record, known, clock.Now(), seconds, weightZero, dialogs);
       UpdatePositionIndex(expected.positionIndex, record, CardView(expected.cards, record).Id(),
-                          result.newRetention, dialogs, result.oldRetention);
+                          result.newRetention, dialogs);
       judgedRecords.insert(record);
       ++recorded;
     }

@@ -241,6 +241,22 @@ TEST_F(LearningWindowTest, StoredShortcutsApplyOnEveryShow) {
   EXPECT_EQ(CardsWithNewestAnswer('w'), 1);
 }
 
+TEST_F(LearningWindowTest, AKeySharedInTheSettingsWorksForTheFirstActionOfTheMenu) {
+  Load(Unworked(12));
+  // Enter for "Lerne ich" as well as for "Weiß ich": both would be dead.
+  IniFile(app.programSettingsPath).WriteInteger("LShortCuts", "learn", 13);
+  ShowWindow();
+  EXPECT_EQ(window->AktionWeiss->shortcut(), QKeySequence(Qt::Key_Return));
+  EXPECT_TRUE(window->AktionLerne->shortcut().isEmpty());
+  EXPECT_TRUE(window->QueryWindow().MLern->shortcut().isEmpty());
+
+  Press(Qt::Key_Return);
+  EXPECT_EQ(CardsWithNewestAnswer('w'), 1);
+  app.judgementLock = false;
+  Click("BtLerneIch");  // the other action still works from its button
+  EXPECT_EQ(CardsWithNewestAnswer('f'), 1);
+}
+
 TEST_F(LearningWindowTest, SequenceMethodClosesTheWindowAtTheEndOfTheCards) {
   Load(Unworked(12));
   Setting("rowlearn", "checked", "1");

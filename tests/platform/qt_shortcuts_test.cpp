@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ini_file.h"
-#include "support/temp_dir.h"
-
 namespace karteo::testing {
 namespace {
 
@@ -54,30 +51,6 @@ TEST(ShortcutConversion, CodesWithoutAKeyGiveNoSequence) {
   }
   EXPECT_EQ(KeySequenceToShortcut(QKeySequence()), 0);
   EXPECT_EQ(KeySequenceToShortcut(QKeySequence(Qt::Key_VolumeUp)), 0);
-}
-
-TEST(LearningShortcutSettings, StoredCodesOfOneOrMoreReplaceTheCurrentOnes) {
-  TempDir dir;
-  IniFile settings(dir.File("karteo.ini"));
-  settings.WriteString("LShortCuts", "turn", "0");
-  settings.WriteString("LShortCuts", "know", "16459");
-  settings.WriteString("LShortCuts", "learn", "-3");
-  settings.WriteString("LShortCuts", "home", "112");
-
-  const LearningShortcuts stored = ReadStoredLearningShortcuts(settings);
-  EXPECT_EQ(stored, (LearningShortcuts{0, 16459, 0, 0, 112}));
-  EXPECT_EQ(EffectiveLearningShortcuts(stored, kBuiltInLearningShortcuts),
-            (LearningShortcuts{8, 16459, 46, 35, 112}));
-}
-
-TEST(LearningShortcutSettings, AllFiveAreWrittenInDecimal) {
-  TempDir dir;
-  IniFile settings(dir.File("karteo.ini"));
-  ASSERT_TRUE(WriteLearningShortcuts(settings, {8, 13, 46, 16459, 36}));
-  for (const auto& [key, value] : std::vector<std::pair<const char*, const char*>>{
-           {"turn", "8"}, {"know", "13"}, {"learn", "46"}, {"back", "16459"}, {"home", "36"}}) {
-    EXPECT_EQ(settings.ReadString("LShortCuts", key, ""), value) << key;
-  }
 }
 
 }  // namespace
