@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVideoWidget>
+#include <utility>
 
 #include "app/app.h"
 #include "app/placement_settings.h"
@@ -31,15 +32,16 @@ QToolButton* PlayerButton(QWidget* parent, const QString& name, QStyle::Standard
   button->setIcon(parent->style()->standardIcon(icon));
   button->setToolTip(hint);
   button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);
   return button;
 }
 
 }  // namespace
 
-MediaPlayerControl::MediaPlayerControl(const QString& name, const QString& label, QWidget* parent)
-    : QWidget(parent), player_(new QMediaPlayer(this)), audio_(new QAudioOutput(this)) {
+MediaPlayerControl::MediaPlayerControl(const QString& name, const QString& label, bool playable,
+                                       QWidget* parent)
+    : QWidget(parent) {
   setObjectName(name);
-  player_->setAudioOutput(audio_);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* caption = new QLabel(label, this);
@@ -56,6 +58,15 @@ MediaPlayerControl::MediaPlayerControl(const QString& name, const QString& label
     layout->addWidget(button);
   }
   layout->addStretch();
+  if (!playable) {
+    for (QToolButton* button : {play, pause, stop, next, previous, step, back}) {
+      button->setEnabled(false);
+    }
+    return;
+  }
+  player_ = new QMediaPlayer(this);
+  audio_ = new QAudioOutput(this);
+  player_->setAudioOutput(audio_);
   connect(play, &QToolButton::clicked, player_, &QMediaPlayer::play);
   connect(pause, &QToolButton::clicked, player_, &QMediaPlayer::pause);
   connect(stop, &QToolButton::clicked, player_, &QMediaPlayer::stop);
@@ -71,21 +82,29 @@ MediaPlayerControl::MediaPlayerControl(const QString& name, const QString& label
 }
 
 void MediaPlayerControl::CloseFile() {
+  if (player_ == nullptr) return;
   player_->stop();
   player_->setSource(QUrl());
 }
 
 void MediaPlayerControl::OpenAndPlay(const QString& file) {
+  if (player_ == nullptr) return;
   player_->setSource(QUrl::fromLocalFile(file));
   if (player_->playbackState() != QMediaPlayer::PlayingState) player_->play();
 }
 
-TF_wnplay::TF_wnplay(App& app, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), app_(app) {
+TF_wnplay::TF_wnplay(App& app, QWidget* owner, MediaAvailability availability)
+    : QWidget(owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus),
+      app_(app),
+      availability_(std::move(availability)) {
   setObjectName("F_wnplay");
   setWindowTitle("Mediaplayer");
-  MPlayer = new MediaPlayerControl("MPlayer", "Video", this);
-  MPlayerSound = new MediaPlayerControl("MPlayerSound", "Sound", this);
+  setAccessibleName("Mediaplayer");
+  // A sound starts while the learner answers: the learning window must keep the keyboard.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setFocusPolicy(Qt::NoFocus);
+  MPlayer = new MediaPlayerControl("MPlayer", "Video", CanPlay(), this);
+  MPlayerSound = new MediaPlayerControl("MPlayerSound", "Sound", CanPlay(), this);
   StatusBarPlay = new QStatusBar(this);
   StatusBarPlay->setObjectName("StatusBarPlay");
   StatusBarPlay->setSizeGripEnabled(false);
@@ -101,8 +120,20 @@ TF_wnplay::TF_wnplay(App& app, QWidget* parent)
   layout->addWidget(VideoArea, 1);
   layout->addWidget(StatusBarPlay);
 
+  if (!CanPlay()) {
+    StatusBarPlay->showMessage("Ton und Video sind nicht verfügbar.");
+    return;
+  }
   connect(MPlayer->player(), &QMediaPlayer::metaDataChanged, this, &TF_wnplay::ShowVideoSize);
   connect(MPlayer->player(), &QMediaPlayer::mediaStatusChanged, this, &TF_wnplay::ShowVideoSize);
+}
+
+void TF_wnplay::ReportUnavailable() {
+  if (unavailableReported_) return;
+  unavailableReported_ = true;
+  if (app_.dialogs != nullptr) {
+    app_.dialogs->Message("\nTon und Video sind nicht verfügbar: " + availability_.reason);
+  }
 }
 
 void TF_wnplay::ShowIfHidden() {
@@ -126,6 +157,10 @@ QVideoWidget* TF_wnplay::VideoWidgetIn(QWidget* display) {
 
 void TF_wnplay::PlayVideo(const std::string& file, QWidget* display, const Rect& area) {
   if (display == nullptr) return;
+  if (!CanPlay()) {
+    ReportUnavailable();
+    return;
+  }
   ShowIfHidden();
   MPlayer->CloseFile();
   currentVideo_ = QString::fromStdString(file);
@@ -169,6 +204,10 @@ void TF_wnplay::FitVideoArea() {
 }
 
 void TF_wnplay::PlaySound(const std::string& file) {
+  if (!CanPlay()) {
+    ReportUnavailable();
+    return;
+  }
   ShowIfHidden();
   MPlayerSound->CloseFile();
   const QString name = QString::fromStdString(file);

@@ -17,6 +17,7 @@
 #include "app/dllernkeys.h"
 #include "app/qt_screen.h"
 #include "app/window_placement.h"
+#include "app/wnplay.h"
 #include "learning/dlfrage.h"
 #include "learning/wnlern.h"
 #include "platform/ini_file.h"
@@ -129,6 +130,7 @@ void TF_wnlern::FormShow() {
 
 void TF_wnlern::FormClose() {
   if (app_.media != nullptr) app_.media->Stop();
+  if (app_.F_wnplay != nullptr) app_.F_wnplay->close();
   app_.SetStartButtonsVisible(true);
   session_.ready = false;
 
