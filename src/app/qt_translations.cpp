@@ -6,13 +6,14 @@
 
 namespace karteo {
 
-bool InstallQtGermanTranslations(QCoreApplication& application) {
+QTranslator* InstallQtGermanTranslations(QCoreApplication& application) {
   auto* translator = new QTranslator(&application);
-  if (!translator->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (!translator->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(translator)) {
     delete translator;
-    return false;
+    return nullptr;
   }
-  return QCoreApplication::installTranslator(translator);
+  return translator;
 }
 
 }  // namespace karteo
