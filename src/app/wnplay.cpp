@@ -1,5 +1,6 @@
 #include "app/wnplay.h"
 
+#include <QApplication>
 #include <QAudioOutput>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -8,6 +9,7 @@
 #include <QMediaPlayer>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -131,9 +133,15 @@ TF_wnplay::TF_wnplay(App& app, QWidget* owner, MediaAvailability availability)
 void TF_wnplay::ReportUnavailable() {
   if (unavailableReported_) return;
   unavailableReported_ = true;
-  if (app_.dialogs != nullptr) {
-    app_.dialogs->Message("\nTon und Video sind nicht verfügbar: " + availability_.reason);
-  }
+  // Sounds start while a card side is drawn: the message waits until the drawing is done,
+  // and afterwards the learner goes on in the window that was working.
+  QTimer::singleShot(0, this, [this] {
+    const QPointer<QWidget> working = QApplication::activeWindow();
+    if (app_.dialogs != nullptr) {
+      app_.dialogs->Message("\nTon und Video sind nicht verfügbar: " + availability_.reason);
+    }
+    if (!working.isNull() && working->isVisible()) working->activateWindow();
+  });
 }
 
 void TF_wnplay::ShowIfHidden() {

@@ -112,6 +112,9 @@ TEST_F(MediaPlayerTest, WithoutPlaybackItMakesNoPlayerAndTellsTheLearnerOnce) {
   media.PlayVideo(home.File("film.avi"), Rect{10, 20, 109, 69});
   media.PlaySound(home.File("ton.wav"));
   media.Stop();
+  // Sounds start while a card side is drawn: the message comes once the drawing is over.
+  EXPECT_TRUE(dialogs.events.empty());
+  QApplication::processEvents();
   EXPECT_EQ(dialogs.Messages(),
             (std::vector<std::string>{
                 "\nTon und Video sind nicht verfügbar: die GStreamer-Bausteine playbin fehlen."}));

@@ -86,6 +86,7 @@ TEST_F(ProgramWithoutMediaTest, StartsLearnsACardAndSaysOnceThatThereIsNoSound) 
   app.media->PlaySound((home.path() / "beispiel" / "Sound" / "fleur.wav").string());
   app.media->PlaySound((home.path() / "beispiel" / "Sound" / "soleil.wav").string());
   learningVideo->PlayVideo((home.path() / "beispiel" / "film.mpg").string(), Rect{});
+  QApplication::processEvents();
   const std::vector<std::string> reports = MediaMessages();
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].rfind("\nTon und Video sind nicht verfügbar: ", 0), 0u) << reports[0];
