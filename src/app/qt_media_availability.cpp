@@ -37,7 +37,7 @@ MediaAvailability ProbeMediaAvailability() {
   const QByteArray backend = qgetenv("QT_MEDIA_BACKEND");
   if (!backend.isEmpty() && backend != "gstreamer") return {true, {}};
   void* library = dlopen("libgstreamer-1.0.so.0", RTLD_NOW | RTLD_GLOBAL);
-  if (library == nullptr) return {false, "die Bibliothek GStreamer (libgstreamer1.0-0) fehlt."};
+  if (library == nullptr) return {false, "Die Bibliothek GStreamer fehlt\n(libgstreamer1.0-0)."};
   const auto init = reinterpret_cast<InitCheck>(dlsym(library, "gst_init_check"));
   const auto find = reinterpret_cast<FactoryFind>(dlsym(library, "gst_element_factory_find"));
   const auto unref = reinterpret_cast<ObjectUnref>(dlsym(library, "gst_object_unref"));
@@ -45,22 +45,18 @@ MediaAvailability ProbeMediaAvailability() {
       init(nullptr, nullptr, nullptr) == 0) {
     return {false, "GStreamer lässt sich nicht starten."};
   }
-  QStringList missing;
   QStringList packages;
   for (const Element& element : kRequiredElements) {
     void* factory = find(element.name);
     if (factory != nullptr) {
       unref(factory);
-      continue;
+    } else if (!packages.contains(element.package)) {
+      packages << element.package;
     }
-    missing << element.name;
-    if (!packages.contains(element.package)) packages << element.package;
   }
   // The library stays loaded: Qt's backend uses the same one.
-  if (missing.isEmpty()) return {true, {}};
-  return {false, QString("die GStreamer-Bausteine %1 fehlen (Pakete %2).")
-                     .arg(missing.join(", "), packages.join(", "))
-                     .toStdString()};
+  if (packages.isEmpty()) return {true, {}};
+  return {false, QString("GStreamer-Plugins fehlen\n(%1).").arg(packages.join(", ")).toStdString()};
 }
 
 }  // namespace karteo

@@ -9,7 +9,7 @@ namespace karteo {
 // before it makes the first media object.
 struct MediaAvailability {
   bool available = false;
-  // Why not, for the learner ("die GStreamer-Bausteine ... fehlen"); empty when available.
+  // Why not, for the learner: the missing GStreamer plugins by package; empty when available.
   std::string reason;
 };
 

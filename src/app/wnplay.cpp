@@ -26,6 +26,8 @@ namespace {
 
 // How far "step" and "back" move: about one frame of a video.
 constexpr qint64 kStepMilliseconds = 40;
+// Room for the names of the missing plugins in the message window.
+constexpr int kUnavailableMessageExtraHeight = 60;
 
 QToolButton* PlayerButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon,
                           const QString& hint) {
@@ -138,7 +140,8 @@ void TF_wnplay::ReportUnavailable() {
   QTimer::singleShot(0, this, [this] {
     const QPointer<QWidget> working = QApplication::activeWindow();
     if (app_.dialogs != nullptr) {
-      app_.dialogs->Message("\nTon und Video sind nicht verfügbar: " + availability_.reason);
+      app_.dialogs->Message("\nTon und Video sind nicht verfügbar:\n" + availability_.reason,
+                            kUnavailableMessageExtraHeight);
     }
     if (!working.isNull() && working->isVisible()) working->activateWindow();
   });

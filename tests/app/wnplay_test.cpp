@@ -99,8 +99,9 @@ TEST_F(MediaPlayerTest, IsAToolWindowOfItsOwnerThatNeverTakesTheFocus) {
 }
 
 TEST_F(MediaPlayerTest, WithoutPlaybackItMakesNoPlayerAndTellsTheLearnerOnce) {
-  TF_wnplay silent(app, nullptr,
-                   MediaAvailability{false, "die GStreamer-Bausteine playbin fehlen."});
+  TF_wnplay silent(
+      app, nullptr,
+      MediaAvailability{false, "GStreamer-Plugins fehlen\n(gstreamer1.0-plugins-base)."});
   EXPECT_FALSE(silent.CanPlay());
   EXPECT_EQ(silent.MPlayer->player(), nullptr);
   EXPECT_EQ(silent.MPlayerSound->player(), nullptr);
@@ -116,8 +117,8 @@ TEST_F(MediaPlayerTest, WithoutPlaybackItMakesNoPlayerAndTellsTheLearnerOnce) {
   EXPECT_TRUE(dialogs.events.empty());
   QApplication::processEvents();
   EXPECT_EQ(dialogs.Messages(),
-            (std::vector<std::string>{
-                "\nTon und Video sind nicht verfügbar: die GStreamer-Bausteine playbin fehlen."}));
+            (std::vector<std::string>{"\nTon und Video sind nicht verfügbar:\nGStreamer-Plugins "
+                                      "fehlen\n(gstreamer1.0-plugins-base)."}));
   EXPECT_FALSE(silent.isVisible());
 }
 

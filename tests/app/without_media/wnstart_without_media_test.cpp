@@ -89,9 +89,10 @@ TEST_F(ProgramWithoutMediaTest, StartsLearnsACardAndSaysOnceThatThereIsNoSound) 
   QApplication::processEvents();
   const std::vector<std::string> reports = MediaMessages();
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0].rfind("\nTon und Video sind nicht verfügbar: ", 0), 0u) << reports[0];
-  EXPECT_NE(reports[0].find("playbin"), std::string::npos) << reports[0];
-  EXPECT_NE(reports[0].find("gstreamer1.0-plugins-base"), std::string::npos) << reports[0];
+  EXPECT_EQ(reports[0],
+            "\nTon und Video sind nicht verfügbar:\nGStreamer-Plugins fehlen\n"
+            "(gstreamer1.0-plugins-base, gstreamer1.0-plugins-good).");
+  EXPECT_EQ(dialogs.events.back().extraHeight, 60);
   EXPECT_FALSE(player->isVisible());
 }
 
