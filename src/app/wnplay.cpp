@@ -1,5 +1,6 @@
 #include "app/wnplay.h"
 
+#include <QApplication>
 #include <QAudioOutput>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -8,10 +9,12 @@
 #include <QMediaPlayer>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVideoWidget>
+#include <utility>
 
 #include "app/app.h"
 #include "app/placement_settings.h"
@@ -25,6 +28,8 @@ namespace {
 
 // How far "step" and "back" move: about one frame of a video.
 constexpr qint64 kStepMilliseconds = 40;
+// Room for the names of the missing plugins in the message window.
+constexpr int kUnavailableMessageExtraHeight = 60;
 
 QToolButton* PlayerButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon,
                           const QString& hint) {
@@ -33,15 +38,16 @@ QToolButton* PlayerButton(QWidget* parent, const QString& name, QStyle::Standard
   button->setIcon(parent->style()->standardIcon(icon));
   SetHint(button, hint);
   button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);
   return button;
 }
 
 }  // namespace
 
-MediaPlayerControl::MediaPlayerControl(const QString& name, const QString& label, QWidget* parent)
-    : QWidget(parent), player_(new QMediaPlayer(this)), audio_(new QAudioOutput(this)) {
+MediaPlayerControl::MediaPlayerControl(const QString& name, const QString& label, bool playable,
+                                       QWidget* parent)
+    : QWidget(parent) {
   setObjectName(name);
-  player_->setAudioOutput(audio_);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* caption = new QLabel(label, this);
@@ -58,6 +64,15 @@ MediaPlayerControl::MediaPlayerControl(const QString& name, const QString& label
     layout->addWidget(button);
   }
   layout->addStretch();
+  if (!playable) {
+    for (QToolButton* button : {play, pause, stop, next, previous, step, back}) {
+      button->setEnabled(false);
+    }
+    return;
+  }
+  player_ = new QMediaPlayer(this);
+  audio_ = new QAudioOutput(this);
+  player_->setAudioOutput(audio_);
   connect(play, &QToolButton::clicked, player_, &QMediaPlayer::play);
   connect(pause, &QToolButton::clicked, player_, &QMediaPlayer::pause);
   connect(stop, &QToolButton::clicked, player_, &QMediaPlayer::stop);
@@ -73,21 +88,29 @@ MediaPlayerControl::MediaPlayerControl(const QString& name, const QString& label
 }
 
 void MediaPlayerControl::CloseFile() {
+  if (player_ == nullptr) return;
   player_->stop();
   player_->setSource(QUrl());
 }
 
 void MediaPlayerControl::OpenAndPlay(const QString& file) {
+  if (player_ == nullptr) return;
   player_->setSource(QUrl::fromLocalFile(file));
   if (player_->playbackState() != QMediaPlayer::PlayingState) player_->play();
 }
 
-TF_wnplay::TF_wnplay(App& app, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), app_(app) {
+TF_wnplay::TF_wnplay(App& app, QWidget* owner, MediaAvailability availability)
+    : QWidget(owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus),
+      app_(app),
+      availability_(std::move(availability)) {
   setObjectName("F_wnplay");
   setWindowTitle("Mediaplayer");
-  MPlayer = new MediaPlayerControl("MPlayer", "Video", this);
-  MPlayerSound = new MediaPlayerControl("MPlayerSound", "Sound", this);
+  setAccessibleName("Mediaplayer");
+  // A sound starts while the learner answers: the learning window must keep the keyboard.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setFocusPolicy(Qt::NoFocus);
+  MPlayer = new MediaPlayerControl("MPlayer", "Video", CanPlay(), this);
+  MPlayerSound = new MediaPlayerControl("MPlayerSound", "Sound", CanPlay(), this);
   StatusBarPlay = new ElidingStatusBar(this);
   StatusBarPlay->setObjectName("StatusBarPlay");
   VideoArea = new QWidget(this);
@@ -102,8 +125,27 @@ TF_wnplay::TF_wnplay(App& app, QWidget* parent)
   layout->addWidget(VideoArea, 1);
   layout->addWidget(StatusBarPlay);
 
+  if (!CanPlay()) {
+    StatusBarPlay->ShowText("Ton und Video sind nicht verfügbar.");
+    return;
+  }
   connect(MPlayer->player(), &QMediaPlayer::metaDataChanged, this, &TF_wnplay::ShowVideoSize);
   connect(MPlayer->player(), &QMediaPlayer::mediaStatusChanged, this, &TF_wnplay::ShowVideoSize);
+}
+
+void TF_wnplay::ReportUnavailable() {
+  if (unavailableReported_) return;
+  unavailableReported_ = true;
+  // Sounds start while a card side is drawn: the message waits until the drawing is done,
+  // and afterwards the learner goes on in the window that was working.
+  QTimer::singleShot(0, this, [this] {
+    const QPointer<QWidget> working = QApplication::activeWindow();
+    if (app_.dialogs != nullptr) {
+      app_.dialogs->Message("\nTon und Video sind nicht verfügbar:\n" + availability_.reason,
+                            kUnavailableMessageExtraHeight);
+    }
+    if (!working.isNull() && working->isVisible()) working->activateWindow();
+  });
 }
 
 void TF_wnplay::ShowIfHidden() {
@@ -127,6 +169,10 @@ QVideoWidget* TF_wnplay::VideoWidgetIn(QWidget* display) {
 
 void TF_wnplay::PlayVideo(const std::string& file, QWidget* display, const Rect& area) {
   if (display == nullptr) return;
+  if (!CanPlay()) {
+    ReportUnavailable();
+    return;
+  }
   ShowIfHidden();
   MPlayer->CloseFile();
   currentVideo_ = QString::fromStdString(file);
@@ -170,6 +216,10 @@ void TF_wnplay::FitVideoArea() {
 }
 
 void TF_wnplay::PlaySound(const std::string& file) {
+  if (!CanPlay()) {
+    ReportUnavailable();
+    return;
+  }
   ShowIfHidden();
   MPlayerSound->CloseFile();
   const QString name = QString::fromStdString(file);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/qt_status_line.h"
+#include "app/qt_media_availability.h"
 #include "platform/geometry.h"
 #include "platform/media.h"
 
@@ -24,8 +25,11 @@ class MediaPlayerControl : public QWidget {
   Q_OBJECT
 
  public:
-  MediaPlayerControl(const QString& name, const QString& label, QWidget* parent);
+  // Without `playable` the control makes no player (making one would crash the media layer)
+  // and its buttons stay disabled.
+  MediaPlayerControl(const QString& name, const QString& label, bool playable, QWidget* parent);
 
+  // Null when the media layer cannot play.
   QMediaPlayer* player() const { return player_; }
   // Stops and forgets the file, as a new file or the end of the program requires.
   void CloseFile();
@@ -33,17 +37,22 @@ class MediaPlayerControl : public QWidget {
   void OpenAndPlay(const QString& file);
 
  private:
-  QMediaPlayer* player_;
-  QAudioOutput* audio_;
+  QMediaPlayer* player_ = nullptr;
+  QAudioOutput* audio_ = nullptr;
 };
 
 // The media player window "Mediaplayer": plays the videos and sounds that cards name, the
-// video into a display area of the calling window. Stays on top.
+// video into a display area of the calling window. A small tool window that stays with its
+// owner (the learning window) and never takes the keyboard focus from the window the learner
+// works in. Where the media layer cannot play, it tells so once per run and plays nothing.
 class TF_wnplay : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TF_wnplay(App& app, QWidget* parent = nullptr);
+  explicit TF_wnplay(App& app, QWidget* owner = nullptr,
+                     MediaAvailability availability = ProbeMediaAvailability());
+
+  bool CanPlay() const { return availability_.available; }
 
   // Plays a video inside `display`. With right + bottom > 0 the display is placed at (left,
   // top) with width right - left + 1 and height bottom - top + 1; otherwise it moves to (8, 8)
@@ -70,10 +79,14 @@ class TF_wnplay : public QWidget {
   QVideoWidget* VideoWidgetIn(QWidget* display);
   void ShowVideoSize();
   void ShowIfHidden();
+  // Tells the learner once that there is no sound and video, and why.
+  void ReportUnavailable();
   // Makes the player's own video area large enough for its panel.
   void FitVideoArea();
 
   App& app_;
+  const MediaAvailability availability_;
+  bool unavailableReported_ = false;
   QMap<QWidget*, QPointer<QVideoWidget>> videoWidgets_;
   QPointer<QWidget> currentDisplay_;
   QString currentVideo_;

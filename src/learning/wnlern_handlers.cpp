@@ -22,6 +22,7 @@
 #include "app/window_placement.h"
 #include "cards/card_predicates.h"
 #include "cards/card_view.h"
+#include "app/wnplay.h"
 #include "learning/dlfrage.h"
 #include "learning/wnlern.h"
 #include "platform/ini_file.h"
@@ -142,6 +143,7 @@ void TF_wnlern::EnableButtonsOfPresentWindows() {
 
 void TF_wnlern::FormClose() {
   if (app_.media != nullptr) app_.media->Stop();
+  if (app_.F_wnplay != nullptr) app_.F_wnplay->close();
   app_.SetStartButtonsVisible(true);
   session_.ready = false;
 

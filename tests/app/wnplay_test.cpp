@@ -1,7 +1,9 @@
 #include "app/wnplay.h"
 
+#include <QLineEdit>
 #include <QMediaPlayer>
 #include <QStatusBar>
+#include <QToolButton>
 
 #include "platform/ini_file.h"
 #include "shell_fixture.h"
@@ -64,6 +66,60 @@ TEST_F(MediaPlayerTest, IsPlacedFromTheCardFileSettingsAndWritesThePlacementOnCl
   EXPECT_EQ(settings.ReadInteger("POS", "xP", 0), 40);
   EXPECT_EQ(settings.ReadInteger("POS", "yP", 0), 50);
   EXPECT_EQ(settings.ReadInteger("POS", "cxP", 0), 400);
+}
+
+TEST_F(MediaPlayerTest, IsAToolWindowOfItsOwnerThatNeverTakesTheFocus) {
+  QWidget owner;
+  auto* answer = new QLineEdit(&owner);
+  owner.show();
+  QApplication::setActiveWindow(&owner);
+  answer->setFocus();
+  QApplication::processEvents();
+  TF_wnplay owned(app, &owner);
+  EXPECT_EQ(owned.parentWidget(), &owner);
+  EXPECT_TRUE(owned.isWindow());
+  EXPECT_EQ(owned.windowType(), Qt::Tool);
+  EXPECT_FALSE(owned.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+  owned.PlaySound(home.Write("leer.wav", ""));
+  QApplication::processEvents();
+  EXPECT_TRUE(owned.isVisible());
+  EXPECT_TRUE(owned.testAttribute(Qt::WA_ShowWithoutActivating));
+  EXPECT_TRUE(owned.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+  // The offscreen platform activates every window it shows; on a display (QT_QPA_PLATFORM=xcb
+  // under Xvfb with a window manager) the owner keeps the focus.
+  if (QGuiApplication::platformName() != "offscreen") {
+    EXPECT_EQ(QApplication::activeWindow(), &owner);
+    EXPECT_EQ(QApplication::focusWidget(), answer);
+  }
+  for (QToolButton* button : owned.findChildren<QToolButton*>()) {
+    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->objectName().toStdString();
+  }
+  owned.CloseBoth();
+}
+
+TEST_F(MediaPlayerTest, WithoutPlaybackItMakesNoPlayerAndTellsTheLearnerOnce) {
+  TF_wnplay silent(
+      app, nullptr,
+      MediaAvailability{false, "GStreamer-Plugins fehlen\n(gstreamer1.0-plugins-base)."});
+  EXPECT_FALSE(silent.CanPlay());
+  EXPECT_EQ(silent.MPlayer->player(), nullptr);
+  EXPECT_EQ(silent.MPlayerSound->player(), nullptr);
+  for (QToolButton* button : silent.findChildren<QToolButton*>()) {
+    EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+  }
+  QtMedia media(silent, display);
+  media.PlaySound(home.File("ton.wav"));
+  media.PlayVideo(home.File("film.avi"), Rect{10, 20, 109, 69});
+  media.PlaySound(home.File("ton.wav"));
+  media.Stop();
+  // Sounds start while a card side is drawn: the message comes once the drawing is over.
+  EXPECT_TRUE(dialogs.events.empty());
+  QApplication::processEvents();
+  EXPECT_EQ(dialogs.Messages(),
+            (std::vector<std::string>{"\nTon und Video sind nicht verfügbar:\nGStreamer-Plugins "
+                                      "fehlen\n(gstreamer1.0-plugins-base)."}));
+  EXPECT_FALSE(silent.isVisible());
 }
 
 }  // namespace

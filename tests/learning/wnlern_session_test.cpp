@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeySequence>
 
+#include "app/wnplay.h"
 #include "learning/dlfrage.h"
 #include "learning_window_fixture.h"
 
@@ -90,6 +91,20 @@ TEST_F(LearningWindowTest, LearningDisablesTheMainWindowUntilClosed) {
   EXPECT_TRUE(startButtonsVisible);
   EXPECT_FALSE(app.learningWindowOpen);
   EXPECT_GE(media.stops, 1);
+}
+
+TEST_F(LearningWindowTest, ClosingClosesTheMediaPlayerItOwns) {
+  Open(Unworked(12));
+  // Without playback, so that the test needs no sound output; the window is the same.
+  auto player = std::make_unique<TF_wnplay>(app, window.get(), MediaAvailability{false, "-"});
+  app.F_wnplay = player.get();
+  player->show();
+  ASSERT_TRUE(player->isVisible());
+
+  window->close();
+
+  EXPECT_FALSE(player->isVisible());
+  app.F_wnplay = nullptr;
 }
 
 TEST_F(LearningWindowTest, ClosingWritesPlacementAndSelectionPositions) {

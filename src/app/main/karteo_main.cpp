@@ -19,6 +19,8 @@
 #include "app/program_files.h"
 #include "app/program_lifecycle.h"
 #include "app/qt_dialogs.h"
+#include "app/qt_quiet_output.h"
+#include "app/qt_translations.h"
 #include "app/wnhelp.h"
 #include "app/wnjoke.h"
 #include "app/wnmain.h"
@@ -69,7 +71,9 @@ Options ParseOptions(const QApplication& application) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  QuietKnownNoise();
   QApplication application(argc, argv);
+  InstallQtGermanTranslations(application);
   application.setApplicationName("karteo");
   application.setApplicationDisplayName(QString::fromUtf8(kApplicationTitle.data()));
   application.setQuitOnLastWindowClosed(false);
@@ -102,7 +106,8 @@ int main(int argc, char** argv) {
   app.F_dlquick = new TF_dlquick(app, main.get());
   app.F_dlinfo1 = new TF_dlinfo1(app, main.get());
   app.F_dlinfo2 = new TF_dlinfo2(app, main.get());
-  auto player = std::make_unique<TF_wnplay>(app);
+  // The learning window plays the cards' media: the player window belongs to it.
+  auto player = std::make_unique<TF_wnplay>(app, learning.get());
   app.F_wnplay = player.get();
   app.F_dlok = new TF_dlok(app, main.get());
   app.F_dlyesno = new TF_dlyesno(app, main.get());

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace karteo {
+
+// Whether Qt Multimedia can play here. Its GStreamer backend crashes while it builds a player
+// when GStreamer lacks the elements of its pipeline, so the program asks GStreamer's registry
+// before it makes the first media object.
+struct MediaAvailability {
+  bool available = false;
+  // Why not, for the learner: the missing GStreamer plugins by package; empty when available.
+  std::string reason;
+};
+
+// Asks GStreamer's registry. The answer holds for the whole run: GStreamer reads its plugins
+// once, so the media player window asks when it is made and keeps the answer.
+MediaAvailability ProbeMediaAvailability();
+
+}  // namespace karteo
