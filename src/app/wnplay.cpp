@@ -16,6 +16,7 @@
 #include "app/app.h"
 #include "app/placement_settings.h"
 #include "app/qt_screen.h"
+#include "platform/qt_geometry.h"
 
 namespace karteo {
 
@@ -132,8 +133,7 @@ void TF_wnplay::PlayVideo(const std::string& file, QWidget* display, const Rect&
   currentDisplay_ = display;
   ownSize_ = area.right + area.bottom <= 0;
   if (!ownSize_) {
-    display->setGeometry(area.left, area.top, area.right - area.left + 1,
-                         area.bottom - area.top + 1);
+    display->setGeometry(ToQRect(area));
   } else {
     display->move(8, 8);
   }
