@@ -4,7 +4,9 @@
 # with "wn" or "dl" (a window), "fr_" (a frame) or "qt_" (a Qt implementation of a core
 # interface); every other source file belongs to the Qt-free core library.
 # Inside tests/<subsystem>/ the same rule splits *_test.cpp files into a core test program
-# and a window test program.
+# and a window test program; window tests named *_display_test.cpp form a third program that
+# runs on a real X server with a window manager (scripts/with-display), for what only a real
+# window shows.
 
 function(karteo_split_sources directory core_out ui_out pattern)
   file(GLOB all CONFIGURE_DEPENDS ${directory}/${pattern})
@@ -49,14 +51,19 @@ function(karteo_subsystem name)
   endif()
 endfunction()
 
-# karteo_subsystem_tests(NAME [LIBS extra libs...]): test_NAME from the core *_test.cpp files
-# (linked with karteo_NAME, no Qt) and test_NAME_ui from the window ones (with a QApplication
-# on the offscreen platform).
+# karteo_subsystem_tests(NAME [LIBS extra libs...] [UI_LIBS window test libs...]): test_NAME
+# from the core *_test.cpp files (linked with karteo_NAME, no Qt), test_NAME_ui from the
+# window ones (with a QApplication on the offscreen platform) and test_NAME_display from the
+# window ones named *_display_test.cpp (on the xcb platform under scripts/with-display, one
+# X server for the whole program, ctest label "display").
 function(karteo_subsystem_tests name)
   cmake_parse_arguments(ARG "" "" "LIBS;UI_LIBS" ${ARGN})
   karteo_split_sources(${CMAKE_CURRENT_SOURCE_DIR} core ui "*_test.cpp")
+  set(display ${ui})
+  list(FILTER display INCLUDE REGEX "_display_test\\.cpp$")
+  list(FILTER ui EXCLUDE REGEX "_display_test\\.cpp$")
   file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(REMOVE_ITEM helpers ${core} ${ui})
+  list(REMOVE_ITEM helpers ${core} ${ui} ${display})
   set(test_env "KARTEO_HOME=${CMAKE_CURRENT_BINARY_DIR}/home")
   if(core)
     add_executable(test_${name} ${core} ${helpers})
@@ -71,5 +78,16 @@ function(karteo_subsystem_tests name)
                           karteo_qt_test_main GTest::gmock Qt6::Widgets Qt6::Test)
     gtest_discover_tests(test_${name}_ui DISCOVERY_MODE PRE_TEST
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${test_env}")
+  endif()
+  if(display AND KARTEO_WITH_UI)
+    add_executable(test_${name}_display ${display} ${helpers})
+    target_link_libraries(test_${name}_display PRIVATE karteo_${name}_ui ${ARG_UI_LIBS}
+                          karteo_test_support karteo_qt_test_main GTest::gmock Qt6::Widgets
+                          Qt6::Test)
+    # Starting an X server per test case would cost more than the tests themselves.
+    add_test(NAME test_${name}_display
+             COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-display $<TARGET_FILE:test_${name}_display>)
+    set_tests_properties(test_${name}_display PROPERTIES LABELS display
+                         ENVIRONMENT "QT_QPA_PLATFORM=xcb;${test_env}_display")
   endif()
 endfunction()

@@ -21,6 +21,7 @@
 #include "app/qt_hint.h"
 #include "app/qt_screen.h"
 #include "app/qt_status_line.h"
+#include "platform/qt_geometry.h"
 
 namespace karteo {
 
@@ -179,8 +180,7 @@ void TF_wnplay::PlayVideo(const std::string& file, QWidget* display, const Rect&
   currentDisplay_ = display;
   ownSize_ = area.right + area.bottom <= 0;
   if (!ownSize_) {
-    display->setGeometry(area.left, area.top, area.right - area.left + 1,
-                         area.bottom - area.top + 1);
+    display->setGeometry(ToQRect(area));
   } else {
     display->move(8, 8);
   }

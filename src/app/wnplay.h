@@ -54,8 +54,8 @@ class TF_wnplay : public QWidget {
 
   bool CanPlay() const { return availability_.available; }
 
-  // Plays a video inside `display`. With right + bottom > 0 the display is placed at (left,
-  // top) with width right - left + 1 and height bottom - top + 1; otherwise it moves to (8, 8)
+  // Plays a video inside `display`. With right + bottom > 0 the display covers the area's
+  // pixels (right and bottom one past them, as in every Rect); otherwise it moves to (8, 8)
   // and takes the video's own size once that is known. Errors are swallowed.
   void PlayVideo(const std::string& file, QWidget* display, const Rect& area);
   // Plays a sound file; errors are swallowed.

@@ -20,7 +20,7 @@ struct CanvasFont {
 
 // What the hypertext layout needs of a drawing surface: the paint box of a hypertext frame
 // with its canvas. Coordinates are paint box pixels; a Rect's right and bottom lie one past
-// the last pixel (left + width, top + height). Text is Windows-1252 bytes.
+// its last pixel, as everywhere. Text is Windows-1252 bytes.
 class Canvas {
  public:
   virtual ~Canvas() = default;

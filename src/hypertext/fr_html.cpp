@@ -10,6 +10,7 @@
 
 #include "hypertext/qt_canvas.h"
 #include "platform/qt_cp1252.h"
+#include "platform/qt_geometry.h"
 
 namespace karteo {
 
@@ -50,9 +51,7 @@ class QtVideoPanel : public VideoPanel {
   explicit QtVideoPanel(QWidget& panel) : panel_(panel) {}
 
   void Hide() override { wanted_.reset(); }
-  void Place(const Rect& area) override {
-    wanted_ = QRect(area.left, area.top, area.right - area.left, area.bottom - area.top);
-  }
+  void Place(const Rect& area) override { wanted_ = ToQRect(area); }
 
   // Applies what the last rendering asked for.
   void Apply() {

@@ -8,6 +8,7 @@
 #include "hypertext/qt_jpeg.h"
 #include "platform/files.h"
 #include "platform/qt_cp1252.h"
+#include "platform/qt_geometry.h"
 
 namespace karteo {
 
@@ -17,10 +18,6 @@ namespace {
 constexpr int kSmallestPointSize = 1;
 constexpr int kLargestPointSize = 500;
 constexpr int kLargestPen = 1000;
-
-QRect ToQRect(const Rect& area) {
-  return QRect(area.left, area.top, area.right - area.left, area.bottom - area.top);
-}
 
 // The 16 x 16 camera drawn in the middle of a video area, on white (which is transparent).
 QImage MakeCameraIcon() {
@@ -202,7 +199,8 @@ void QtCanvas::FrameRect(const Rect& area, Colour colour, int penWidth) {
   pen.setJoinStyle(Qt::MiterJoin);
   painter_.setPen(pen);
   painter_.setBrush(Qt::NoBrush);
-  painter_.drawRect(area.left, area.top, area.right - area.left - 1, area.bottom - area.top - 1);
+  // QPainter outlines a rectangle one pixel larger than its size.
+  painter_.drawRect(area.left, area.top, area.Width() - 1, area.Height() - 1);
 }
 
 void QtCanvas::Line(int x1, int y1, int x2, int y2, Colour colour, int penWidth) {

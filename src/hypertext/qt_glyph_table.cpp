@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QVector>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -67,8 +68,28 @@ void GlyphTable::Draw(QPainter& painter, QPointF baseline, std::string_view text
   run.setRawFont(raw_);
   run.setGlyphIndexes(glyphs);
   run.setPositions(positions);
-  run.setUnderline(underline);
   painter.drawGlyphRun(baseline, run);
+  // The glyph run's own underline lands below the text by the painter's offset whenever the
+  // painter is translated (as for every widget not at its window's corner), so the line is
+  // drawn here, where and as QPainter::drawText draws it.
+  if (underline) DrawUnderline(painter, baseline, x);
+}
+
+void GlyphTable::DrawUnderline(QPainter& painter, QPointF baseline, qreal width) const {
+  const qreal position = raw_.underlinePosition();
+  const qreal descent = raw_.descent();
+  // Rounded down, away from the text, but kept within the descent.
+  qreal offset = std::ceil(position) + 0.5;
+  if (position <= descent) offset = std::min(offset, descent - 0.5);
+  const QPen oldPen = painter.pen();
+  QPen pen = oldPen;
+  pen.setStyle(Qt::SolidLine);
+  pen.setWidthF(raw_.lineThickness());
+  pen.setCapStyle(Qt::FlatCap);
+  painter.setPen(pen);
+  const qreal y = baseline.y() + offset;
+  painter.drawLine(QLineF(std::floor(baseline.x()), y, std::floor(baseline.x() + width), y));
+  painter.setPen(oldPen);
 }
 
 }  // namespace karteo

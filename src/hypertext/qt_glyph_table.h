@@ -28,6 +28,9 @@ class GlyphTable {
   void Draw(QPainter& painter, QPointF baseline, std::string_view text, bool underline) const;
 
  private:
+  // The underline of a run of that width, in the painter's pen colour.
+  void DrawUnderline(QPainter& painter, QPointF baseline, qreal width) const;
+
   QRawFont raw_;
   std::array<quint32, 256> glyphs_{};
   std::array<qreal, 256> advances_{};

@@ -90,6 +90,9 @@ class TF_wnlern : public QMainWindow, public LearningShortcutHost {
   void SetShortcutDialog(QDialog* dialog) { shortcutDialog_ = dialog; }
   // The player that shows videos in PanelVideoFrame; unset: the program's media player.
   void SetVideoMedia(Media* media) { videoMedia_ = media; }
+  // The player that shows a hypertext side's video in the hypertext frame's PanelVideo and
+  // plays its sounds; unset: the program's media player.
+  void SetHypertextMedia(Media* media) { hypertextMedia_ = media; }
 
   LearningSession& Session() { return session_; }
   CardSelection& Selection() { return selection_; }
@@ -181,6 +184,7 @@ class TF_wnlern : public QMainWindow, public LearningShortcutHost {
   TF_frage* query_ = nullptr;
   QDialog* shortcutDialog_ = nullptr;
   Media* videoMedia_ = nullptr;
+  Media* hypertextMedia_ = nullptr;
   std::array<QAction*, kLearningActionCount> shortcutActions_{};
 
  public:

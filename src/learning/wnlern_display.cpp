@@ -16,6 +16,7 @@
 #include "learning/wnlern.h"
 #include "platform/files.h"
 #include "platform/qt_cp1252.h"
+#include "platform/qt_geometry.h"
 
 namespace karteo {
 
@@ -40,7 +41,7 @@ void SetPageColours(QWidget* widget, Colour page, Colour text) {
 RenderEnvironment TF_wnlern::MakeRenderEnvironment() {
   RenderEnvironment environment;
   environment.locations = {app_.cardFile.directory, app_.cardFile.options.mediaDirectory};
-  environment.media = app_.media;
+  environment.media = hypertextMedia_ != nullptr ? hypertextMedia_ : app_.media;
   environment.linkState = [this](long id) {
     const SelectionSettings& settings = selection_.settings;
     const DueSettings due{clock_.Now(), settings.timeFactor,
@@ -118,8 +119,7 @@ void TF_wnlern::ShowCardSide(int side) {
   if (plan.repaintHtml) frameHtml_->PaintBox()->update();
   Media* player = videoMedia_ != nullptr ? videoMedia_ : app_.media;
   if (plan.playVideo && player != nullptr) {
-    const QRect area = PanelVideoFrame->geometry();
-    player->PlayVideo(plan.media.video, Rect{area.left(), area.top(), area.right(), area.bottom()});
+    player->PlayVideo(plan.media.video, ToRect(PanelVideoFrame->geometry()));
   }
   if (!plan.media.sound.empty() && app_.media != nullptr) app_.media->PlaySound(plan.media.sound);
 

@@ -23,12 +23,17 @@ constexpr Colour kNavy = 0x800000;
 constexpr Colour kYellow = 0x00FFFF;
 }  // namespace colours
 
-// A rectangle with inclusive-exclusive semantics left to the user; right and bottom as stored.
+// A rectangle of pixels: left and top are its first column and row, right and bottom lie one
+// past its last column and row, so width = right - left and height = bottom - top. Every
+// reader and writer of a Rect follows this; inclusive edges (as the link areas keep them)
+// belong to other types.
 struct Rect {
   int left = 0;
   int top = 0;
   int right = 0;
   int bottom = 0;
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -11,7 +11,8 @@ namespace karteo {
 class Media {
  public:
   virtual ~Media() = default;
-  // Plays a video into the display area; with right + bottom <= 0 at the video's own size.
+  // Plays a video in the display, which is laid over the area's pixels (in the coordinates
+  // of the display's parent); with right + bottom <= 0 at the video's own size.
   virtual void PlayVideo(const std::string& file, const Rect& area) = 0;
   virtual void PlaySound(const std::string& file) = 0;
   virtual void Stop() = 0;

@@ -24,9 +24,10 @@ class MediaPlayerTest : public testing::ShellTest {
   QWidget* display;
 };
 
-TEST_F(MediaPlayerTest, AVideoRectangleSizesTheDisplayInclusively) {
+TEST_F(MediaPlayerTest, AVideoRectangleSizesTheDisplayToItsPixels) {
   QtMedia media(player, display);
-  media.PlayVideo(home.File("film.avi"), Rect{10, 20, 109, 69});
+  // Right and bottom lie one past the area, as in every Rect.
+  media.PlayVideo(home.File("film.avi"), Rect{10, 20, 110, 70});
   EXPECT_EQ(display->geometry(), QRect(10, 20, 100, 50));
   EXPECT_TRUE(player.isVisible());
   EXPECT_EQ(player.windowTitle(), "Mediaplayer");

@@ -181,6 +181,61 @@ TEST(QtCanvasTextTest, MeasuresWindows1252TextAsQtDoes) {
   EXPECT_EQ(canvas.TextWidth(""), 0);
 }
 
+// Underlined text and links drawn on a canvas whose painter is translated, as for a paint box
+// that is not at its window's top left corner.
+QImage RenderShifted(std::string_view side, QPoint shift, QSize size) {
+  QImage image(size + QSize(shift.x(), shift.y()), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.translate(shift);
+  QtCanvas canvas(painter, "DejaVu Sans", colours::kWhite, {size.width(), size.height()});
+  CanvasFont font;
+  font.size = 12;
+  canvas.SetFont(font);
+  HypertextRenderer renderer;
+  EXPECT_EQ(renderer.Render(side, canvas, nullptr, {}), 1);
+  return image;
+}
+
+TEST(QtCanvasTextTest, UnderlinesStayUnderTheirTextWhereverThePaintBoxSits) {
+  const std::string side = "Ein <u>unterstrichenes</u> Wort und <a href=\"2\">ein Verweis</a>";
+  const QSize size(320, 60);
+  const QImage atCorner = RenderShifted(side, {0, 0}, size);
+  for (const QPoint shift : {QPoint(0, 95), QPoint(37, 0), QPoint(13, 95)}) {
+    const QImage shifted = RenderShifted(side, shift, size);
+    EXPECT_EQ(shifted.copy(QRect(shift, size)), atCorner) << shift.x() << "," << shift.y();
+  }
+}
+
+TEST(QtCanvasTextTest, UnderlinesTextAsQtWritesUnderlinedText) {
+  // Covered text goes through the glyph table; Qt's own text layout is the model.
+  for (const int size : {8, 10, 12, 16, 24}) {
+    QFont font("DejaVu Sans");
+    font.setPointSize(size);
+    font.setUnderline(true);
+    QImage expected(240, 60, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter qtPainter(&expected);
+    qtPainter.setFont(font);
+    qtPainter.setPen(Qt::black);
+    qtPainter.drawText(5, 40, "Unterstrichen");
+    qtPainter.end();
+
+    QImage drawn(240, 60, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    QtCanvas canvas(painter, "DejaVu Sans", colours::kWhite, {240, 60});
+    CanvasFont canvasFont;
+    canvasFont.size = size;
+    canvasFont.underline = true;
+    canvas.SetFont(canvasFont);
+    canvas.TextOut(5, 40 - canvas.FontAscent(), "Unterstrichen");
+    canvas.Flush();
+    painter.end();
+    EXPECT_EQ(drawn, expected) << size;
+  }
+}
+
 TEST(JpegDecoderTest, DecodesColourAndGreyFilesAndRefusesDamagedOnes) {
   const std::string colour = JpegBytes(Filled(8, 4, QColor(0, 0, 255)));
   const QImage decoded = DecodeJpeg(colour);

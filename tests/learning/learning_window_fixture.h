@@ -35,10 +35,14 @@ namespace karteo::testing {
 // Records what the window asked the media player to play.
 class RecordingMedia final : public Media {
  public:
-  void PlayVideo(const std::string& file, const Rect&) override { videos.push_back(file); }
+  void PlayVideo(const std::string& file, const Rect& area) override {
+    videos.push_back(file);
+    videoAreas.push_back(area);
+  }
   void PlaySound(const std::string& file) override { sounds.push_back(file); }
   void Stop() override { ++stops; }
   std::vector<std::string> videos;
+  std::vector<Rect> videoAreas;
   std::vector<std::string> sounds;
   int stops = 0;
 };

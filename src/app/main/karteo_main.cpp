@@ -25,6 +25,7 @@
 #include "app/wnjoke.h"
 #include "app/wnmain.h"
 #include "app/wnplay.h"
+#include "hypertext/fr_html.h"
 #include "learning/wnlern.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
@@ -122,6 +123,8 @@ int main(int argc, char** argv) {
   app.media = &media;
   QtMedia learningVideo(*app.F_wnplay, learning->PanelVideoFrame);
   learning->SetVideoMedia(&learningVideo);
+  QtMedia hypertextVideo(*app.F_wnplay, learning->HtmlFrame().PanelVideo());
+  learning->SetHypertextMedia(&hypertextVideo);
 
   QObject::connect(main.get(), &TF_wnmain::programClosed, &application, &QApplication::quit,
                    Qt::QueuedConnection);

@@ -157,6 +157,10 @@ TEST_F(CardDisplayTest, VideoPlaysWhenItsPageIsChosen) {
   EXPECT_EQ(ActivePage(), kPageVideo);
   ASSERT_EQ(media.videos.size(), 1u);
   EXPECT_NE(media.videos[0].find("film.avi"), std::string::npos);
+  // The video covers the whole video frame, not one pixel less.
+  const QRect frame = window->PanelVideoFrame->geometry();
+  const Rect area = media.videoAreas[0];
+  EXPECT_EQ(QRect(area.left, area.top, area.Width(), area.Height()), frame);
 }
 
 TEST_F(CardDisplayTest, HypertextPageDrawsTheSide) {

@@ -1,0 +1,190 @@
+// On a real X server with a window manager: the learning window's hypertext page shows,
+// pixel for pixel, what `karteo-tool render --png` draws of the same side at the same width,
+// and a side's video plays over its video area in the hypertext frame.
+#include <QImage>
+#include <QProcess>
+#include <QScreen>
+#include <QVideoWidget>
+
+#include "app/wnplay.h"
+#include "hypertext/fr_html.h"
+#include "learning_window_fixture.h"
+#include "storage/card_file_open.h"
+#include "storage/card_file_save.h"
+
+namespace karteo::testing {
+namespace {
+
+constexpr int kVideoWidth = 120;
+constexpr int kVideoHeight = 90;
+
+// Underlined text and text links (to cards never presented, blue, and to a card not known,
+// red), a picture, a picture link, font sizes and styles, and a video area.
+const std::string kSide =
+    "Ein <u>unterstrichenes</u> Wort und <a href=\"000002\">ein Verweis</a> auf Karte 2.<br>"
+    "<img src=\"bild.bmp\" border=\"1\"> Bild und <a href=\"000003\"><img src=\"foto.jpg\" "
+    "border=\"2\"></a> Bildverweis<br>"
+    "<b>Fett</b>, <i>kursiv</i> und <font size=\"16\"><u>gro\xDF</u> geschrieben</font><br>"
+    "<embed src=\"film.avi\" width=\"120\" height=\"90\"> Video und "
+    "<a href=\"000005\">ein roter Verweis</a><br>"
+    "<u>Noch eine unterstrichene Zeile</u> am Ende";
+
+class HypertextDisplayTest : public LearningWindowTest {
+ protected:
+  HypertextDisplayTest() {
+    // A bitmap with a white ring (drawn transparent) around a blue middle, and a photo.
+    QImage bitmap(40, 30, QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    for (int y = 5; y < 25; ++y) {
+      for (int x = 5; x < 35; ++x) bitmap.setPixelColor(x, y, QColor(20, 60, 200));
+    }
+    EXPECT_TRUE(bitmap.save(QString::fromStdString(dir.File("bild.bmp")), "BMP"));
+    QImage photo(50, 36, QImage::Format_RGB32);
+    photo.fill(QColor(200, 40, 40));
+    EXPECT_TRUE(photo.save(QString::fromStdString(dir.File("foto.jpg")), "JPEG", 90));
+    // Present, so the area is drawn; no media layer can play it.
+    dir.Write("film.avi", "RIFF\x10\0\0\0AVI LIST no video in here");
+  }
+
+  // Writes the card file to disk, opens it as the program does and shows the learning window
+  // on the left of the screen.
+  void OpenOnDisk() {
+    // Every card shows the side, whichever comes first; card 5 was not known last time.
+    CardFileBuilder builder;
+    builder.AddMany(4, 1, [](CardBuilder card, int) { return card.Question(kSide); });
+    builder.Add(FailedCard(5).Question(kSide));
+    builder.AddMany(7, 6, [](CardBuilder card, int) { return card.Question(kSide); });
+    Load(builder);
+    app.cardFile.positionIndexPath = dir.File("kartei.row");
+    app.cardFile.linkIndexPath = dir.File("kartei.idt");
+    ASSERT_TRUE(SaveCardFile(app.cardFile, dialogs).AllSaved());
+    // The media player opens on the right, clear of the learning window.
+    IniFile settings(app.cardFile.settingsPath);
+    settings.WriteInteger("POS", "xP", 860);
+    settings.WriteInteger("POS", "yP", 0);
+    settings.WriteInteger("POS", "cxP", 400);
+    settings.WriteInteger("POS", "cyP", 300);
+    ASSERT_TRUE(
+        OpenCardFile(app.cardFile, app.cardFile.cardTablePath, dialogs, random, clock).opened);
+    ShowWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->setGeometry(10, 40, 800, 700);
+    Settle();
+    ASSERT_EQ(window->Session().shownSide, 0);
+    ASSERT_EQ(window->PageControlAnz->currentIndex(), 4);
+  }
+
+  QWidget* PaintBox() { return window->HtmlFrame().PaintBox(); }
+
+  // Waits until the page stops changing: the renderer may grow the paint box, and the
+  // window manager may move and resize the window, each followed by another paint.
+  void Settle() {
+    QImage previous;
+    for (int round = 0; round < 60; ++round) {
+      QTest::qWait(50);
+      const QImage now = OnScreen();
+      if (!previous.isNull() && now == previous) return;
+      previous = now;
+    }
+    ADD_FAILURE() << "the hypertext page kept changing";
+  }
+
+  // The paint box as the X server shows it (the part the frame lets through).
+  QImage OnScreen() {
+    QWidget* viewport = window->HtmlFrame().viewport();
+    const QRect box(PaintBox()->mapTo(viewport, QPoint(0, 0)), PaintBox()->size());
+    const QRect visible = box.intersected(viewport->rect());
+    const QPoint origin = viewport->mapTo(window.get(), visible.topLeft());
+    return window->screen()
+        ->grabWindow(window->winId(), origin.x(), origin.y(), visible.width(), visible.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  }
+
+  // What karteo-tool draws of the card's side at that width, as a user runs it.
+  QImage ToolRender(int width) {
+    const QString png = QString::fromStdString(dir.File("seite.png"));
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");  // the tool's own choice: offscreen
+    tool.setProcessEnvironment(environment);
+    tool.start(KARTEO_TOOL_PATH, {"render", QString::fromStdString(app.cardFile.cardTablePath),
+                                  QString::fromStdString(Field(CurrentRecord(), "ID")), "--width",
+                                  QString::number(width), "--png", png});
+    EXPECT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    return QImage(png).convertToFormat(QImage::Format_RGB32);
+  }
+
+  // Every pixel of the screen image equals the tool's, except inside `skip`; where one image
+  // is taller, its extra rows are the plain page.
+  void ExpectSamePage(const QImage& screen, const QImage& tool, const QRect& skip = {}) {
+    ASSERT_EQ(screen.width(), tool.width());
+    const QRgb page = ToQColor(app.cardFile.display.frontPage).rgb();
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < std::max(screen.height(), tool.height()); ++y) {
+      for (int x = 0; x < screen.width(); ++x) {
+        if (skip.contains(x, y)) continue;
+        const QRgb shown = y < screen.height() ? screen.pixel(x, y) : page;
+        const QRgb drawn = y < tool.height() ? tool.pixel(x, y) : page;
+        if (shown != drawn && differing++ == 0) first = QPoint(x, y);
+      }
+    }
+    EXPECT_EQ(differing, 0) << "first at " << first.x() << "," << first.y();
+    if (differing != 0) {
+      screen.save(QString::fromStdString(dir.File("screen.png")));
+      ADD_FAILURE() << "see " << dir.File("screen.png") << " and " << dir.File("seite.png");
+    }
+  }
+};
+
+TEST_F(HypertextDisplayTest, HypertextPageShowsWhatTheRendererDraws) {
+  ASSERT_NO_FATAL_FAILURE(OpenOnDisk());
+  const QImage screen = OnScreen();
+  ASSERT_EQ(screen.size(), PaintBox()->size());  // the whole page is in view
+  // The video panel lies over the area, its frame included, and shows nothing of its own
+  // here: the recording media player plays nothing into it.
+  QWidget* panel = window->HtmlFrame().PanelVideo();
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->size(), QSize(kVideoWidth + 1, kVideoHeight + 1));
+  ASSERT_EQ(media.videoAreas.size(), media.videos.size());
+  ASSERT_FALSE(media.videoAreas.empty());
+  const Rect area = media.videoAreas.back();
+  EXPECT_EQ(QRect(area.left, area.top, area.Width(), area.Height()), panel->geometry());
+
+  ExpectSamePage(screen, ToolRender(PaintBox()->width()));
+}
+
+TEST_F(HypertextDisplayTest, VideoPlaysOverItsAreaInTheHypertextFrame) {
+  // Wired as the program start wires it.
+  TF_wnplay player(app);
+  app.F_wnplay = &player;
+  window = std::make_unique<TF_wnlern>(app);
+  QtMedia video(player, window->HtmlFrame().PanelVideo());
+  window->SetHypertextMedia(&video);
+  ASSERT_NO_FATAL_FAILURE(OpenOnDisk());
+
+  QWidget* panel = window->HtmlFrame().PanelVideo();
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->size(), QSize(kVideoWidth + 1, kVideoHeight + 1));
+  auto* surface = panel->findChild<QVideoWidget*>();
+  ASSERT_NE(surface, nullptr);
+  EXPECT_TRUE(surface->isVisible());
+  EXPECT_EQ(surface->geometry(), panel->rect());
+  EXPECT_EQ(player.VideoPanel->findChild<QVideoWidget*>(), nullptr);
+  EXPECT_FALSE(player.VideoArea->isVisible());
+
+  // The panel covers the frame the renderer drew, corner to corner; around it the page is
+  // what the renderer draws (the surface inside is the media layer's).
+  const QImage drawn = ToolRender(PaintBox()->width());
+  const QRgb black = qRgb(0, 0, 0);
+  EXPECT_EQ(drawn.pixel(panel->geometry().topLeft()), black);
+  EXPECT_EQ(drawn.pixel(panel->x() + kVideoWidth - 1, panel->y() + kVideoHeight - 1), black);
+  ExpectSamePage(OnScreen(), drawn, panel->geometry());
+  player.CloseBoth();
+  app.F_wnplay = nullptr;
+}
+
+}  // namespace
+}  // namespace karteo::testing
