@@ -8,8 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/qt_screen.h"
-#include "app/window_placement.h"
+#include "app/qt_window_frame.h"
 #include "hypertext/link_navigation.h"
 #include "platform/ini_file.h"
 #include "platform/qt_shortcuts.h"
@@ -107,22 +106,29 @@ void TF_frage::Answer(int result) {
   accept();
 }
 
+void TF_frage::setVisible(bool visible) {
+  if (visible && !isVisible()) {
+    const IniFile settings(settingsPath_);
+    adjustSize();
+    PlaceFrame(*this,
+               {static_cast<int>(settings.ReadInteger("POS", "xQ", 100)),
+                static_cast<int>(settings.ReadInteger("POS", "yQ", 200)), width(), height()},
+               KeepOnScreen);
+  }
+  QDialog::setVisible(visible);
+}
+
 void TF_frage::showEvent(QShowEvent* event) {
   result_ = kQueryShow;
-  const IniFile settings(settingsPath_);
-  adjustSize();
-  Placement placement{static_cast<int>(settings.ReadInteger("POS", "xQ", 100)),
-                      static_cast<int>(settings.ReadInteger("POS", "yQ", 200)), width(), height()};
-  placement = KeepOnScreen(placement, AvailableScreenSize());
-  move(placement.left, placement.top);
   QDialog::showEvent(event);
 }
 
 void TF_frage::done(int result) {
   if (!settingsPath_.empty()) {
     IniFile settings(settingsPath_);
-    settings.WriteInteger("POS", "yQ", y());
-    settings.WriteInteger("POS", "xQ", x());
+    const Placement placement = StoredPlacement(*this);
+    settings.WriteInteger("POS", "yQ", placement.top);
+    settings.WriteInteger("POS", "xQ", placement.left);
   }
   QDialog::done(result);
 }

@@ -15,8 +15,7 @@
 
 #include "app/app.h"
 #include "app/dllernkeys.h"
-#include "app/qt_screen.h"
-#include "app/window_placement.h"
+#include "app/qt_window_frame.h"
 #include "learning/dlfrage.h"
 #include "learning/wnlern.h"
 #include "platform/ini_file.h"
@@ -50,6 +49,11 @@ class WaitCursor {
 
 }  // namespace
 
+void TF_wnlern::setVisible(bool visible) {
+  if (visible && !isVisible()) PlaceWindow();
+  QMainWindow::setVisible(visible);
+}
+
 void TF_wnlern::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!event->spontaneous()) FormShow();
@@ -77,7 +81,6 @@ void TF_wnlern::FormShow() {
   app_.maximumIntervalSeconds = static_cast<long>(selection_.settings.maximumInterval);
   ShowMethod();
   DockControlBar(settings.ReadInteger("Panel", "Top", 1) != 0);
-  PlaceWindow();
 
   const DisplayDefaults& display = file.display;
   const QColor frontPage = ToQColor(display.frontPage);
@@ -133,10 +136,11 @@ void TF_wnlern::FormClose() {
   session_.ready = false;
 
   IniFile settings(app_.cardFile.settingsPath);
-  settings.WriteInteger("POS", "yL", y());
-  settings.WriteInteger("POS", "xL", x());
-  settings.WriteInteger("POS", "cyL", height());
-  settings.WriteInteger("POS", "cxL", width());
+  const Placement placement = StoredPlacement(*this);
+  settings.WriteInteger("POS", "yL", placement.top);
+  settings.WriteInteger("POS", "xL", placement.left);
+  settings.WriteInteger("POS", "cyL", placement.height);
+  settings.WriteInteger("POS", "cxL", placement.width);
   session_.Close(settings);
 
   app_.learningWindowOpen = false;
@@ -156,9 +160,7 @@ void TF_wnlern::PlaceWindow() {
                       static_cast<int>(settings.ReadInteger("POS", "cxL", 640)),
                       static_cast<int>(settings.ReadInteger("POS", "cyL", 480))};
   placement.height = std::max(placement.height, 200);
-  placement = FitMainWindow(placement, AvailableScreenSize());
-  resize(placement.width, placement.height);
-  move(placement.left, placement.top);
+  PlaceFrame(*this, placement, FitMainWindow);
 }
 
 void TF_wnlern::ApplyStoredShortcuts() {
