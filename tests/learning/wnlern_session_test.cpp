@@ -111,6 +111,25 @@ TEST_F(LearningWindowTest, ClosingWritesPlacementAndSelectionPositions) {
   EXPECT_EQ(settings.ReadString("rowlearn", "checked", ""), "0");
 }
 
+TEST_F(LearningWindowTest, AStoredPlacementComesBackUnchangedAfterCloseAndReopen) {
+  Load(Unworked(12));
+  Setting("POS", "xL", "40");
+  Setting("POS", "yL", "120");
+  Setting("POS", "cxL", "600");
+  Setting("POS", "cyL", "400");
+  for (int round = 0; round < 3; ++round) {
+    ShowWindow();
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(40, 120)) << "round " << round;
+    EXPECT_EQ(window->size(), QSize(600, 400)) << "round " << round;
+    window->close();
+  }
+  const IniFile settings(app.cardFile.settingsPath);
+  EXPECT_EQ(settings.ReadInteger("POS", "xL", -1), 40);
+  EXPECT_EQ(settings.ReadInteger("POS", "yL", -1), 120);
+  EXPECT_EQ(settings.ReadInteger("POS", "cxL", -1), 600);
+  EXPECT_EQ(settings.ReadInteger("POS", "cyL", -1), 400);
+}
+
 TEST_F(LearningWindowTest, StoredPlacementIsFittedWithAMinimumHeight) {
   Load(Unworked(12));
   Setting("POS", "yL", "-40");
