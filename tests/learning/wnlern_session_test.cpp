@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
+#include <QMainWindow>
+#include <QWindow>
 
 #include "learning/dlfrage.h"
 #include "learning_window_fixture.h"
@@ -109,6 +111,21 @@ TEST_F(LearningWindowTest, ClosingWritesPlacementAndSelectionPositions) {
   EXPECT_EQ(settings.ReadInteger("ROW", "Pos", -1), 6);
   EXPECT_EQ(settings.ReadInteger("CHK", "rpos", -1), 4);
   EXPECT_EQ(settings.ReadString("rowlearn", "checked", ""), "0");
+}
+
+TEST_F(LearningWindowTest, IsAWindowOfTheMainWindowThatStaysAboveIt) {
+  QMainWindow main;
+  main.show();
+  Load(Unworked(12));
+  window = std::make_unique<TF_wnlern>(app, &main);
+  ShowWindow();
+  EXPECT_TRUE(window->isWindow());
+  // Only dialog windows are marked as transient for their owner, which keeps them above it.
+  EXPECT_EQ(window->windowType(), Qt::Dialog);
+  EXPECT_EQ(window->windowHandle()->transientParent(), main.windowHandle());
+  EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  window.reset();
 }
 
 TEST_F(LearningWindowTest, AStoredPlacementComesBackUnchangedAfterCloseAndReopen) {
