@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "app/example_card_files.h"
 #include "app/qt_artwork.h"
+#include "app/start_frame_layout.h"
 #include "app/start_picture.h"
 #include "app/wnjoke.h"
 #include "app/wnmain.h"
@@ -130,14 +131,12 @@ void TFrameBegin::LayoutFrame() {
     ImageAnz->clear();
     PanelBmp->setGeometry(0, 0, frame.width(), frame.height());
     ImageAnz->setGeometry(0, 0, frame.width(), frame.height());
-    LabelTitle->show();
   } else {
     const Size shown = ShownPictureSize({background_.width(), background_.height()});
     ImageAnz->setPixmap(QPixmap::fromImage(background_));
     ImageAnz->setGeometry(0, 0, shown.width, shown.height);
     PanelBmp->setGeometry(CentredEdge(frame.width(), shown.width),
                           CentredEdge(frame.height(), shown.height), shown.width, shown.height);
-    LabelTitle->hide();
   }
   content_->resize(std::max(frame.width(), PanelBmp->geometry().right() + 1),
                    std::max(frame.height(), PanelBmp->geometry().bottom() + 1));
@@ -150,14 +149,16 @@ void TFrameBegin::PlaceButtons() {
   QToolButton* buttons[] = {BtQuick, BtBeispiele, BtBedienung, BtTippen};
   const int count = static_cast<int>(std::size(buttons));
   const int rowWidth = count * kButtonWidth + (count - 1) * kButtonGap;
-  const int left = std::max(0, (PanelBmp->width() - rowWidth) / 2);
-  const int top = std::max(0, PanelBmp->height() - kButtonHeight - 24);
+  const StartFrameLayout layout =
+      LayOutStartFrame({PanelBmp->width(), PanelBmp->height()}, {rowWidth, kButtonHeight},
+                       LabelTitle->sizeHint().height());
   for (int index = 0; index < count; ++index) {
-    buttons[index]->move(left + index * (kButtonWidth + kButtonGap), top);
+    buttons[index]->move(layout.buttonsLeft + index * (kButtonWidth + kButtonGap),
+                         layout.buttonsTop);
   }
-  const int titleHeight = 110;
-  LabelTitle->setGeometry(0, std::max(0, top / 2 - titleHeight / 2), PanelBmp->width(),
-                          titleHeight);
+  LabelTitle->setGeometry(0, layout.titleTop, PanelBmp->width(), layout.titleHeight);
+  // The title stands in for a background picture, and only where it fits above the buttons.
+  LabelTitle->setVisible(background_.isNull() && layout.titleHeight > 0);
 }
 
 bool TFrameBegin::eventFilter(QObject* watched, QEvent* event) {
