@@ -10,7 +10,8 @@ namespace karteo {
 // window has been on screen once.
 Size FrameExtent(const QWidget& window);
 
-// Fits the window's whole frame to the screen with `fit`, then puts the frame's top left corner
+// Fits the window's whole frame to the screen with `fit` (before the first show, with the frame
+// of the window it belongs to as the estimate of its own), then puts the frame's top left corner
 // at the fitted corner and gives the client area the fitted size. Call it before the window is
 // shown (from setVisible, not from showEvent): a window whose native window already exists but
 // was never mapped has no known frame yet, and the window manager would put its client area,
