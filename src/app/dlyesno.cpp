@@ -9,7 +9,7 @@
 #include "app/dlok.h"
 #include "app/help_topics.h"
 #include "app/placement_settings.h"
-#include "app/qt_screen.h"
+#include "app/qt_window_frame.h"
 
 namespace karteo {
 
@@ -51,12 +51,16 @@ int TF_dlyesno::Ask(std::string_view text, int extraHeight) {
   return answer;
 }
 
+void TF_dlyesno::setVisible(bool visible) {
+  if (visible && !isVisible()) {
+    PlaceFrame(*this, ReadYesNoPlacement(IniFile(app_.cardFile.settingsPath), width(), height()),
+               KeepOnScreen);
+  }
+  QDialog::setVisible(visible);
+}
+
 void TF_dlyesno::showEvent(QShowEvent* event) {
   answer = 0;
-  const IniFile settings(app_.cardFile.settingsPath);
-  const Placement placement =
-      KeepOnScreen(ReadYesNoPlacement(settings, width(), height()), AvailableScreenSize());
-  move(placement.left, placement.top);
   QDialog::showEvent(event);
   BitBtnOk->setFocus();
 }
@@ -66,7 +70,8 @@ void TF_dlyesno::done(int result) {
   // remembered however the question was left.
   if (!app_.cardFile.settingsPath.empty()) {
     IniFile settings(app_.cardFile.settingsPath);
-    WriteYesNoPosition(settings, x(), y());
+    const Placement placement = StoredPlacement(*this);
+    WriteYesNoPosition(settings, placement.left, placement.top);
   }
   QDialog::done(result);
 }

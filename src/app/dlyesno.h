@@ -33,6 +33,11 @@ class TF_dlyesno : public QDialog {
   QPushButton* BitBtnNein;
   QToolButton* SpeedButtonHelp;
 
+ public:
+  // Places the window before it is shown, so that its frame lands at the stored corner (see
+  // PlaceFrame).
+  void setVisible(bool visible) override;
+
  protected:
   void showEvent(QShowEvent* event) override;
   void done(int result) override;

@@ -12,6 +12,7 @@
 #include "app/example_card_files.h"
 #include "app/qt_artwork.h"
 #include "app/qt_hint.h"
+#include "app/start_frame_layout.h"
 #include "app/start_picture.h"
 #include "app/wnjoke.h"
 #include "app/wnmain.h"
@@ -138,14 +139,12 @@ void TFrameBegin::LayoutFrame() {
     ImageAnz->clear();
     PanelBmp->setGeometry(0, 0, frame.width(), frame.height());
     ImageAnz->setGeometry(0, 0, frame.width(), frame.height());
-    LabelTitle->show();
   } else {
     const Size shown = ShownPictureSize({background_.width(), background_.height()});
     ImageAnz->setPixmap(QPixmap::fromImage(background_));
     ImageAnz->setGeometry(0, 0, shown.width, shown.height);
     PanelBmp->setGeometry(CentredEdge(frame.width(), shown.width),
                           CentredEdge(frame.height(), shown.height), shown.width, shown.height);
-    LabelTitle->hide();
   }
   content_->resize(std::max(frame.width(), PanelBmp->geometry().right() + 1),
                    std::max(frame.height(), PanelBmp->geometry().bottom() + 1));
@@ -159,15 +158,17 @@ void TFrameBegin::PlaceButtons() {
   const int count = static_cast<int>(std::size(buttons));
   int rowWidth = (count - 1) * kButtonGap;
   for (const QToolButton* button : buttons) rowWidth += button->width();
-  int left = std::max(0, (PanelBmp->width() - rowWidth) / 2);
-  const int top = std::max(0, PanelBmp->height() - kButtonHeight - 24);
+  const StartFrameLayout layout =
+      LayOutStartFrame({PanelBmp->width(), PanelBmp->height()}, {rowWidth, kButtonHeight},
+                       LabelTitle->sizeHint().height());
+  int left = layout.buttonsLeft;
   for (QToolButton* button : buttons) {
-    button->move(left, top);
+    button->move(left, layout.buttonsTop);
     left += button->width() + kButtonGap;
   }
-  const int titleHeight = 110;
-  LabelTitle->setGeometry(0, std::max(0, top / 2 - titleHeight / 2), PanelBmp->width(),
-                          titleHeight);
+  LabelTitle->setGeometry(0, layout.titleTop, PanelBmp->width(), layout.titleHeight);
+  // The title stands in for a background picture, and only where it fits above the buttons.
+  LabelTitle->setVisible(background_.isNull() && layout.titleHeight > 0);
 }
 
 bool TFrameBegin::eventFilter(QObject* watched, QEvent* event) {

@@ -17,32 +17,67 @@ QString FromUtf8(std::string_view text) {
 
 QString BoxTitle() { return FromUtf8(kApplicationTitle); }
 
+// Makes the window a window of the owner: the window manager keeps it above its owner and hands
+// the focus back to the owner when it closes. A shown window keeps its owner, since reparenting
+// hides it.
+void OwnBy(QWidget& window, QWidget* owner) {
+  if (owner == nullptr || window.parentWidget() == owner || window.isVisible()) return;
+  window.setParent(owner, window.windowFlags());
+}
+
+// A modal window has closed: the keys go to its owner again.
+void GiveFocusBack(QWidget* owner) {
+  if (owner != nullptr && owner->isVisible()) owner->activateWindow();
+}
+
 }  // namespace
 
 QtDialogs::QtDialogs(TF_dlok& message, TF_dlyesno& question, TF_dlprogr& progress)
     : message_(message), question_(question), progress_(progress) {}
 
+QWidget* QtDialogs::Owner() const {
+  if (learningWindow != nullptr && learningWindow->isVisible()) return learningWindow;
+  return boxParent;
+}
+
 void QtDialogs::Message(std::string_view text, int extraHeight) {
+  QWidget* owner = Owner();
+  OwnBy(message_, owner);
   message_.ShowMessage(text, extraHeight);
+  GiveFocusBack(owner);
 }
 
 bool QtDialogs::YesNo(std::string_view text, int extraHeight) {
-  return question_.Ask(text, extraHeight) == 1;
+  QWidget* owner = Owner();
+  OwnBy(question_, owner);
+  const bool yes = question_.Ask(text, extraHeight) == 1;
+  GiveFocusBack(owner);
+  return yes;
 }
 
 void QtDialogs::ErrorBox(std::string_view text) {
-  QMessageBox::critical(boxParent, BoxTitle(), FromUtf8(text));
+  QWidget* owner = Owner();
+  QMessageBox::critical(owner, BoxTitle(), FromUtf8(text));
+  GiveFocusBack(owner);
 }
 
 void QtDialogs::InfoBox(std::string_view text) {
-  QMessageBox::information(boxParent, BoxTitle(), FromUtf8(text));
+  QWidget* owner = Owner();
+  QMessageBox::information(owner, BoxTitle(), FromUtf8(text));
+  GiveFocusBack(owner);
 }
 
 bool QtDialogs::Confirm(std::string_view text) {
-  return QMessageBox::question(boxParent, BoxTitle(), FromUtf8(text),
-                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  QWidget* owner = Owner();
+  const bool yes = QMessageBox::question(owner, BoxTitle(), FromUtf8(text),
+                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  GiveFocusBack(owner);
+  return yes;
 }
 
-Progress& QtDialogs::ProgressWindow() { return progress_; }
+Progress& QtDialogs::ProgressWindow() {
+  OwnBy(progress_, Owner());
+  return progress_;
+}
 
 }  // namespace karteo

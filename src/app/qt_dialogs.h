@@ -23,10 +23,17 @@ class QtDialogs final : public Dialogs {
   bool Confirm(std::string_view text) override;
   Progress& ProgressWindow() override;
 
-  // The window the standard boxes belong to (the main window once it exists).
+  // The window the message windows belong to while no learning window is shown (the main
+  // window once it exists).
   QWidget* boxParent = nullptr;
+  // While it is shown, the learning window owns every message window, so that a message neither
+  // raises the main window over it nor leaves the focus behind it when it closes.
+  QWidget* learningWindow = nullptr;
 
  private:
+  // The window that shows a message now.
+  QWidget* Owner() const;
+
   TF_dlok& message_;
   TF_dlyesno& question_;
   TF_dlprogr& progress_;

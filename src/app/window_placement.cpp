@@ -44,4 +44,14 @@ Placement FitMediaPlayer(Placement placement, Size screen) {
   return KeepOnScreen(placement, screen);
 }
 
+Placement FitFrame(Placement placement, Size frameExtent, Size screen,
+                   Placement (*fit)(Placement, Size)) {
+  placement.width += frameExtent.width;
+  placement.height += frameExtent.height;
+  Placement fitted = fit(placement, screen);
+  fitted.width -= frameExtent.width;
+  fitted.height -= frameExtent.height;
+  return fitted;
+}
+
 }  // namespace karteo

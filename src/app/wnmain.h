@@ -155,6 +155,10 @@ class TF_wnmain : public QMainWindow {
   // The main window has closed: the program ends.
   void programClosed();
 
+ public:
+  // The first show places the window before its native window exists (see PlaceFrame).
+  void setVisible(bool visible) override;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;

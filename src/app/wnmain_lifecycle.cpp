@@ -12,7 +12,7 @@
 #include "app/fr_begin.h"
 #include "app/placement_settings.h"
 #include "app/program_lifecycle.h"
-#include "app/qt_screen.h"
+#include "app/qt_window_frame.h"
 #include "app/quick_selection.h"
 #include "app/wnmain.h"
 #include "app/wnplay.h"
@@ -32,6 +32,14 @@ int StateCode(Qt::WindowStates state) {
 
 }  // namespace
 
+void TF_wnmain::setVisible(bool visible) {
+  if (visible && !shownOnce_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+    PlaceFrame(*this, ReadMainWindowPlacement(IniFile(app_.programSettingsPath), true),
+               FitMainWindow);
+  }
+  QMainWindow::setVisible(visible);
+}
+
 void TF_wnmain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shownOnce_) return;
@@ -48,12 +56,6 @@ void TF_wnmain::showEvent(QShowEvent* event) {
 
 void TF_wnmain::FirstShow() {
   while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
-  if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
-    const Placement placement = FitMainWindow(
-        ReadMainWindowPlacement(IniFile(app_.programSettingsPath), true), AvailableScreenSize());
-    move(placement.left, placement.top);
-    resize(placement.width, placement.height);
-  }
   ShowInFileBox(std::string(kNoCardFileText));
   if (app_.F_dlok != nullptr) app_.F_dlok->baseHeight = kBaseDialogHeight;
   if (app_.F_dlyesno != nullptr) app_.F_dlyesno->baseHeight = kBaseDialogHeight;
@@ -114,7 +116,7 @@ void TF_wnmain::closeEvent(QCloseEvent* event) {
     }
   }
   IniFile settings(app_.programSettingsPath);
-  WriteMainWindowPlacement(settings, {x(), y(), width(), height()}, StateCode(windowState()));
+  WriteMainWindowPlacement(settings, StoredPlacement(*this), StateCode(windowState()));
   if (app_.F_wnplay != nullptr) app_.F_wnplay->CloseBoth();
   event->accept();
   emit programClosed();

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/qt_hint.h"
-#include "app/qt_screen.h"
+#include "app/qt_window_frame.h"
 #include "app/window_placement.h"
 #include "hypertext/link_navigation.h"
 #include "platform/ini_file.h"
@@ -109,22 +109,29 @@ void TF_frage::Answer(int result) {
   accept();
 }
 
+void TF_frage::setVisible(bool visible) {
+  if (visible && !isVisible()) {
+    const IniFile settings(settingsPath_);
+    adjustSize();
+    PlaceFrame(*this,
+               {static_cast<int>(settings.ReadInteger("POS", "xQ", 100)),
+                static_cast<int>(settings.ReadInteger("POS", "yQ", 200)), width(), height()},
+               KeepOnScreen);
+  }
+  QDialog::setVisible(visible);
+}
+
 void TF_frage::showEvent(QShowEvent* event) {
   result_ = kQueryShow;
-  const IniFile settings(settingsPath_);
-  adjustSize();
-  Placement placement{static_cast<int>(settings.ReadInteger("POS", "xQ", 100)),
-                      static_cast<int>(settings.ReadInteger("POS", "yQ", 200)), width(), height()};
-  placement = KeepOnScreen(placement, AvailableScreenSize());
-  move(placement.left, placement.top);
   QDialog::showEvent(event);
 }
 
 void TF_frage::done(int result) {
   if (!settingsPath_.empty()) {
     IniFile settings(settingsPath_);
-    settings.WriteInteger("POS", "yQ", y());
-    settings.WriteInteger("POS", "xQ", x());
+    const Placement placement = StoredPlacement(*this);
+    settings.WriteInteger("POS", "yQ", placement.top);
+    settings.WriteInteger("POS", "xQ", placement.left);
   }
   QDialog::done(result);
 }

@@ -31,6 +31,11 @@ class TF_frage : public QDialog {
   QAction* MLern = nullptr;
   QAction* MCancel = nullptr;
 
+ public:
+  // Places the window before it is shown, so that its frame lands at the stored corner (see
+  // PlaceFrame).
+  void setVisible(bool visible) override;
+
  protected:
   void showEvent(QShowEvent* event) override;
   void done(int result) override;

@@ -30,10 +30,17 @@ namespace {
 constexpr const char* kDisplayStyle =
     "QLineEdit { background: #ffff00; color: black; border: none; font-size: 8pt; }";
 
+// A window of its own that the window manager keeps above its parent, the main window: only
+// dialog windows are marked as transient for their parent under X11. It keeps the buttons of a
+// main working window.
+constexpr Qt::WindowFlags kOwnedWindow = Qt::Dialog | Qt::WindowTitleHint |
+                                         Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                         Qt::WindowCloseButtonHint;
+
 }  // namespace
 
 TF_wnlern::TF_wnlern(App& app, QWidget* parent)
-    : QMainWindow(parent, Qt::Window),
+    : QMainWindow(parent, kOwnedWindow),
       app_(app),
       dialogs_(app),
       random_(app),

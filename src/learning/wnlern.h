@@ -50,6 +50,10 @@ class TF_wnlern : public QMainWindow, public LearningShortcutHost {
   explicit TF_wnlern(App& app, QWidget* parent = nullptr);
   ~TF_wnlern() override;
 
+  // Places the window before it is shown, so that its frame lands at the stored corner (see
+  // PlaceFrame).
+  void setVisible(bool visible) override;
+
   // --- The learning step and the display of a side.
   void LearningStep(int state);
   // Shows the front (0) or back (1) of the current card, swapped in inverse mode.

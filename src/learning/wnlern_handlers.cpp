@@ -18,11 +18,11 @@
 #include "app/dllernkeys.h"
 #include "app/help_topics.h"
 #include "app/qt_hint.h"
-#include "app/qt_screen.h"
+#include "app/qt_window_frame.h"
 #include "app/window_placement.h"
+#include "app/wnplay.h"
 #include "cards/card_predicates.h"
 #include "cards/card_view.h"
-#include "app/wnplay.h"
 #include "learning/dlfrage.h"
 #include "learning/wnlern.h"
 #include "platform/ini_file.h"
@@ -56,6 +56,11 @@ class WaitCursor {
 
 }  // namespace
 
+void TF_wnlern::setVisible(bool visible) {
+  if (visible && !isVisible()) PlaceWindow();
+  QMainWindow::setVisible(visible);
+}
+
 void TF_wnlern::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!event->spontaneous()) FormShow();
@@ -83,7 +88,6 @@ void TF_wnlern::FormShow() {
   app_.maximumIntervalSeconds = static_cast<long>(selection_.settings.maximumInterval);
   ShowMethod();
   DockControlBar(settings.ReadInteger("Panel", "Top", 1) != 0);
-  PlaceWindow();
 
   const DisplayDefaults& display = file.display;
   const QColor frontPage = ToQColor(display.frontPage);
@@ -148,10 +152,11 @@ void TF_wnlern::FormClose() {
   session_.ready = false;
 
   IniFile settings(app_.cardFile.settingsPath);
-  settings.WriteInteger("POS", "yL", y());
-  settings.WriteInteger("POS", "xL", x());
-  settings.WriteInteger("POS", "cyL", height());
-  settings.WriteInteger("POS", "cxL", width());
+  const Placement placement = StoredPlacement(*this);
+  settings.WriteInteger("POS", "yL", placement.top);
+  settings.WriteInteger("POS", "xL", placement.left);
+  settings.WriteInteger("POS", "cyL", placement.height);
+  settings.WriteInteger("POS", "cxL", placement.width);
   session_.Close(settings);
 
   app_.learningWindowOpen = false;
@@ -171,9 +176,7 @@ void TF_wnlern::PlaceWindow() {
                       static_cast<int>(settings.ReadInteger("POS", "cxL", 640)),
                       static_cast<int>(settings.ReadInteger("POS", "cyL", 480))};
   placement.height = std::max(placement.height, 200);
-  placement = FitMainWindow(placement, AvailableScreenSize());
-  resize(placement.width, placement.height);
-  move(placement.left, placement.top);
+  PlaceFrame(*this, placement, FitMainWindow);
 }
 
 void TF_wnlern::ApplyStoredShortcuts() {

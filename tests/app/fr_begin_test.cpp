@@ -1,5 +1,6 @@
 #include "app/fr_begin.h"
 
+#include <QAction>
 #include <QImage>
 #include <QLabel>
 #include <QScrollBar>
@@ -32,8 +33,41 @@ class StartFrameTest : public testing::ShellTest {
     frame->LayoutFrame();
   }
 
+  // The title, where it is shown, lies clear of all four buttons.
+  void ExpectTitleClearOfTheButtons() const {
+    const QRect title = frame->LabelTitle->geometry();
+    for (const QToolButton* button :
+         {frame->BtQuick, frame->BtBeispiele, frame->BtBedienung, frame->BtTippen}) {
+      EXPECT_FALSE(frame->LabelTitle->isVisible() && title.intersects(button->geometry()))
+          << button->objectName().toStdString() << " under the title in a frame of "
+          << frame->viewport()->width() << " x " << frame->viewport()->height();
+    }
+  }
+
   TFrameBegin* frame = nullptr;
 };
+
+TEST_F(StartFrameTest, TheNormalWindowShowsTheTitleAboveTheButtons) {
+  ShowAt(800, 580);
+  EXPECT_TRUE(frame->LabelTitle->isVisible());
+  EXPECT_LE(frame->LabelTitle->geometry().bottom(), frame->BtQuick->geometry().top());
+  ExpectTitleClearOfTheButtons();
+}
+
+TEST_F(StartFrameTest, TheSmallWindowDrawsNoTitleOverTheButtons) {
+  CreateWindows();
+  ShowMain();
+  frame = main->FrameBegin1;
+  main->MVerkleinern->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(main->size(), QSize(800, 140));
+  ExpectTitleClearOfTheButtons();
+  for (int height : {160, 200, 260, 320}) {
+    main->resize(800, height);
+    QApplication::processEvents();
+    ExpectTitleClearOfTheButtons();
+  }
+}
 
 TEST_F(StartFrameTest, ALowPictureIsStretchedTo350PixelsAndCentred) {
   UseBackground("hinter.bmp  \r\n", 200, 175);

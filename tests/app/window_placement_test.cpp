@@ -47,6 +47,58 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"Negative", {-10, -20, 340, 175}, {0, 0, 340, 175}}),
     [](const auto& info) { return info.param.name; });
 
+// Decoration as openbox draws it: a one-pixel border and a 19-pixel title bar.
+constexpr Size kFrameExtent{2, 21};
+
+struct FrameCase {
+  const char* name;
+  Placement (*fit)(Placement, Size);
+  Placement stored;
+  Placement expected;
+};
+
+class FrameFitting : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(FrameFitting, KeepsTheWholeFrameOnScreenAndTheClientSizeOtherwise) {
+  EXPECT_EQ(FitFrame(GetParam().stored, kFrameExtent, kScreen, GetParam().fit),
+            GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrameFitting,
+    ::testing::Values(
+        FrameCase{"MainKeptWhenItFits", FitMainWindow, {1, 1, 640, 480}, {1, 1, 640, 480}},
+        FrameCase{"MainFrameLargerThanTheScreenShrinksTheClient",
+                  FitMainWindow,
+                  {0, 0, 800, 600},
+                  {0, 0, 798, 579}},
+        FrameCase{"MainFarRightEndsWithItsBorderAtTheEdge",
+                  FitMainWindow,
+                  {5000, 10, 640, 480},
+                  {158, 10, 640, 480}},
+        FrameCase{"MainFarDownEndsWithItsBorderAtTheBottom",
+                  FitMainWindow,
+                  {10, 900, 640, 480},
+                  {10, 99, 640, 480}},
+        FrameCase{"MainTitleAboveTheScreenComesDown",
+                  FitMainWindow,
+                  {0, -19, 640, 480},
+                  {0, 0, 640, 480}},
+        FrameCase{"DialogStickingOutBelowRisesByItsTitle",
+                  KeepOnScreen,
+                  {100, 550, 340, 175},
+                  {100, 404, 340, 175}},
+        FrameCase{
+            "DialogStickingOutRight", KeepOnScreen, {700, 200, 340, 175}, {458, 200, 340, 175}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(FrameFitting, WithoutDecorationIsThePlainFitting) {
+  for (const Placement stored : {Placement{5000, 900, 640, 480}, Placement{-3, 4, 1200, 200}}) {
+    EXPECT_EQ(FitFrame(stored, {0, 0}, kScreen, FitMainWindow), FitMainWindow(stored, kScreen));
+    EXPECT_EQ(FitFrame(stored, {0, 0}, kScreen, KeepOnScreen), KeepOnScreen(stored, kScreen));
+  }
+}
+
 TEST(MediaPlayerFitting, ShrinksOversizeToAnEighthOfTheScreenAndKeepsItOnScreen) {
   EXPECT_EQ(FitMediaPlayer({655, 80, 279, 70}, kScreen), (Placement{521, 80, 279, 70}));
   EXPECT_EQ(FitMediaPlayer({10, 10, 900, 700}, kScreen), (Placement{10, 10, 100, 75}));

@@ -198,6 +198,27 @@ TEST_F(MainWindowTest, ClosingClosesLearningAndWritesThePlacement) {
   EXPECT_EQ(settings.ReadInteger("POS", "stM", -1), 0);
 }
 
+TEST_F(MainWindowTest, AStoredPlacementComesBackUnchangedOnTheNextStart) {
+  IniFile settings = ProgramSettings();
+  settings.WriteInteger("POS", "xM", 30);
+  settings.WriteInteger("POS", "yM", 50);
+  settings.WriteInteger("POS", "cxM", 640);
+  settings.WriteInteger("POS", "cyM", 400);
+  for (int start = 0; start < 3; ++start) {
+    CreateWindows();
+    ShowMain();
+    EXPECT_EQ(main->frameGeometry().topLeft(), QPoint(30, 50)) << "start " << start;
+    EXPECT_EQ(main->size(), QSize(640, 400)) << "start " << start;
+    main->close();
+    delete main;
+    main = nullptr;
+  }
+  EXPECT_EQ(settings.ReadInteger("POS", "xM", -1), 30);
+  EXPECT_EQ(settings.ReadInteger("POS", "yM", -1), 50);
+  EXPECT_EQ(settings.ReadInteger("POS", "cxM", -1), 640);
+  EXPECT_EQ(settings.ReadInteger("POS", "cyM", -1), 400);
+}
+
 TEST_F(MainWindowTest, AStoredLeftEdgeBeyondTheScreenIsMovedToEndAtTheRightEdge) {
   IniFile settings = ProgramSettings();
   settings.WriteInteger("POS", "xM", 5000);

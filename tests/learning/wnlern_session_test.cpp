@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
+#include <QMainWindow>
+#include <QWindow>
 
 #include "app/wnplay.h"
 #include "learning/dlfrage.h"
@@ -124,6 +126,40 @@ TEST_F(LearningWindowTest, ClosingWritesPlacementAndSelectionPositions) {
   EXPECT_EQ(settings.ReadInteger("ROW", "Pos", -1), 6);
   EXPECT_EQ(settings.ReadInteger("CHK", "rpos", -1), 4);
   EXPECT_EQ(settings.ReadString("rowlearn", "checked", ""), "0");
+}
+
+TEST_F(LearningWindowTest, IsAWindowOfTheMainWindowThatStaysAboveIt) {
+  QMainWindow main;
+  main.show();
+  Load(Unworked(12));
+  window = std::make_unique<TF_wnlern>(app, &main);
+  ShowWindow();
+  EXPECT_TRUE(window->isWindow());
+  // Only dialog windows are marked as transient for their owner, which keeps them above it.
+  EXPECT_EQ(window->windowType(), Qt::Dialog);
+  EXPECT_EQ(window->windowHandle()->transientParent(), main.windowHandle());
+  EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  window.reset();
+}
+
+TEST_F(LearningWindowTest, AStoredPlacementComesBackUnchangedAfterCloseAndReopen) {
+  Load(Unworked(12));
+  Setting("POS", "xL", "40");
+  Setting("POS", "yL", "120");
+  Setting("POS", "cxL", "600");
+  Setting("POS", "cyL", "400");
+  for (int round = 0; round < 3; ++round) {
+    ShowWindow();
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(40, 120)) << "round " << round;
+    EXPECT_EQ(window->size(), QSize(600, 400)) << "round " << round;
+    window->close();
+  }
+  const IniFile settings(app.cardFile.settingsPath);
+  EXPECT_EQ(settings.ReadInteger("POS", "xL", -1), 40);
+  EXPECT_EQ(settings.ReadInteger("POS", "yL", -1), 120);
+  EXPECT_EQ(settings.ReadInteger("POS", "cxL", -1), 600);
+  EXPECT_EQ(settings.ReadInteger("POS", "cyL", -1), 400);
 }
 
 TEST_F(LearningWindowTest, StoredPlacementIsFittedWithAMinimumHeight) {

@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
   // Every window once, in the program's order; each lives until the program ends.
   auto main = std::make_unique<TF_wnmain>(app);
   app.F_wnmain = main.get();
-  auto learning = std::make_unique<TF_wnlern>(app);
+  auto learning = std::make_unique<TF_wnlern>(app, main.get());
   app.F_dlprogr = new TF_dlprogr(main.get());
   app.F_dlprogr->centreOn = main.get();
   app.F_dlabout = new TF_dlabout(main.get());
@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
 
   QtDialogs dialogs(*app.F_dlok, *app.F_dlyesno, *app.F_dlprogr);
   dialogs.boxParent = main.get();
+  dialogs.learningWindow = learning.get();
   app.dialogs = &dialogs;
   QtMedia media(*app.F_wnplay, app.F_wnplay->VideoPanel);
   app.media = &media;
