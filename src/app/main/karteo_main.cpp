@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   InstallQtGermanTranslations(application);
   application.setApplicationName("karteo");
-  application.setApplicationDisplayName(QString::fromUtf8(kApplicationTitle.data()));
+  // No display name: the window system would append it to every caption, and each window
+  // carries its own caption.
   application.setQuitOnLastWindowClosed(false);
   const Options options = ParseOptions(application);
 
