@@ -19,8 +19,8 @@
 #include "app/app.h"
 #include "app/placement_settings.h"
 #include "app/qt_hint.h"
-#include "app/qt_screen.h"
 #include "app/qt_status_line.h"
+#include "app/qt_window_frame.h"
 #include "platform/qt_geometry.h"
 
 namespace karteo {
@@ -234,19 +234,18 @@ void TF_wnplay::CloseBoth() {
   VideoArea->hide();
 }
 
-void TF_wnplay::showEvent(QShowEvent* event) {
-  const IniFile settings(app_.cardFile.settingsPath);
-  const Placement placement =
-      FitMediaPlayer(ReadMediaPlayerPlacement(settings), AvailableScreenSize());
-  move(placement.left, placement.top);
-  resize(placement.width, placement.height);
-  QWidget::showEvent(event);
+void TF_wnplay::setVisible(bool visible) {
+  if (visible && !isVisible()) {
+    const IniFile settings(app_.cardFile.settingsPath);
+    PlaceFrame(*this, ReadMediaPlayerPlacement(settings), FitMediaPlayer);
+  }
+  QWidget::setVisible(visible);
 }
 
 void TF_wnplay::closeEvent(QCloseEvent* event) {
   if (!app_.cardFile.settingsPath.empty()) {
     IniFile settings(app_.cardFile.settingsPath);
-    WriteMediaPlayerPlacement(settings, {x(), y(), width(), height()});
+    WriteMediaPlayerPlacement(settings, StoredPlacement(*this));
   }
   QWidget::closeEvent(event);
 }

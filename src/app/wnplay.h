@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <string>
 
-#include "app/qt_status_line.h"
 #include "app/qt_media_availability.h"
+#include "app/qt_status_line.h"
 #include "platform/geometry.h"
 #include "platform/media.h"
 
@@ -70,8 +70,12 @@ class TF_wnplay : public QWidget {
   QWidget* VideoArea;
   QWidget* VideoPanel;
 
+ public:
+  // Placed before it is shown, so that the window manager puts the frame, not the client
+  // area, at the stored corner.
+  void setVisible(bool visible) override;
+
  protected:
-  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
