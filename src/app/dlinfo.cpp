@@ -5,7 +5,7 @@
 
 #include "app/app.h"
 #include "app/dlok.h"
-#include "app/help_topics.h"
+#include "ui/help_topics.h"
 
 namespace karteo {
 

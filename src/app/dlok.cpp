@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "app/app.h"
-#include "app/help_topics.h"
-#include "app/qt_hint.h"
-#include "app/qt_screen.h"
+#include "ui/help_topics.h"
+#include "ui/qt_hint.h"
+#include "ui/qt_screen.h"
 
 namespace karteo {
 

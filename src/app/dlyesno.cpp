@@ -7,9 +7,9 @@
 
 #include "app/app.h"
 #include "app/dlok.h"
-#include "app/help_topics.h"
-#include "app/placement_settings.h"
-#include "app/qt_window_frame.h"
+#include "ui/help_topics.h"
+#include "ui/placement_settings.h"
+#include "ui/qt_window_frame.h"
 
 namespace karteo {
 

@@ -12,11 +12,11 @@
 
 #include "app/app.h"
 #include "app/fr_begin.h"
-#include "app/placement_settings.h"
 #include "app/program_lifecycle.h"
 #include "app/qt_artwork.h"
-#include "app/qt_hint.h"
 #include "platform/qt_cp1252.h"
+#include "ui/placement_settings.h"
+#include "ui/qt_hint.h"
 
 namespace karteo {
 

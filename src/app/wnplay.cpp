@@ -17,11 +17,11 @@
 #include <utility>
 
 #include "app/app.h"
-#include "app/placement_settings.h"
-#include "app/qt_hint.h"
-#include "app/qt_screen.h"
-#include "app/qt_status_line.h"
 #include "platform/qt_geometry.h"
+#include "ui/placement_settings.h"
+#include "ui/qt_hint.h"
+#include "ui/qt_screen.h"
+#include "ui/qt_status_line.h"
 
 namespace karteo {
 

@@ -5,10 +5,10 @@
 #include <QWidget>
 #include <string>
 
-#include "app/qt_status_line.h"
 #include "app/qt_media_availability.h"
 #include "platform/geometry.h"
 #include "platform/media.h"
+#include "ui/qt_status_line.h"
 
 class QAudioOutput;
 class QLabel;

@@ -8,13 +8,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/qt_hint.h"
-#include "app/qt_window_frame.h"
-#include "app/window_placement.h"
-#include "hypertext/link_navigation.h"
+#include "learning/learning_shortcuts.h"
+#include "learning/link_navigation.h"
 #include "platform/ini_file.h"
-#include "platform/learning_shortcuts.h"
 #include "platform/qt_shortcuts.h"
+#include "ui/qt_hint.h"
+#include "ui/qt_window_frame.h"
+#include "ui/window_placement.h"
 
 namespace karteo {
 

@@ -5,7 +5,7 @@
 
 #include "cards/card_predicates.h"
 #include "cards/card_view.h"
-#include "learning/history_rows.h"
+#include "cards/history_rows.h"
 #include "learning/prediction.h"
 #include "platform/dialogs.h"
 #include "storage/ttbo2.h"

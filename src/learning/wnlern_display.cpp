@@ -9,8 +9,8 @@
 #include <cctype>
 
 #include "app/app.h"
-#include "app/rich_text.h"
 #include "cards/media_directives.h"
+#include "cards/rich_text.h"
 #include "hypertext/fr_html.h"
 #include "hypertext/link_state.h"
 #include "learning/wnlern.h"

@@ -15,18 +15,18 @@
 #include <utility>
 
 #include "app/app.h"
-#include "app/dllernkeys.h"
-#include "app/help_topics.h"
-#include "app/qt_hint.h"
-#include "app/qt_window_frame.h"
-#include "app/window_placement.h"
 #include "app/wnplay.h"
 #include "cards/card_predicates.h"
 #include "cards/card_view.h"
 #include "learning/dlfrage.h"
+#include "learning/dllernkeys.h"
 #include "learning/wnlern.h"
 #include "platform/ini_file.h"
 #include "platform/qt_cp1252.h"
+#include "ui/help_topics.h"
+#include "ui/qt_hint.h"
+#include "ui/qt_window_frame.h"
+#include "ui/window_placement.h"
 
 namespace karteo {
 

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "app/help_topics.h"
 #include "app/program_files.h"
 #include "platform/ini_file.h"
 #include "support/temp_dir.h"
+#include "ui/help_topics.h"
 
 namespace karteo {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/window_placement.h"
 #include "platform/ini_file.h"
+#include "ui/window_placement.h"
 
 namespace karteo {
 

@@ -1,9 +1,9 @@
-#include "app/window_placement.h"
+#include "ui/window_placement.h"
 
 #include <gtest/gtest.h>
 
-#include "app/placement_settings.h"
 #include "support/temp_dir.h"
+#include "ui/placement_settings.h"
 
 namespace karteo {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/placement_settings.h"
+#include "ui/placement_settings.h"
 
 namespace karteo {
 
