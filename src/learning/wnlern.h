@@ -33,9 +33,6 @@ namespace karteo {
 class App;
 class HypertextRenderer;
 
-// A settings font as Qt sees it: its family and point size.
-QFont ToQFont(const FontSetting& font);
-
 class TF_frage;
 class TFrameHtml;
 

@@ -17,14 +17,9 @@
 #include "platform/files.h"
 #include "platform/qt_cp1252.h"
 #include "platform/qt_geometry.h"
+#include "ui/qt_conversions.h"
 
 namespace karteo {
-
-QFont ToQFont(const FontSetting& setting) {
-  QFont font(FromCp1252(setting.name));
-  if (setting.size > 0) font.setPointSize(setting.size);
-  return font;
-}
 
 namespace {
 

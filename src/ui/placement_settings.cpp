@@ -1,53 +1,75 @@
 #include "ui/placement_settings.h"
 
+#include <string>
+
 namespace karteo {
 
 namespace {
 
 constexpr std::string_view kSection = "POS";
 
-int Read(const IniFile& settings, std::string_view key, int fallback) {
-  return static_cast<int>(settings.ReadInteger(kSection, key, fallback));
+std::string Key(std::string_view name, char window) { return std::string(name) + window; }
+
+int Read(const IniFile& settings, std::string_view name, char window, int fallback) {
+  return static_cast<int>(settings.ReadInteger(kSection, Key(name, window), fallback));
+}
+
+void Write(IniFile& settings, std::string_view name, char window, int value) {
+  settings.WriteInteger(kSection, Key(name, window), value);
 }
 
 }  // namespace
 
-Placement ReadMainWindowPlacement(const IniFile& programSettings, bool firstShow) {
-  const Placement fallback = firstShow ? Placement{1, 1, 800, 580} : Placement{0, 0, 640, 480};
-  return {Read(programSettings, "xM", fallback.left), Read(programSettings, "yM", fallback.top),
-          Read(programSettings, "cxM", fallback.width),
-          Read(programSettings, "cyM", fallback.height)};
+Placement ReadPlacement(const IniFile& settings, char window, const Placement& fallback) {
+  return {Read(settings, "x", window, fallback.left), Read(settings, "y", window, fallback.top),
+          Read(settings, "cx", window, fallback.width),
+          Read(settings, "cy", window, fallback.height)};
 }
 
-int ReadMainWindowState(const IniFile& programSettings) { return Read(programSettings, "stM", 0); }
+void WritePlacement(IniFile& settings, char window, const Placement& placement) {
+  WritePosition(settings, window, placement.left, placement.top);
+  Write(settings, "cy", window, placement.height);
+  Write(settings, "cx", window, placement.width);
+}
+
+Placement ReadPosition(const IniFile& settings, char window, const Placement& fallback) {
+  return {Read(settings, "x", window, fallback.left), Read(settings, "y", window, fallback.top),
+          fallback.width, fallback.height};
+}
+
+void WritePosition(IniFile& settings, char window, int left, int top) {
+  Write(settings, "y", window, top);
+  Write(settings, "x", window, left);
+}
+
+Placement ReadMainWindowPlacement(const IniFile& programSettings, bool firstShow) {
+  const Placement fallback = firstShow ? Placement{1, 1, 800, 580} : Placement{0, 0, 640, 480};
+  return ReadPlacement(programSettings, 'M', fallback);
+}
+
+int ReadMainWindowState(const IniFile& programSettings) {
+  return Read(programSettings, "st", 'M', 0);
+}
 
 void WriteMainWindowPlacement(IniFile& programSettings, const Placement& placement, int state) {
-  programSettings.WriteInteger(kSection, "yM", placement.top);
-  programSettings.WriteInteger(kSection, "xM", placement.left);
-  programSettings.WriteInteger(kSection, "cyM", placement.height);
-  programSettings.WriteInteger(kSection, "cxM", placement.width);
-  programSettings.WriteInteger(kSection, "stM", state);
+  WritePlacement(programSettings, 'M', placement);
+  Write(programSettings, "st", 'M', state);
 }
 
 Placement ReadYesNoPlacement(const IniFile& cardFileSettings, int width, int height) {
-  return {Read(cardFileSettings, "xY", 100), Read(cardFileSettings, "yY", 200), width, height};
+  return ReadPosition(cardFileSettings, 'Y', {100, 200, width, height});
 }
 
 void WriteYesNoPosition(IniFile& cardFileSettings, int left, int top) {
-  cardFileSettings.WriteInteger(kSection, "yY", top);
-  cardFileSettings.WriteInteger(kSection, "xY", left);
+  WritePosition(cardFileSettings, 'Y', left, top);
 }
 
 Placement ReadMediaPlayerPlacement(const IniFile& cardFileSettings) {
-  return {Read(cardFileSettings, "xP", 655), Read(cardFileSettings, "yP", 80),
-          Read(cardFileSettings, "cxP", 279), Read(cardFileSettings, "cyP", 70)};
+  return ReadPlacement(cardFileSettings, 'P', {655, 80, 279, 70});
 }
 
 void WriteMediaPlayerPlacement(IniFile& cardFileSettings, const Placement& placement) {
-  cardFileSettings.WriteInteger(kSection, "yP", placement.top);
-  cardFileSettings.WriteInteger(kSection, "xP", placement.left);
-  cardFileSettings.WriteInteger(kSection, "cxP", placement.width);
-  cardFileSettings.WriteInteger(kSection, "cyP", placement.height);
+  WritePlacement(cardFileSettings, 'P', placement);
 }
 
 }  // namespace karteo
