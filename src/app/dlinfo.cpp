@@ -4,8 +4,8 @@
 #include <QTextEdit>
 
 #include "app/app.h"
-#include "app/dlok.h"
-#include "app/help_topics.h"
+#include "ui/help_topics.h"
+#include "ui/qt_message_window.h"
 
 namespace karteo {
 
@@ -20,7 +20,7 @@ InfoWindow::InfoWindow(App& app, const QString& name, const QString& caption,
   BitBtnOk = new QPushButton("OK", this);
   BitBtnOk->setObjectName("BitBtnOk");
   BitBtnOk->setDefault(true);
-  SpeedButtonHelp = MakeHelpButton(this, app, helpTopic);
+  SpeedButtonHelp = MakeHelpButton(this, [&app, helpTopic] { app.ShowHelp(helpTopic); });
   LayOutMessageWindow(this, Memo, {BitBtnOk}, SpeedButtonHelp);
   resize(400, 60 + 24 * static_cast<int>(lines.size()));
 

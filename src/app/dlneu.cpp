@@ -11,13 +11,13 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
-#include "app/dlok.h"
-#include "app/help_topics.h"
-#include "app/rich_text.h"
 #include "app/wnmain.h"
+#include "cards/rich_text.h"
 #include "platform/files.h"
 #include "platform/qt_cp1252.h"
 #include "storage/card_file_create.h"
+#include "ui/help_topics.h"
+#include "ui/qt_message_window.h"
 
 namespace karteo {
 

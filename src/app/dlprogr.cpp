@@ -10,20 +10,11 @@
 #include <climits>
 
 #include "platform/geometry.h"
+#include "ui/qt_conversions.h"
 
 namespace karteo {
 
-namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QColor ToQColor(Colour colour) {
-  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TF_dlprogr::TF_dlprogr(QWidget* parent)
     : QDialog(parent,

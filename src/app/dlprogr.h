@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "app/qt_status_line.h"
 #include "platform/dialogs.h"
+#include "ui/qt_status_line.h"
 
 class QLabel;
 class QLineEdit;

@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
-#include "app/help_topics.h"
 #include "app/wnmain.h"
 #include "platform/ini_file.h"
 #include "storage/card_file_open.h"
+#include "ui/help_topics.h"
 
 namespace karteo {
 

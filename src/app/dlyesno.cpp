@@ -6,10 +6,10 @@
 #include <QTextEdit>
 
 #include "app/app.h"
-#include "app/dlok.h"
-#include "app/help_topics.h"
-#include "app/placement_settings.h"
-#include "app/qt_window_frame.h"
+#include "ui/help_topics.h"
+#include "ui/placement_settings.h"
+#include "ui/qt_message_window.h"
+#include "ui/qt_window_frame.h"
 
 namespace karteo {
 
@@ -30,7 +30,7 @@ TF_dlyesno::TF_dlyesno(App& app, QWidget* parent) : QDialog(parent), app_(app) {
   BitBtnOk->setDefault(true);
   BitBtnNein = new QPushButton("Nein", this);
   BitBtnNein->setObjectName("BitBtnNein");
-  SpeedButtonHelp = MakeHelpButton(this, app_, kHelpQuestionWindow);
+  SpeedButtonHelp = MakeHelpButton(this, [this] { app_.ShowHelp(kHelpQuestionWindow); });
   LayOutMessageWindow(this, Output, {BitBtnOk, BitBtnNein}, SpeedButtonHelp);
 
   connect(BitBtnOk, &QPushButton::clicked, this, [this] {

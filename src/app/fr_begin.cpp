@@ -11,13 +11,13 @@
 #include "app/app.h"
 #include "app/example_card_files.h"
 #include "app/qt_artwork.h"
-#include "app/qt_hint.h"
 #include "app/start_frame_layout.h"
 #include "app/start_picture.h"
 #include "app/wnjoke.h"
 #include "app/wnmain.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "ui/qt_hint.h"
 
 namespace karteo {
 

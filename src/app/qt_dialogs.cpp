@@ -6,14 +6,11 @@
 #include "app/dlprogr.h"
 #include "app/dlyesno.h"
 #include "app/program_lifecycle.h"
+#include "ui/qt_conversions.h"
 
 namespace karteo {
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString BoxTitle() { return FromUtf8(kApplicationTitle); }
 

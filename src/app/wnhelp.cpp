@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
-#include "app/help_topics.h"
+#include "ui/help_topics.h"
 
 namespace karteo {
 

@@ -12,11 +12,12 @@
 
 #include "app/app.h"
 #include "app/fr_begin.h"
-#include "app/placement_settings.h"
 #include "app/program_lifecycle.h"
 #include "app/qt_artwork.h"
-#include "app/qt_hint.h"
 #include "platform/qt_cp1252.h"
+#include "ui/placement_settings.h"
+#include "ui/qt_conversions.h"
+#include "ui/qt_hint.h"
 
 namespace karteo {
 
@@ -26,20 +27,10 @@ namespace {
 constexpr int kKeyboardTimerMilliseconds = 100;
 constexpr int kToolbarIconSize = 24;
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QColor ToQColor(Colour colour) {
-  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
 // The font a holder shows: the family, the point size (which decides over the height) and
 // the colour of the stored font.
 void ApplyFont(QTextEdit* holder, const FontSetting& setting) {
-  QFont font(FromCp1252(setting.name));
-  if (setting.size > 0) font.setPointSize(setting.size);
-  holder->setFont(font);
+  holder->setFont(ToQFont(setting));
   QPalette palette = holder->palette();
   palette.setColor(QPalette::Text, ToQColor(setting.colour));
   holder->setPalette(palette);

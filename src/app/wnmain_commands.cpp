@@ -1,6 +1,5 @@
 // The main window's file commands: opening, saving, backup, restore, index rebuild, the new
 // card file dialog, the quick selection and the start of learning.
-#include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 
@@ -14,21 +13,9 @@
 #include "storage/card_file_open.h"
 #include "storage/card_file_save.h"
 #include "storage/index_build.h"
+#include "ui/qt_busy_cursor.h"
 
 namespace karteo {
-
-namespace {
-
-// Shows the hourglass while a long operation runs inside one handler.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-}  // namespace
 
 std::optional<std::string> TF_wnmain::ChooseWithDialog(FileChoice choice) {
   QFileDialog dialog(this);

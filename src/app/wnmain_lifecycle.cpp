@@ -10,13 +10,13 @@
 #include "app/dlok.h"
 #include "app/dlyesno.h"
 #include "app/fr_begin.h"
-#include "app/placement_settings.h"
 #include "app/program_lifecycle.h"
-#include "app/qt_window_frame.h"
 #include "app/quick_selection.h"
 #include "app/wnmain.h"
 #include "app/wnplay.h"
 #include "storage/card_file_open.h"
+#include "ui/placement_settings.h"
+#include "ui/qt_window_frame.h"
 
 namespace karteo {
 

@@ -17,11 +17,11 @@
 #include <utility>
 
 #include "app/app.h"
-#include "app/placement_settings.h"
-#include "app/qt_hint.h"
-#include "app/qt_status_line.h"
-#include "app/qt_window_frame.h"
 #include "platform/qt_geometry.h"
+#include "ui/placement_settings.h"
+#include "ui/qt_hint.h"
+#include "ui/qt_status_line.h"
+#include "ui/qt_window_frame.h"
 
 namespace karteo {
 

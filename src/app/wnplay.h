@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/qt_media_availability.h"
-#include "app/qt_status_line.h"
 #include "platform/geometry.h"
 #include "platform/media.h"
+#include "ui/qt_status_line.h"
 
 class QAudioOutput;
 class QLabel;

@@ -1,9 +1,9 @@
 // karteo-tool card FILE.tbo ID [--json]: one card with its history and prediction.
 #include <iostream>
 
+#include "cards/history_rows.h"
 #include "cli/command_registry.h"
 #include "learning/card_report.h"
-#include "learning/history_rows.h"
 #include "platform/clock.h"
 #include "platform/ini_file.h"
 #include "storage/card_schema.h"

@@ -11,6 +11,7 @@
 #include "hypertext/qt_canvas.h"
 #include "platform/qt_cp1252.h"
 #include "platform/qt_geometry.h"
+#include "ui/qt_conversions.h"
 
 namespace karteo {
 

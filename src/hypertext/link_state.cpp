@@ -1,9 +1,9 @@
 #include "hypertext/link_state.h"
 
+#include "cards/card_history.h"
 #include "cards/card_predicates.h"
 #include "cards/card_view.h"
 #include "hypertext/link_index.h"
-#include "learning/history.h"
 
 namespace karteo {
 

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/qt_cp1252.h"
 #include "platform/qt_geometry.h"
+#include "ui/qt_conversions.h"
 
 namespace karteo {
 
@@ -36,10 +37,6 @@ QImage MakeCameraIcon() {
 }
 
 }  // namespace
-
-QColor ToQColor(Colour colour) {
-  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
 
 QImage LoadPictureFile(const std::string& path) {
   const auto bytes = ReadWholeFile(path);

@@ -110,7 +110,4 @@ class QtCanvas : public Canvas {
   LoadedPicture* picture_ = nullptr;
 };
 
-// Qt colour of a Windows colour value (0x00BBGGRR).
-QColor ToQColor(Colour colour);
-
 }  // namespace karteo

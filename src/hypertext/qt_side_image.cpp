@@ -6,6 +6,7 @@
 #include "cards/plain_text.h"
 #include "hypertext/qt_canvas.h"
 #include "platform/qt_cp1252.h"
+#include "ui/qt_conversions.h"
 
 namespace karteo {
 

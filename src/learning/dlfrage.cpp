@@ -8,17 +8,21 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/qt_hint.h"
-#include "app/qt_window_frame.h"
-#include "app/window_placement.h"
-#include "hypertext/link_navigation.h"
+#include "learning/learning_shortcuts.h"
+#include "learning/link_navigation.h"
 #include "platform/ini_file.h"
-#include "platform/learning_shortcuts.h"
 #include "platform/qt_shortcuts.h"
+#include "ui/placement_settings.h"
+#include "ui/qt_hint.h"
+#include "ui/qt_window_frame.h"
+#include "ui/window_placement.h"
 
 namespace karteo {
 
 namespace {
+
+// The query window keeps its size and stores its corner in the card file settings: xQ, yQ.
+constexpr char kPlacementLetter = 'Q';
 
 QToolButton* MakeButton(QWidget* parent, const char* name, const char* caption, const char* hint,
                         QStyle::StandardPixmap icon) {
@@ -113,9 +117,7 @@ void TF_frage::setVisible(bool visible) {
   if (visible && !isVisible()) {
     const IniFile settings(settingsPath_);
     adjustSize();
-    PlaceFrame(*this,
-               {static_cast<int>(settings.ReadInteger("POS", "xQ", 100)),
-                static_cast<int>(settings.ReadInteger("POS", "yQ", 200)), width(), height()},
+    PlaceFrame(*this, ReadPosition(settings, kPlacementLetter, {100, 200, width(), height()}),
                KeepOnScreen);
   }
   QDialog::setVisible(visible);
@@ -130,8 +132,7 @@ void TF_frage::done(int result) {
   if (!settingsPath_.empty()) {
     IniFile settings(settingsPath_);
     const Placement placement = StoredPlacement(*this);
-    settings.WriteInteger("POS", "yQ", placement.top);
-    settings.WriteInteger("POS", "xQ", placement.left);
+    WritePosition(settings, kPlacementLetter, placement.left, placement.top);
   }
   QDialog::done(result);
 }

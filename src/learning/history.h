@@ -3,40 +3,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cards/card_history.h"
 #include "cards/card_predicates.h"
 #include "cards/card_view.h"
-#include "learning/history_rows.h"
+#include "cards/history_rows.h"
 #include "learning/prediction.h"
 #include "platform/dialogs.h"
 #include "storage/ttbo2.h"
 
 namespace karteo {
-
-// A card's learning history as the engine works with it.
-struct CardHistory {
-  TimeRow times{};      // after the old-entry correction
-  AnswerRow answers{};  // normalised
-  bool corrected = false;
-  long long score = 0;  // the stored retention time
-
-  std::uint32_t NewestTime() const { return times[0]; }
-  char NewestAnswer() const { return answers[0]; }
-  // Never presented (newest time 0).
-  bool IsUnworked() const { return times[0] == 0; }
-};
-
-// Parses TimeRow, YesNoRow and Score of a card.
-CardHistory ReadCardHistory(const CardView& card);
-CardHistory ReadCardHistory(const TTbo2& cards, int record);
-
-// Newest time + (retention time x time factor, truncated), in unsigned 32-bit arithmetic.
-std::uint32_t DueTime(std::uint32_t newestTime, long long retention, double timeFactor);
-std::uint32_t DueTime(const CardHistory& history, double timeFactor);
-// True when the due time lies before now.
-bool IsDue(const CardHistory& history, double timeFactor, std::uint32_t now);
-// True when newest time + maximum interval lies before now (unsigned 32-bit arithmetic).
-bool MaximumIntervalPassed(std::uint32_t newestTime, std::uint32_t maximumInterval,
-                           std::uint32_t now);
 
 // Seconds on card since the previous learning step (above 180 counts as 20); the previous
 // step becomes now.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "learning/history_rows.h"
+#include "cards/history_rows.h"
 
 namespace karteo {
 

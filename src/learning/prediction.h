@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "learning/history_rows.h"
+#include "cards/history_rows.h"
 
 namespace karteo {
 

@@ -17,10 +17,10 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
-#include "app/qt_hint.h"
 #include "hypertext/fr_html.h"
 #include "hypertext/hypertext_renderer.h"
 #include "learning/dlfrage.h"
+#include "ui/qt_hint.h"
 
 namespace karteo {
 

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "hypertext/hypertext_renderer.h"
-#include "hypertext/link_navigation.h"
 #include "hypertext/qt_canvas.h"
 #include "learning/card_selection.h"
 #include "learning/card_side_display.h"
+#include "learning/learning_shortcuts.h"
 #include "learning/learning_step.h"
-#include "platform/learning_shortcuts.h"
+#include "learning/link_navigation.h"
 #include "platform/media.h"
 #include "platform/qt_shortcuts.h"
 
@@ -32,9 +32,6 @@ namespace karteo {
 
 class App;
 class HypertextRenderer;
-
-// A settings font as Qt sees it: its family and point size.
-QFont ToQFont(const FontSetting& font);
 
 class TF_frage;
 class TFrameHtml;

@@ -9,22 +9,17 @@
 #include <cctype>
 
 #include "app/app.h"
-#include "app/rich_text.h"
 #include "cards/media_directives.h"
+#include "cards/rich_text.h"
 #include "hypertext/fr_html.h"
 #include "hypertext/link_state.h"
 #include "learning/wnlern.h"
 #include "platform/files.h"
 #include "platform/qt_cp1252.h"
 #include "platform/qt_geometry.h"
+#include "ui/qt_conversions.h"
 
 namespace karteo {
-
-QFont ToQFont(const FontSetting& setting) {
-  QFont font(FromCp1252(setting.name));
-  if (setting.size > 0) font.setPointSize(setting.size);
-  return font;
-}
 
 namespace {
 

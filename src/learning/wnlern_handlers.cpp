@@ -1,7 +1,6 @@
 // The learning window's opening and closing, its learning step and the handlers of its
 // buttons, menus and timer.
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -15,18 +14,21 @@
 #include <utility>
 
 #include "app/app.h"
-#include "app/dllernkeys.h"
-#include "app/help_topics.h"
-#include "app/qt_hint.h"
-#include "app/qt_window_frame.h"
-#include "app/window_placement.h"
 #include "app/wnplay.h"
 #include "cards/card_predicates.h"
 #include "cards/card_view.h"
 #include "learning/dlfrage.h"
+#include "learning/dllernkeys.h"
 #include "learning/wnlern.h"
 #include "platform/ini_file.h"
 #include "platform/qt_cp1252.h"
+#include "ui/help_topics.h"
+#include "ui/placement_settings.h"
+#include "ui/qt_busy_cursor.h"
+#include "ui/qt_conversions.h"
+#include "ui/qt_hint.h"
+#include "ui/qt_window_frame.h"
+#include "ui/window_placement.h"
 
 namespace karteo {
 
@@ -37,6 +39,9 @@ constexpr const char* kMainCommandsWhileLearning[] = {
     "TbOpen",       "TbEdit",       "TbLern",   "TbVert2", "MDatabase", "MExpImp",    "MKarten",
     "MLernauswahl", "MEntwicklung", "MTabelle", "MEditor", "MResults",  "MLernkartei"};
 
+// The learning window's placement keys in the card file settings: xL, yL, cxL, cyL.
+constexpr char kPlacementLetter = 'L';
+
 constexpr const char* kYellow = "#ffff00";
 constexpr const char* kRed = "#ff0000";
 
@@ -45,14 +50,6 @@ void Paint(QLineEdit* field, const char* background, const char* text, bool bold
                                "font-size: 8pt; font-weight: %3; }")
                            .arg(background, text, bold ? "bold" : "normal"));
 }
-
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -153,10 +150,7 @@ void TF_wnlern::FormClose() {
 
   IniFile settings(app_.cardFile.settingsPath);
   const Placement placement = StoredPlacement(*this);
-  settings.WriteInteger("POS", "yL", placement.top);
-  settings.WriteInteger("POS", "xL", placement.left);
-  settings.WriteInteger("POS", "cyL", placement.height);
-  settings.WriteInteger("POS", "cxL", placement.width);
+  WritePlacement(settings, kPlacementLetter, placement);
   session_.Close(settings);
 
   app_.learningWindowOpen = false;
@@ -171,10 +165,7 @@ void TF_wnlern::FormClose() {
 
 void TF_wnlern::PlaceWindow() {
   const IniFile settings(app_.cardFile.settingsPath);
-  Placement placement{static_cast<int>(settings.ReadInteger("POS", "xL", 2)),
-                      static_cast<int>(settings.ReadInteger("POS", "yL", 80)),
-                      static_cast<int>(settings.ReadInteger("POS", "cxL", 640)),
-                      static_cast<int>(settings.ReadInteger("POS", "cyL", 480))};
+  Placement placement = ReadPlacement(settings, kPlacementLetter, {2, 80, 640, 480});
   placement.height = std::max(placement.height, 200);
   PlaceFrame(*this, placement, FitMainWindow);
 }
@@ -257,12 +248,12 @@ void TF_wnlern::AfterNavigation(const NavigationOutcome& outcome) {
 }
 
 void TF_wnlern::Weiss_ichExecute() {
-  WaitCursor wait;
+  BusyCursor busy;
   AfterStep(session_.Judge(true, app_.judgementLock));
 }
 
 void TF_wnlern::Lerne_ichExecute() {
-  WaitCursor wait;
+  BusyCursor busy;
   AfterStep(session_.Judge(false, app_.judgementLock));
 }
 

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "app/help_topics.h"
 #include "app/program_files.h"
 #include "platform/ini_file.h"
 #include "support/temp_dir.h"
@@ -52,24 +51,6 @@ TEST(StartArgument, MustNameAnExistingNonEmptyFileLongerThanFiveCharacters) {
   home.Write("ab.tbo", "x");
   EXPECT_TRUE(IsUsableStartArgument("ab.tbo"));
   std::filesystem::current_path(before);
-}
-
-TEST(HelpPage, IsTheTopicPageOrTheContents) {
-  testing::TempDir help;
-  help.Write("index.html", "<html></html>");
-  help.Write("20054.html", "<html></html>");
-  const std::string directory = help.path().string() + "/";
-  EXPECT_EQ(HelpPageFor(directory, kHelpQuickSelection), directory + "20054.html");
-  EXPECT_EQ(HelpPageFor(directory, 20099), directory + "index.html");
-  EXPECT_EQ(HelpPageFor(directory, kHelpContents), directory + "index.html");
-}
-
-TEST(HelpTopics, EveryTopicTheWindowsNameHasItsShippedPage) {
-  const std::string directory = std::string(KARTEO_SOURCE_DIR) + "/help/";
-  for (const int topic : {kHelpLearningWindow, kHelpNewCardFile, kHelpManualBackup, kHelpRestore,
-                          kHelpQuickSelection, kHelpMessageWindow, kHelpQuestionWindow}) {
-    EXPECT_EQ(HelpPageFor(directory, topic), directory + std::to_string(topic) + ".html");
-  }
 }
 
 TEST(ProgramFiles, FillsAProgramDirectoryWithoutOverwriting) {

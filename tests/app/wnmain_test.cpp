@@ -11,11 +11,11 @@
 #include "app/dlquick.h"
 #include "app/fr_begin.h"
 #include "app/program_files.h"
-#include "app/qt_screen.h"
 #include "platform/ini_file.h"
 #include "shell_fixture.h"
 #include "storage/card_file_builder.h"
 #include "storage/card_schema.h"
+#include "ui/qt_screen.h"
 
 namespace karteo {
 namespace {

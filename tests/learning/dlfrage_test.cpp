@@ -3,7 +3,7 @@
 
 #include <QAction>
 
-#include "hypertext/link_navigation.h"
+#include "learning/link_navigation.h"
 #include "learning_window_fixture.h"
 
 namespace karteo::testing {

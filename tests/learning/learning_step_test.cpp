@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "card_builder.h"
-#include "learning/history_rows.h"
+#include "cards/history_rows.h"
 #include "platform/ini_file.h"
 #include "selection_fixture.h"
 #include "support/fake_clock.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "learning/history_rows.h"
+#include "cards/history_rows.h"
 #include "learning/position_index.h"
 #include "support/recording_dialogs.h"
 

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "card_builder.h"
-#include "learning/history_rows.h"
+#include "cards/history_rows.h"
 #include "support/recording_dialogs.h"
 
 namespace karteo {

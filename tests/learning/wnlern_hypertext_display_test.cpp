@@ -11,6 +11,7 @@
 #include "learning_window_fixture.h"
 #include "storage/card_file_open.h"
 #include "storage/card_file_save.h"
+#include "ui/qt_conversions.h"
 
 namespace karteo::testing {
 namespace {

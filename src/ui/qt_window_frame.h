@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/window_placement.h"
+#include "ui/window_placement.h"
 
 class QWidget;
 

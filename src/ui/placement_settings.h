@@ -1,9 +1,22 @@
 #pragma once
 
-#include "app/window_placement.h"
 #include "platform/ini_file.h"
+#include "ui/window_placement.h"
 
 namespace karteo {
+
+// Every window keeps its placement in the section `POS` under its own letter L: `xL`, `yL`
+// for the top left corner and `cxL`, `cyL` for the size. A missing key reads as the
+// fallback's value.
+Placement ReadPlacement(const IniFile& settings, char window, const Placement& fallback);
+// Writes `yL`, `xL`, `cyL`, `cxL`, in this order.
+void WritePlacement(IniFile& settings, char window, const Placement& placement);
+
+// A window that keeps its own size stores only its corner: `xL`, `yL`; the size is the
+// fallback's.
+Placement ReadPosition(const IniFile& settings, char window, const Placement& fallback);
+// Writes `yL` and `xL`.
+void WritePosition(IniFile& settings, char window, int left, int top);
 
 // The main window's placement from karteo.ini `POS` `xM`, `yM`, `cxM`, `cyM`: at window
 // creation with the defaults 0, 0, 640, 480, on the first show with 1, 1, 800, 580.
@@ -21,7 +34,7 @@ void WriteYesNoPosition(IniFile& cardFileSettings, int left, int top);
 
 // The media player's placement from `POS` `xP`, `yP`, `cxP`, `cyP` (defaults 655, 80, 279, 70).
 Placement ReadMediaPlayerPlacement(const IniFile& cardFileSettings);
-// Writes `yP`, `xP`, `cxP`, `cyP`.
+// Writes `yP`, `xP`, `cyP`, `cxP`.
 void WriteMediaPlayerPlacement(IniFile& cardFileSettings, const Placement& placement);
 
 }  // namespace karteo

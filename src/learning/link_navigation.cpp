@@ -1,10 +1,10 @@
-#include "hypertext/link_navigation.h"
+#include "learning/link_navigation.h"
 
 #include "cards/card_predicates.h"
 #include "cards/card_view.h"
+#include "cards/history_rows.h"
 #include "hypertext/link_index.h"
 #include "hypertext/link_state.h"
-#include "learning/history_rows.h"
 
 namespace karteo {
 

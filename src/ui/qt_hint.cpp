@@ -1,4 +1,4 @@
-#include "app/qt_hint.h"
+#include "ui/qt_hint.h"
 
 #include <QWidget>
 

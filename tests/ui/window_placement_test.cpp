@@ -1,9 +1,9 @@
-#include "app/window_placement.h"
+#include "ui/window_placement.h"
 
 #include <gtest/gtest.h>
 
-#include "app/placement_settings.h"
 #include "support/temp_dir.h"
+#include "ui/placement_settings.h"
 
 namespace karteo {
 namespace {
@@ -126,6 +126,32 @@ TEST(PlacementSettings, WrittenPlacementsReadBack) {
   WriteMediaPlayerPlacement(cardSettings, {5, 6, 300, 120});
   EXPECT_EQ(ReadYesNoPlacement(cardSettings, 340, 175), (Placement{300, 250, 340, 175}));
   EXPECT_EQ(ReadMediaPlayerPlacement(cardSettings), (Placement{5, 6, 300, 120}));
+}
+
+TEST(PlacementSettings, EachWindowHasItsOwnLetteredKeysInThePositionSection) {
+  testing::TempDir home;
+  IniFile settings(home.File("kartei.ini"));
+  EXPECT_EQ(ReadPlacement(settings, 'L', {2, 80, 640, 480}), (Placement{2, 80, 640, 480}));
+  WritePlacement(settings, 'L', {7, 8, 600, 400});
+  EXPECT_EQ(settings.ReadInteger("POS", "xL", 0), 7);
+  EXPECT_EQ(settings.ReadInteger("POS", "yL", 0), 8);
+  EXPECT_EQ(settings.ReadInteger("POS", "cxL", 0), 600);
+  EXPECT_EQ(settings.ReadInteger("POS", "cyL", 0), 400);
+  EXPECT_EQ(ReadPlacement(settings, 'L', {2, 80, 640, 480}), (Placement{7, 8, 600, 400}));
+  // Another letter is another window.
+  EXPECT_EQ(ReadPlacement(settings, 'Q', {1, 2, 3, 4}), (Placement{1, 2, 3, 4}));
+}
+
+TEST(PlacementSettings, AWindowOfItsOwnSizeStoresOnlyItsCorner) {
+  testing::TempDir home;
+  IniFile settings(home.File("kartei.ini"));
+  settings.WriteInteger("POS", "cxQ", 999);
+  WritePosition(settings, 'Q', 60, 70);
+  EXPECT_EQ(settings.ReadInteger("POS", "xQ", 0), 60);
+  EXPECT_EQ(settings.ReadInteger("POS", "yQ", 0), 70);
+  EXPECT_EQ(settings.ReadInteger("POS", "cyQ", -1), -1);
+  // The stored size is not the window's: its own size wins.
+  EXPECT_EQ(ReadPosition(settings, 'Q', {100, 200, 340, 175}), (Placement{60, 70, 340, 175}));
 }
 
 }  // namespace

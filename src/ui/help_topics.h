@@ -4,8 +4,8 @@
 
 namespace karteo {
 
-// Help topic numbers that the windows of the program shell name; each is one page of the
-// help directory (help/<number>.html).
+// Help topic numbers that the windows name; each is one page of the help directory
+// (help/<number>.html).
 inline constexpr int kHelpContents = 0;
 inline constexpr int kHelpLearningWindow = 20001;
 inline constexpr int kHelpNewCardFile = 20048;

@@ -1,4 +1,4 @@
-#include "app/qt_screen.h"
+#include "ui/qt_screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "app/qt_status_line.h"
+#include "ui/qt_status_line.h"
 
 #include <QFontMetrics>
 

@@ -1,4 +1,4 @@
-#include "platform/learning_shortcuts.h"
+#include "learning/learning_shortcuts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "app/qt_window_frame.h"
+#include "ui/qt_window_frame.h"
 
 #include <QWidget>
 
-#include "app/qt_screen.h"
+#include "ui/qt_screen.h"
 
 namespace karteo {
 

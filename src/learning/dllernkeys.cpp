@@ -1,4 +1,4 @@
-#include "app/dllernkeys.h"
+#include "learning/dllernkeys.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
+#include "learning/learning_shortcuts.h"
 #include "platform/dialogs.h"
-#include "platform/learning_shortcuts.h"
 
 class QKeySequenceEdit;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "hypertext/link_navigation.h"
+#include "learning/link_navigation.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "card_file_builder.h"
+#include "hypertext/card_file_builder.h"
 #include "learning/card_selection.h"
 #include "platform/ini_file.h"
 #include "storage/index_build.h"

@@ -1,4 +1,4 @@
-#include "learning/history_rows.h"
+#include "cards/history_rows.h"
 
 #include <gtest/gtest.h>
 
