@@ -414,6 +414,23 @@ TEST_F(LearningSessionTest, ClosingWritesPositionsAndMethod) {
   EXPECT_EQ(settings.ReadString("rowlearn", "checked", ""), "1");
 }
 
+// The first sequence call of a session takes the position stored in the card file
+// settings when the method is switched on, even after "Bei Reihenfolge zum Anfang gehen".
+TEST_F(LearningSessionTest, SwitchingToTheSequenceStartsAtTheStoredPosition) {
+  extraSettings = {{{"ROW", "Pos"}, "3"}};
+  Start(Unworked(12));
+  const int stored = session->CurrentRecord() == 8 ? 9 : 8;
+  IniFile settings(file.settingsPath);
+  settings.WriteInteger("ROW", "Pos", stored);
+  session->RestartSequence();
+  session->SetSequenceMethod(true, settings);
+
+  Judge(true);
+
+  EXPECT_EQ(session->CurrentRecord(), stored);
+  EXPECT_EQ(selection->display.caption, "Lernsteuerung nach Reihenfolge");
+}
+
 struct TurnCase {
   bool inverse;
   int shownSide;
