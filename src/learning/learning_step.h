@@ -87,7 +87,8 @@ class LearningSession {
   // method are written, and the companion windows close.
   void Close(IniFile& settings);
 
-  // One learning step with the given state.
+  // One learning step with the given state; a number outside the seven states freezes the
+  // session.
   StepOutcome Step(LearningState state);
 
   // "Weiß ich" / "Lerne ich" from any of their buttons, menus and keys. judgementLock is the
@@ -195,10 +196,12 @@ class LearningSession {
   void UpdateStatus();
   int ValidRecordOr2(int record) const;
   int FindCardRecord(long id) const;
-  // Tells every registered companion, in the order of registration.
+  // Tells every registered companion, in the order of registration. A companion may
+  // unregister while it is told (a window that closes with the session).
   template <typename Notice>
   void Notify(Notice notice) {
-    for (LearningCompanion* companion : companions_) notice(*companion);
+    const std::vector<LearningCompanion*> listeners = companions_;
+    for (LearningCompanion* companion : listeners) notice(*companion);
   }
 
   CardFile& file_;
