@@ -158,6 +158,11 @@ void CardSelection::SetTimeLock(bool on) {
 
 void CardSelection::RestartSequence() { state.sequencePosition = 2; }
 
+void CardSelection::SetSequenceMethod(bool sequence, long storedSequencePosition) {
+  state.sequenceMethod = sequence;
+  settings.sequencePosition = storedSequencePosition;
+}
+
 void CardSelection::SavePositions(IniFile& settingsFile) const {
   settingsFile.WriteInteger("CHK", "rpos", state.checkPosition);
   settingsFile.WriteInteger("ROW", "Pos", state.sequencePosition - 1);
@@ -367,7 +372,7 @@ CardSelection::SequenceOutcome CardSelection::SequenceChoice(std::uint32_t now) 
   }
   if (state.weightZeroCount == 0) state.errorRepetition = false;
   if (state.firstSequenceCall) {
-    state.sequencePosition = LoadSequencePosition(IniFile(file_.settingsPath));
+    state.sequencePosition = settings.sequencePosition;
     state.firstSequenceCall = false;
   }
   display.caption = "Lernsteuerung nach Reihenfolge";

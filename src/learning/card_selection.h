@@ -76,6 +76,9 @@ class CardSelection {
   void SetTimeLock(bool on);
   // "Bei Reihenfolge zum Anfang gehen": the sequence starts again at the first card.
   void RestartSequence();
+  // Switches between the standard and the sequence method. The sequence position stored in
+  // the card file settings by then is where the method's first choice of the session starts.
+  void SetSequenceMethod(bool sequence, long storedSequencePosition);
   // Writes CHK/rpos and ROW/Pos (the sequence position minus 1) on closing.
   void SavePositions(IniFile& settings) const;
 

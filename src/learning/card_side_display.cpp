@@ -10,13 +10,13 @@ namespace {
 // Applies the attachment pages in the order the learner expects them to win: a picture
 // brought to the front is covered by a video brought to the front, which is covered by a
 // text brought to the front.
-void PlaceAttachments(SideDisplayPlan& plan, int side) {
+void PlaceAttachments(SideDisplayPlan& plan, CardSide side) {
   const SideMedia& media = plan.media;
   if (!media.picture.empty() && media.showPicture) plan.activePage = kPagePicture;
   if (!media.video.empty()) {
     if (media.showVideo) plan.activePage = kPageVideo;
     // The front plays only while its video is on screen; the back always plays its video.
-    plan.playVideo = side == 1 || plan.activePage == kPageVideo;
+    plan.playVideo = side == CardSide::kBack || plan.activePage == kPageVideo;
   }
   if (!media.text.empty() && media.showText) plan.activePage = kPageRichText;
 }
@@ -41,9 +41,10 @@ bool PageIsShown(const SideDisplayPlan& plan, int page) {
 
 }  // namespace
 
-std::string StatusLinePrefix(int side, bool inverse, bool navigation) {
+std::string StatusLinePrefix(CardSide side, bool inverse, bool navigation) {
   if (navigation) return "Linkmap Pos. ";
-  std::string prefix = side == 0 ? "Frageseite Übungskarte " : "Antwortseite Übungskarte ";
+  std::string prefix =
+      side == CardSide::kFront ? "Frageseite Übungskarte " : "Antwortseite Übungskarte ";
   if (inverse) prefix += "(invers) ";
   prefix += "Pos. ";
   return prefix;
@@ -53,8 +54,8 @@ SideDisplayPlan PlanSideDisplay(const SideDisplayRequest& request, const CardMed
                                 const DisplayDefaults& defaults) {
   SideDisplayPlan plan;
   plan.side = request.requestedSide;
-  if (request.inverse && !request.navigation) plan.side = 1 - request.requestedSide;
-  const bool front = plan.side == 0;
+  if (request.inverse && !request.navigation) plan.side = Opposite(request.requestedSide);
+  const bool front = plan.side == CardSide::kFront;
 
   plan.statusLine = StatusLinePrefix(plan.side, request.inverse, request.navigation) + " - " +
                     std::to_string(request.record - 1);
@@ -101,9 +102,9 @@ SideDisplayPlan PlanSideDisplay(const SideDisplayRequest& request, const CardMed
   return plan;
 }
 
-PictureOffset PicturePosition(Size frame, Size picture, bool align, int side) {
+PictureOffset PicturePosition(Size frame, Size picture, bool align, CardSide side) {
   if (!align) return {0, 0};
-  const int tolerance = side == 0 ? 2 : 20;
+  const int tolerance = side == CardSide::kFront ? 2 : 20;
   auto offset = [tolerance](int difference) {
     return difference <= tolerance ? 1 : difference / 2;
   };

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cards/media_directives.h"
+#include "learning/card_side.h"
 #include "platform/geometry.h"
 #include "storage/card_file.h"
 
@@ -20,7 +21,7 @@ enum DisplayPage : int {
 
 // What the learning window knows when it is asked to show one side of its current card.
 struct SideDisplayRequest {
-  int requestedSide = 0;  // 0 front, 1 back, before the inverse swap
+  CardSide requestedSide = CardSide::kFront;  // before the inverse swap
   bool inverse = false;
   bool navigation = false;  // the card counts as a navigation card for this display
   bool typingMode = false;
@@ -35,7 +36,7 @@ struct SideDisplayRequest {
 // How the window puts the side on its pages. Card texts stay Windows-1252, the status line
 // is the program's own UTF-8 text.
 struct SideDisplayPlan {
-  int side = 0;  // the side actually shown
+  CardSide side = CardSide::kFront;  // the side actually shown
   std::string statusLine;
   std::string text;  // for RichEditTextKarte and the hypertext page
   FontSetting font;  // the text page, the paint box and the canvas
@@ -55,7 +56,7 @@ struct SideDisplayPlan {
 };
 
 // "Frageseite Übungskarte Pos. " and its answer, inverse and navigation forms.
-std::string StatusLinePrefix(int side, bool inverse, bool navigation);
+std::string StatusLinePrefix(CardSide side, bool inverse, bool navigation);
 
 // Decides pages, texts, fonts and attachments for one side of the current card.
 SideDisplayPlan PlanSideDisplay(const SideDisplayRequest& request, const CardMedia& media,
@@ -69,6 +70,6 @@ struct PictureOffset {
 
 // Top left corner of a picture on the picture page: the origin, or centred when aligned (a
 // difference of at most 2 on the front or 20 on the back gives 1).
-PictureOffset PicturePosition(Size frame, Size picture, bool align, int side);
+PictureOffset PicturePosition(Size frame, Size picture, bool align, CardSide side);
 
 }  // namespace karteo

@@ -39,7 +39,7 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
 
 }  // namespace
 
-TF_frage::TF_frage(QWidget* parent) : QDialog(parent, Qt::Tool) {
+TF_frage::TF_frage(QWidget* parent) : QDialog(parent, Qt::Tool), result_(QueryAnswer::kShow) {
   setObjectName("F_frage");
   setWindowTitle(QString::fromUtf8("Kartenabfrage nach Link"));
   setModal(true);
@@ -76,17 +76,17 @@ TF_frage::TF_frage(QWidget* parent) : QDialog(parent, Qt::Tool) {
                                  QStyle::SP_BrowserReload);
 
   for (QAction* action : {weiss, MWeiss}) {
-    connect(action, &QAction::triggered, this, [this] { Answer(kQueryKnown); });
+    connect(action, &QAction::triggered, this, [this] { Answer(QueryAnswer::kKnown); });
   }
   for (QAction* action : {lern, MLern}) {
-    connect(action, &QAction::triggered, this, [this] { Answer(kQueryNotKnown); });
+    connect(action, &QAction::triggered, this, [this] { Answer(QueryAnswer::kNotKnown); });
   }
   for (QAction* action : {cancel, MCancel}) {
-    connect(action, &QAction::triggered, this, [this] { Answer(kQueryShow); });
+    connect(action, &QAction::triggered, this, [this] { Answer(QueryAnswer::kShow); });
   }
-  connect(known, &QToolButton::clicked, this, [this] { Answer(kQueryKnown); });
-  connect(notKnown, &QToolButton::clicked, this, [this] { Answer(kQueryNotKnown); });
-  connect(turn, &QToolButton::clicked, this, [this] { Answer(kQueryShow); });
+  connect(known, &QToolButton::clicked, this, [this] { Answer(QueryAnswer::kKnown); });
+  connect(notKnown, &QToolButton::clicked, this, [this] { Answer(QueryAnswer::kNotKnown); });
+  connect(turn, &QToolButton::clicked, this, [this] { Answer(QueryAnswer::kShow); });
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(known);
@@ -103,12 +103,12 @@ void TF_frage::SetShortcuts(int turn, int know, int learn) {
   MLern->setShortcuts(ShortcutToKeySequences(learn));
 }
 
-int TF_frage::Ask() {
+QueryAnswer TF_frage::Ask() {
   exec();
   return result_;
 }
 
-void TF_frage::Answer(int result) {
+void TF_frage::Answer(QueryAnswer result) {
   result_ = result;
   accept();
 }
@@ -124,7 +124,7 @@ void TF_frage::setVisible(bool visible) {
 }
 
 void TF_frage::showEvent(QShowEvent* event) {
-  result_ = kQueryShow;
+  result_ = QueryAnswer::kShow;
   QDialog::showEvent(event);
 }
 

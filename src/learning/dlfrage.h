@@ -9,9 +9,11 @@ class QToolButton;
 
 namespace karteo {
 
+enum class QueryAnswer : int;
+
 // "Kartenabfrage nach Link": asks the learner to judge the card a link leaves before the link
-// is followed. Its answer is 1 (known), 0 (not known) or 2 (show the answer; also when the
-// window is closed otherwise).
+// is followed. Its answer is known, not known or show the answer (also when the window is
+// closed otherwise).
 class TF_frage : public QDialog {
   Q_OBJECT
 
@@ -21,8 +23,8 @@ class TF_frage : public QDialog {
   // The card file settings, where the window keeps its place (POS xQ, yQ).
   void SetSettingsPath(std::string settingsPath) { settingsPath_ = std::move(settingsPath); }
   // Shows the window modally and returns its answer.
-  int Ask();
-  int Result() const { return result_; }
+  QueryAnswer Ask();
+  QueryAnswer Result() const { return result_; }
 
   // The key items take the learning window's keys of turning, known and not known.
   void SetShortcuts(int turn, int know, int learn);
@@ -41,10 +43,10 @@ class TF_frage : public QDialog {
   void done(int result) override;
 
  private:
-  void Answer(int result);
+  void Answer(QueryAnswer result);
 
   std::string settingsPath_;
-  int result_ = 2;
+  QueryAnswer result_;
 };
 
 }  // namespace karteo

@@ -1,5 +1,6 @@
 #include "learning/learning_step.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -29,20 +30,20 @@ LearningSession::LearningSession(CardFile& file, CardSelection& selection, const
 
 void LearningSession::Open(const IniFile& settings, long homeCardId, long visualOverviewId,
                            std::optional<long> handoverCardId) {
-  ready = false;
-  inverse = false;
-  typingMode = false;
+  ready_ = false;
+  inverse_ = false;
+  typingMode_ = false;
   timeError_ = false;
-  closeRequest = false;
+  closeRequest_ = false;
   linkJudgement_ = false;
   navigationDisplay_ = false;
-  videoPageChosen = false;
-  choiceErrorPending = false;
-  typingFinished = false;
-  linkReturnChoice = 0;
-  linkReturnTyping = 0;
-  shownSide = 0;
-  requestedSide = 0;
+  videoPageChosen_ = false;
+  choiceErrorPending_ = false;
+  typingFinished_ = false;
+  linkReturnChoice_ = 0;
+  linkReturnTyping_ = 0;
+  shownSide_ = CardSide::kFront;
+  requestedSide_ = CardSide::kFront;
   lastJudged_ = 0;
   linkTarget_ = 0;
   request_ = CardRequest::kNone;
@@ -63,17 +64,23 @@ void LearningSession::Open(const IniFile& settings, long homeCardId, long visual
 
   current_ = 2;
   file_.cards.GoTo(current_);
+  Notify([](LearningCompanion& companion) { companion.SessionOpened(); });
 }
 
-void LearningSession::Close(IniFile& settings) const {
+void LearningSession::Close(IniFile& settings) {
+  ready_ = false;
   selection_.SavePositions(settings);
   settings.WriteString("rowlearn", "checked", selection_.state.sequenceMethod ? "1" : "0");
+  Notify([](LearningCompanion& companion) { companion.SessionClosed(); });
+  comparisonOpen_ = false;
+  choiceOpen_ = false;
+  typingMode_ = false;
 }
 
-StepOutcome LearningSession::Step(int state) {
+StepOutcome LearningSession::Step(LearningState state) {
   StepOutcome outcome;
   linkJudgement_ = false;
-  ready = false;
+  ready_ = false;
   if (timeError_) return outcome;
   const std::uint32_t previousNow = now_;
   now_ = clock_.Now();
@@ -83,10 +90,10 @@ StepOutcome LearningSession::Step(int state) {
     timeError_ = true;
     return outcome;
   }
-  if (companions.StatisticsVisible()) LearningCompanions::Run(companions.clearStatisticsPosition);
+  Notify([](LearningCompanion& companion) { companion.StepStarted(); });
 
   if (handover_) {
-    const int record = locator != nullptr ? locator->FindCardRecord(*handover_) : 0;
+    const int record = FindCardRecord(*handover_);
     handover_.reset();
     current_ = ValidRecordOr2(record);
     navigationDisplay_ = false;
@@ -95,22 +102,25 @@ StepOutcome LearningSession::Step(int state) {
   }
 
   switch (state) {
-    case kStepShowAgain:
+    case LearningState::kShowAgain:
       navigationDisplay_ = false;
       ShowCurrentCard(outcome, false);
       return outcome;
-    case kStepLinkKnown:
-    case kStepLinkNotKnown:
-    case kStepLinkOnly:
-      state = state == kStepLinkKnown ? kStepKnown
-                                      : (state == kStepLinkNotKnown ? kStepNotKnown : kStepChoose);
+    case LearningState::kLinkKnown:
+    case LearningState::kLinkNotKnown:
+    case LearningState::kLinkOnly:
+      state = state == LearningState::kLinkKnown
+                  ? LearningState::kKnown
+                  : (state == LearningState::kLinkNotKnown ? LearningState::kNotKnown
+                                                           : LearningState::kChoose);
       linkJudgement_ = true;
       break;
-    case kStepNotKnown:
-    case kStepKnown:
-    case kStepChoose:
+    case LearningState::kNotKnown:
+    case LearningState::kKnown:
+    case LearningState::kChoose:
       break;
     default:
+      // A number outside the seven states cast in from elsewhere: the session stops.
       timeError_ = true;
       return outcome;
   }
@@ -120,21 +130,21 @@ StepOutcome LearningSession::Step(int state) {
   return outcome;
 }
 
-void LearningSession::EvaluateJudgement(int state, StepOutcome& outcome) {
+void LearningSession::EvaluateJudgement(LearningState state, StepOutcome& outcome) {
   TTbo2& cards = file_.cards;
   if (IsNavigationCard(cards, current_)) return;
-  const bool known = state == kStepKnown;
+  const bool known = state == LearningState::kKnown;
   if (selection_.state.overlearning && known) {
     const CardHistory history = ReadCardHistory(cards, current_);
     // "Known" for a card that was not yet due only confirms what its history says.
     if (history.score > 0 && history.NewestTime() != 0) {
       selection_.state.overlearning = false;
-      if (companions.StatisticsVisible()) LearningCompanions::Run(companions.refreshStatistics);
+      Notify([](LearningCompanion& companion) { companion.KnownConfirmed(); });
       return;
     }
   }
   const std::uint32_t seconds = SecondsOnCard(now_, previousStep_);
-  if (state == kStepChoose) return;
+  if (state == LearningState::kChoose) return;
   const CardView card(cards, current_);
   if (IsEndMarkerId(card.Id())) return;
 
@@ -146,9 +156,7 @@ void LearningSession::EvaluateJudgement(int state, StepOutcome& outcome) {
                                                    selection_.state.weightZeroCount, dialogs_);
     lastJudged_ = current_;
     weightZeroBeforeJudgement_ = weightZeroBefore;
-    if (companions.StatisticsVisible() && companions.statisticsJudged) {
-      companions.statisticsJudged(result);
-    }
+    Notify([&result](LearningCompanion& companion) { companion.Judged(result); });
     selection_.UpdatePositionIndex(current_, std::string(CardView(cards, current_).Id()),
                                    result.newRetention, result.oldRetention);
   } catch (const std::exception&) {
@@ -163,17 +171,17 @@ void LearningSession::ChooseCard(StepOutcome& outcome) {
     selection_.display.caption = kHyperlinkCaption;
 
   if (linkJudgement_) {
-    linkReturnTyping = companions.TypingWindowOpen() ? 1 : 0;
-    linkReturnChoice = companions.ChoiceWindowOpen() ? 1 : 0;
+    linkReturnTyping_ = CompanionOpen(CompanionWindow::kTyping) ? 1 : 0;
+    linkReturnChoice_ = CompanionOpen(CompanionWindow::kChoice) ? 1 : 0;
     current_ = ValidRecordOr2(linkTarget_);
   } else if (request_ == CardRequest::kHome || request_ == CardRequest::kVisualOverview) {
     const long id = request_ == CardRequest::kHome ? homeCardId_ : visualOverviewId_;
-    current_ = ValidRecordOr2(locator != nullptr ? locator->FindCardRecord(id) : 0);
+    current_ = ValidRecordOr2(FindCardRecord(id));
     navigationDisplay_ = true;
   } else if (request_ == CardRequest::kBack) {
-    long id = locator != nullptr ? locator->TakeBackTarget() : 0;
+    long id = locator_ != nullptr ? locator_->TakeBackTarget() : 0;
     if (id <= 0) id = homeCardId_;
-    current_ = ValidRecordOr2(locator != nullptr ? locator->FindCardRecord(id) : 0);
+    current_ = ValidRecordOr2(FindCardRecord(id));
     navigationDisplay_ = IsNavigationCard(file_.cards, current_);
   } else {
     try {
@@ -182,7 +190,7 @@ void LearningSession::ChooseCard(StepOutcome& outcome) {
       checkingRan = choice.checkingRan;
       if (choice.sessionEnded) {
         outcome.sessionEnded = true;
-        closeRequest = true;
+        closeRequest_ = true;
       }
     } catch (const std::exception&) {
       dialogs_.ErrorBox("Exceptionfehler beim Kartensuche in Karteifach");
@@ -221,11 +229,8 @@ void LearningSession::ShowCurrentCard(StepOutcome& outcome, bool checkingRan) {
   }
   UpdateStatus();
 
-  if (companions.choiceCardShown && companions.ChoiceWindowOpen()) {
-    companions.choiceCardShown(navigation);
-  }
-  ready = true;
-  LearningCompanions::Run(companions.comparisonClearInput);
+  ready_ = true;
+  Notify([navigation](LearningCompanion& companion) { companion.CardShown(navigation); });
   outcome.displayed = true;
 }
 
@@ -259,29 +264,29 @@ void LearningSession::UpdateStatus() {
 StepOutcome LearningSession::Judge(bool known, bool& judgementLock) {
   StepOutcome outcome;
   if (judgementLock) return outcome;
-  if (choiceErrorPending) {
+  if (choiceErrorPending_) {
     dialogs_.Message("\nBitte benutzen Sie\nden Button <Lerne ich>\ndes Auswahlantwortfensters",
                      20);
     return outcome;
   }
-  if (companions.TypingWindowOpen() && !IsNavigationCard(file_.cards, current_) &&
-      !typingFinished) {
+  if (CompanionOpen(CompanionWindow::kTyping) && !IsNavigationCard(file_.cards, current_) &&
+      !typingFinished_) {
     dialogs_.Message("\nBei Tastaturtraining geht das nicht.");
     return outcome;
   }
-  typingFinished = false;
+  typingFinished_ = false;
   linkJudgement_ = false;
   // An answer window that judged a card reached by a link sends the learner back along it.
   const int linkReturn = known ? 2 : 3;
-  if (linkReturnTyping == linkReturn || linkReturnChoice == linkReturn) {
-    if (runBack) runBack();
+  if (linkReturnTyping_ == linkReturn || linkReturnChoice_ == linkReturn) {
+    if (runBack_) runBack_();
     return outcome;
   }
-  LearningCompanions::Run(companions.comparisonClearInput);
-  outcome = Step(known ? kStepKnown : kStepNotKnown);
+  Notify([](LearningCompanion& companion) { companion.JudgementStarted(); });
+  outcome = Step(known ? LearningState::kKnown : LearningState::kNotKnown);
   judgementLock = true;
-  if (!known) choiceErrorPending = false;
-  if (comparisonOpen) LearningCompanions::Run(companions.comparisonResetStatus);
+  if (!known) choiceErrorPending_ = false;
+  AnnounceSideChange();
   return outcome;
 }
 
@@ -294,25 +299,25 @@ StepOutcome LearningSession::Undo() {
   if (selection_.state.presentedCount > 0) --selection_.state.presentedCount;
   UndoLastJudgement(file_.cards, current_);
   file_.changed = true;
-  StepOutcome outcome = Step(kStepShowAgain);
+  StepOutcome outcome = Step(LearningState::kShowAgain);
   outcome.judged = true;
   return outcome;
 }
 
-std::optional<int> LearningSession::TurnRequest() const {
-  if (!ready) return std::nullopt;
-  const int target = shownSide == 1 ? 0 : 1;
-  return inverse && !navigationDisplay_ ? 1 - target : target;
+std::optional<CardSide> LearningSession::TurnRequest() const {
+  if (!ready_) return std::nullopt;
+  const CardSide target = Opposite(shownSide_);
+  return inverse_ && !navigationDisplay_ ? Opposite(target) : target;
 }
 
-std::optional<int> LearningSession::SwapSides() {
-  inverse = !inverse;
+std::optional<CardSide> LearningSession::SwapSides() {
+  inverse_ = !inverse_;
   if (navigationDisplay_) return std::nullopt;
   return TurnRequest();
 }
 
 void LearningSession::SetSequenceMethod(bool sequence, IniFile& settings) {
-  selection_.state.sequenceMethod = sequence;
+  selection_.SetSequenceMethod(sequence, LoadSequencePosition(settings));
   settings.WriteString("rowlearn", "checked", sequence ? "1" : "0");
 }
 
@@ -333,9 +338,89 @@ bool LearningSession::Tick() {
     std::snprintf(text, sizeof text, "%02ld:%02ld", elapsed / 60, elapsed % 60);
     display_.elapsed = text;
   }
-  if (!closeRequest) return false;
-  closeRequest = false;
+  if (!closeRequest_) return false;
+  closeRequest_ = false;
   return true;
+}
+
+void LearningSession::Register(LearningCompanion& companion) {
+  if (std::find(companions_.begin(), companions_.end(), &companion) == companions_.end()) {
+    companions_.push_back(&companion);
+  }
+}
+
+void LearningSession::Unregister(LearningCompanion& companion) {
+  companions_.erase(std::remove(companions_.begin(), companions_.end(), &companion),
+                    companions_.end());
+}
+
+bool LearningSession::HasCompanion(CompanionWindow window) const {
+  return std::any_of(
+      companions_.begin(), companions_.end(),
+      [window](const LearningCompanion* companion) { return companion->Is(window); });
+}
+
+bool LearningSession::CompanionOpen(CompanionWindow window) const {
+  return std::any_of(companions_.begin(), companions_.end(),
+                     [window](const LearningCompanion* companion) {
+                       return companion->Is(window) && companion->IsOpen();
+                     });
+}
+
+bool LearningSession::ShowCompanion(CompanionWindow window) {
+  if (!HasCompanion(window)) return false;
+  if (window == CompanionWindow::kComparison) comparisonOpen_ = true;
+  if (window == CompanionWindow::kChoice) choiceOpen_ = true;
+  if (window == CompanionWindow::kTyping) typingMode_ = true;
+  Notify([window](LearningCompanion& companion) {
+    if (companion.Is(window)) companion.ShowWindow();
+  });
+  return true;
+}
+
+void LearningSession::CloseCompanion(CompanionWindow window) {
+  if (window == CompanionWindow::kComparison) comparisonOpen_ = false;
+  if (window == CompanionWindow::kChoice) choiceOpen_ = false;
+  Notify([window](LearningCompanion& companion) {
+    if (companion.Is(window)) companion.CloseWindow();
+  });
+}
+
+void LearningSession::LeaveByNavigation() {
+  Notify([](LearningCompanion& companion) { companion.NavigationStarted(); });
+}
+
+void LearningSession::AnnounceSideStyle(const FontSetting& font, Colour page) {
+  Notify([&font, page](LearningCompanion& companion) { companion.SideStyle(font, page); });
+}
+
+void LearningSession::AnnounceTypingTemplate() {
+  Notify([](LearningCompanion& companion) { companion.TypingTemplateShown(); });
+}
+
+void LearningSession::AnnounceSideChange() {
+  Notify([](LearningCompanion& companion) { companion.SideChanged(); });
+}
+
+bool LearningSession::CompanionTookFocus() {
+  return std::any_of(companions_.begin(), companions_.end(),
+                     [](LearningCompanion* companion) { return companion->TakeFocus(); });
+}
+
+void LearningSession::TickCompanions() {
+  Notify([](LearningCompanion& companion) { companion.Tick(); });
+}
+
+int LearningSession::LinkReturn(CompanionWindow window) const {
+  return window == CompanionWindow::kTyping ? linkReturnTyping_ : linkReturnChoice_;
+}
+
+void LearningSession::SetLinkReturn(CompanionWindow window, int state) {
+  (window == CompanionWindow::kTyping ? linkReturnTyping_ : linkReturnChoice_) = state;
+}
+
+int LearningSession::FindCardRecord(long id) const {
+  return locator_ != nullptr ? locator_->FindCardRecord(id) : 0;
 }
 
 int LearningSession::ValidRecordOr2(int record) const {

@@ -4,9 +4,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "learning/card_selection.h"
+#include "learning/card_side.h"
 #include "learning/history.h"
+#include "learning/learning_companion.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
@@ -15,15 +18,16 @@
 
 namespace karteo {
 
-// The states of a learning step: what is judged and where the next card comes from.
-enum LearningState : int {
-  kStepNotKnown = 0,      // judge not known, then choose
-  kStepKnown = 1,         // judge known, then choose
-  kStepChoose = 2,        // no judgement, choose
-  kStepShowAgain = 3,     // no judgement, show the current card again (undo)
-  kStepLinkKnown = 4,     // judge known, then go to the link target
-  kStepLinkNotKnown = 5,  // judge not known, then go to the link target
-  kStepLinkOnly = 6,      // no judgement, go to the link target
+// The states of a learning step: what is judged and where the next card comes from. The
+// numbers are the ones the learning window's handlers are documented with.
+enum class LearningState : int {
+  kNotKnown = 0,      // judge not known, then choose
+  kKnown = 1,         // judge known, then choose
+  kChoose = 2,        // no judgement, choose
+  kShowAgain = 3,     // no judgement, show the current card again (undo)
+  kLinkKnown = 4,     // judge known, then go to the link target
+  kLinkNotKnown = 5,  // judge not known, then go to the link target
+  kLinkOnly = 6,      // no judgement, go to the link target
 };
 
 // A card that navigation asked for instead of the next choice.
@@ -38,50 +42,6 @@ class CardLocator {
   virtual int FindCardRecord(long id) = 0;
   // The ID in the back stack's top slot, removed from it; 0 when the stack is empty.
   virtual long TakeBackTarget() = 0;
-};
-
-// The windows that accompany a learning session: the per-card statistics view and the answer
-// windows. Each window fills in its hooks when it exists; an unset hook means the window is
-// not there, and the learning session goes on without it.
-struct LearningCompanions {
-  // Showing and closing them (the learning window's buttons and its opening and closing).
-  std::function<void()> showStatistics;
-  std::function<void()> showComparison;
-  std::function<void()> showChoice;
-  std::function<void()> showTyping;
-  std::function<void()> closeComparison;
-  std::function<void()> closeChoice;
-  // Closes every one of them that is open, and the media player.
-  std::function<void()> closeAll;
-
-  std::function<bool()> statisticsVisible;
-  std::function<void()> clearStatisticsPosition;
-  std::function<void()> refreshStatistics;
-  // A judgement was evaluated while the statistics view is visible.
-  std::function<void(const JudgementResult&)> statisticsJudged;
-  std::function<bool()> choiceWindowOpen;
-  // The choice window shows the new card; disabled for a navigation card.
-  std::function<void(bool navigation)> choiceCardShown;
-  std::function<bool()> typingWindowOpen;
-  std::function<void()> typingClearInput;
-  std::function<void()> comparisonClearInput;
-  // The comparison input takes the font and page colour of the side the learner answers.
-  std::function<void(const FontSetting& font, Colour page)> comparisonSetStyle;
-  // The typing window takes the shown front side as its template and is refreshed.
-  std::function<void()> typingPrepare;
-  // The 200 ms tick: the typing window takes the focus it asked for (true: it did, and the
-  // tick ends there), and its speed line follows a running exercise.
-  std::function<bool()> typingTakeFocus;
-  std::function<void()> typingUpdateSpeed;
-  // The comparison window's status line back to its neutral state, focus into its input.
-  std::function<void()> comparisonResetStatus;
-
-  bool StatisticsVisible() const { return statisticsVisible && statisticsVisible(); }
-  bool ChoiceWindowOpen() const { return choiceWindowOpen && choiceWindowOpen(); }
-  bool TypingWindowOpen() const { return typingWindowOpen && typingWindowOpen(); }
-  static void Run(const std::function<void()>& hook) {
-    if (hook) hook();
-  }
 };
 
 // What the learning window shows in its own fields besides the selection texts.
@@ -120,14 +80,16 @@ class LearningSession {
   LearningSession(CardFile& file, CardSelection& selection, const Clock& clock, Dialogs& dialogs);
 
   // Opening the window: resets the session, loads the selection settings, and (unless the
-  // editor handed a card over) requests the home card. The first step (kStepChoose) follows.
+  // editor handed a card over) requests the home card. The first step (kChoose) follows.
   void Open(const IniFile& settings, long homeCardId, long visualOverviewId,
             std::optional<long> handoverCardId);
-  // Closing the window: writes the check and sequence positions and the method.
-  void Close(IniFile& settings) const;
+  // Closing the window: no card is ready any more, the check and sequence positions and the
+  // method are written, and the companion windows close.
+  void Close(IniFile& settings);
 
-  // One learning step with the given state (LearningState; other values freeze the session).
-  StepOutcome Step(int state);
+  // One learning step with the given state; a number outside the seven states freezes the
+  // session.
+  StepOutcome Step(LearningState state);
 
   // "Weiß ich" / "Lerne ich" from any of their buttons, menus and keys. judgementLock is the
   // program-wide lock that the main window's timer clears.
@@ -137,11 +99,18 @@ class LearningSession {
 
   // The side argument for the display that turns the card: the back if the front is shown
   // and vice versa, swapped in inverse mode. Nothing while no card is ready.
-  std::optional<int> TurnRequest() const;
+  std::optional<CardSide> TurnRequest() const;
   // Toggles inverse mode; the requested side to show then, or nothing for a navigation card.
-  std::optional<int> SwapSides();
+  std::optional<CardSide> SwapSides();
 
-  // Options written to the card file settings at once.
+  // The display asked for a side (before the inverse swap) and showed one.
+  void SideRequested(CardSide side) { requestedSide_ = side; }
+  void SideShown(CardSide side) { shownSide_ = side; }
+  // The learner chose the video page: the next display of the side stays on it.
+  void ChooseVideoPage(bool chosen) { videoPageChosen_ = chosen; }
+
+  // Options written to the card file settings at once. Switching to the sequence method
+  // takes the sequence position stored there for the method's first choice.
   void SetSequenceMethod(bool sequence, IniFile& settings);
   void SetFewNewCards(bool on, IniFile& settings);
   void SetTimeLock(bool on);
@@ -149,33 +118,61 @@ class LearningSession {
 
   // The 200 ms tick: the practice time; true when a close was requested (and clears it).
   bool Tick();
+  // The window closes at the next tick.
+  void RequestClose() { closeRequest_ = true; }
 
-  // Navigation: the card a link leads to (a record number), and requests for the next step.
+  // Navigation: where requests lead, the card a link leads to (a record number), and
+  // requests for the next step.
+  void SetLocator(CardLocator& locator) { locator_ = &locator; }
   void SetLinkTarget(int record) { linkTarget_ = record; }
   void Request(CardRequest request) { request_ = request; }
   void ClearRequest() { request_ = CardRequest::kNone; }
   CardRequest PendingRequest() const { return request_; }
+  // A link, the home or the back button is about to leave the card.
+  void LeaveByNavigation();
   // The back action that a judgement runs when an answer window judged a link return.
-  std::function<void()> runBack;
+  void SetBackAction(std::function<void()> back) { runBack_ = std::move(back); }
 
-  CardLocator* locator = nullptr;
-  LearningCompanions companions;
+  // The companion windows. Several may be registered; each hears every notice in the order
+  // of registration. A companion unregisters before it goes away.
+  void Register(LearningCompanion& companion);
+  void Unregister(LearningCompanion& companion);
+  bool HasCompanion(CompanionWindow window) const;
+  bool CompanionOpen(CompanionWindow window) const;
+  // Shows and closes a companion window from the learning window's buttons; Show does
+  // nothing (false) when no such window is registered.
+  bool ShowCompanion(CompanionWindow window);
+  void CloseCompanion(CompanionWindow window);
+  // The display passes on what companion windows take from it.
+  void AnnounceSideStyle(const FontSetting& font, Colour page);
+  void AnnounceTypingTemplate();
+  // The other side of the card came up, or a new card after a judgement.
+  void AnnounceSideChange();
+  // The 200 ms tick for the companions: true when one of them took the focus (the tick ends
+  // there); TickCompanions then lets them follow a running exercise.
+  bool CompanionTookFocus();
+  void TickCompanions();
 
-  // Session state the window and the answer windows read and set.
-  bool ready = false;
-  int shownSide = 0;
-  int requestedSide = 0;
-  bool inverse = false;
-  bool typingMode = false;
-  bool videoPageChosen = false;
-  bool comparisonOpen = false;
-  bool choiceOpen = false;
-  bool choiceErrorPending = false;  // a wrong choice answer waits for "Lerne ich" there
-  bool typingFinished = false;      // the typing window judged the card complete
-  int linkReturnChoice = 0;         // link return judgement states of the answer windows
-  int linkReturnTyping = 0;
-  bool closeRequest = false;
+  // Reports of the answer windows.
+  // A wrong choice answer waits for "Lerne ich" in the choice window.
+  void ChoiceAnsweredWrongly() { choiceErrorPending_ = true; }
+  // The typing window judged the exercise complete: the card may be judged.
+  void TypingExerciseFinished() { typingFinished_ = true; }
+  bool TypingFinishedReported() const { return typingFinished_; }
+  // The link return judgement state of the choice or the typing window: 0 none, 1 the card
+  // was reached by a link while the window was open, 2 the window judged it known, 3 not known.
+  int LinkReturn(CompanionWindow window) const;
+  void SetLinkReturn(CompanionWindow window, int state);
 
+  bool Ready() const { return ready_; }
+  CardSide ShownSide() const { return shownSide_; }
+  CardSide RequestedSide() const { return requestedSide_; }
+  bool Inverse() const { return inverse_; }
+  // The typing training window was shown from this window: the display prepares its template.
+  bool TypingMode() const { return typingMode_; }
+  bool VideoPageChosen() const { return videoPageChosen_; }
+  bool ComparisonOpen() const { return comparisonOpen_; }
+  bool ChoiceOpen() const { return choiceOpen_; }
   bool TimeError() const { return timeError_; }
   bool LinkJudgement() const { return linkJudgement_; }
   // The card counts as a navigation card for the current display.
@@ -193,11 +190,19 @@ class LearningSession {
  private:
   // Runs the judgement part of a step (B6 to B13); false when the step goes on to the choice
   // without having recorded anything.
-  void EvaluateJudgement(int state, StepOutcome& outcome);
+  void EvaluateJudgement(LearningState state, StepOutcome& outcome);
   void ChooseCard(StepOutcome& outcome);
   void ShowCurrentCard(StepOutcome& outcome, bool checkingRan);
   void UpdateStatus();
   int ValidRecordOr2(int record) const;
+  int FindCardRecord(long id) const;
+  // Tells every registered companion, in the order of registration. A companion may
+  // unregister while it is told (a window that closes with the session).
+  template <typename Notice>
+  void Notify(Notice notice) {
+    const std::vector<LearningCompanion*> listeners = companions_;
+    for (LearningCompanion* companion : listeners) notice(*companion);
+  }
 
   CardFile& file_;
   CardSelection& selection_;
@@ -218,6 +223,24 @@ class LearningSession {
   bool linkJudgement_ = false;
   bool navigationDisplay_ = false;
   bool timeError_ = false;
+
+  CardLocator* locator_ = nullptr;
+  std::function<void()> runBack_;
+  std::vector<LearningCompanion*> companions_;
+
+  bool ready_ = false;
+  CardSide shownSide_ = CardSide::kFront;
+  CardSide requestedSide_ = CardSide::kFront;
+  bool inverse_ = false;
+  bool typingMode_ = false;
+  bool videoPageChosen_ = false;
+  bool comparisonOpen_ = false;
+  bool choiceOpen_ = false;
+  bool choiceErrorPending_ = false;
+  bool typingFinished_ = false;
+  int linkReturnChoice_ = 0;
+  int linkReturnTyping_ = 0;
+  bool closeRequest_ = false;
 
   std::uint32_t now_ = 0;
   std::uint32_t previousStep_ = 0;

@@ -22,10 +22,10 @@ bool LearningLinkNavigation::CurrentIsNavigationCard() const {
   return IsNavigationCard(file_.cards, session_.CurrentRecord());
 }
 
-int LearningLinkNavigation::Ask() {
+QueryAnswer LearningLinkNavigation::Ask() {
   // Without a query window the learner is shown the answer, the one answer that changes
   // nothing in the card's history.
-  return askQuery ? askQuery() : kQueryShow;
+  return askQuery ? askQuery() : QueryAnswer::kShow;
 }
 
 NavigationOutcome LearningLinkNavigation::LinkClick(long target) {
@@ -36,19 +36,19 @@ NavigationOutcome LearningLinkNavigation::LinkClick(long target) {
   if (record == 0) return outcome;
   if (CurrentIsNavigationCard()) {
     session_.SetLinkTarget(record);
-    outcome.step = session_.Step(kStepLinkOnly);
+    outcome.step = session_.Step(LearningState::kLinkOnly);
     return outcome;
   }
   switch (Ask()) {
-    case kQueryKnown:
+    case QueryAnswer::kKnown:
       session_.SetLinkTarget(record);
-      outcome.step = session_.Step(kStepLinkKnown);
+      outcome.step = session_.Step(LearningState::kLinkKnown);
       break;
-    case kQueryNotKnown:
+    case QueryAnswer::kNotKnown:
       session_.SetLinkTarget(record);
-      outcome.step = session_.Step(kStepLinkNotKnown);
+      outcome.step = session_.Step(LearningState::kLinkNotKnown);
       break;
-    default:
+    case QueryAnswer::kShow:
       outcome.turn = true;
       break;
   }
@@ -59,21 +59,20 @@ NavigationOutcome LearningLinkNavigation::GoToRequested(CardRequest request, lon
   NavigationOutcome outcome;
   if (id <= 0) return outcome;
   session_.Request(request);
-  LearningCompanions& companions = session_.companions;
-  const bool typingOpen = companions.TypingWindowOpen();
-  if (typingOpen) LearningCompanions::Run(companions.typingClearInput);
+  const bool typingOpen = session_.CompanionOpen(CompanionWindow::kTyping);
+  session_.LeaveByNavigation();
   if (CurrentIsNavigationCard() || typingOpen) {
-    outcome.step = session_.Step(kStepChoose);
+    outcome.step = session_.Step(LearningState::kChoose);
     return outcome;
   }
   switch (Ask()) {
-    case kQueryKnown:
-      outcome.step = session_.Step(kStepKnown);
+    case QueryAnswer::kKnown:
+      outcome.step = session_.Step(LearningState::kKnown);
       break;
-    case kQueryNotKnown:
-      outcome.step = session_.Step(kStepNotKnown);
+    case QueryAnswer::kNotKnown:
+      outcome.step = session_.Step(LearningState::kNotKnown);
       break;
-    default:
+    case QueryAnswer::kShow:
       // The learner looks at the answer first; the next judgement then leads there.
       outcome.turn = true;
       break;
@@ -104,30 +103,32 @@ NavigationOutcome LearningLinkNavigation::Back() {
   }
 
   session_.Request(CardRequest::kBack);
-  LearningCompanions& companions = session_.companions;
-  const bool typingOpen = companions.TypingWindowOpen();
-  if (typingOpen) LearningCompanions::Run(companions.typingClearInput);
+  const bool typingOpen = session_.CompanionOpen(CompanionWindow::kTyping);
+  session_.LeaveByNavigation();
 
-  int state = kStepChoose;
-  if (!CurrentIsNavigationCard() && !typingOpen && session_.linkReturnChoice <= 1) {
-    const int answer = Ask();
-    if (answer != kQueryKnown && answer != kQueryNotKnown) {
+  LearningState state = LearningState::kChoose;
+  if (!CurrentIsNavigationCard() && !typingOpen &&
+      session_.LinkReturn(CompanionWindow::kChoice) <= 1) {
+    const QueryAnswer answer = Ask();
+    if (answer == QueryAnswer::kShow) {
       outcome.turn = true;
       return outcome;
     }
-    state = answer == kQueryKnown ? kStepKnown : kStepNotKnown;
+    state = answer == QueryAnswer::kKnown ? LearningState::kKnown : LearningState::kNotKnown;
   } else {
     // An answer window that judged the card reached by a link decides the judgement.
-    int* linkReturn = nullptr;
-    if (typingOpen && session_.linkReturnTyping > 1) {
-      linkReturn = &session_.linkReturnTyping;
-    } else if (companions.ChoiceWindowOpen() && session_.linkReturnChoice >= 2) {
-      linkReturn = &session_.linkReturnChoice;
+    std::optional<CompanionWindow> judging;
+    if (typingOpen && session_.LinkReturn(CompanionWindow::kTyping) > 1) {
+      judging = CompanionWindow::kTyping;
+    } else if (session_.CompanionOpen(CompanionWindow::kChoice) &&
+               session_.LinkReturn(CompanionWindow::kChoice) >= 2) {
+      judging = CompanionWindow::kChoice;
     }
-    if (linkReturn != nullptr) {
-      if (*linkReturn != 2 && *linkReturn != 3) return outcome;
-      state = *linkReturn == 2 ? kStepKnown : kStepNotKnown;
-      *linkReturn = 0;
+    if (judging) {
+      const int linkReturn = session_.LinkReturn(*judging);
+      if (linkReturn != 2 && linkReturn != 3) return outcome;
+      state = linkReturn == 2 ? LearningState::kKnown : LearningState::kNotKnown;
+      session_.SetLinkReturn(*judging, 0);
     }
   }
   outcome.step = session_.Step(state);

@@ -12,10 +12,10 @@
 namespace karteo {
 
 // The answers of the query window that judges the card a link leaves.
-enum QueryAnswer : int {
-  kQueryNotKnown = 0,
-  kQueryKnown = 1,
-  kQueryShow = 2,  // turn the card to its answer instead of leaving it
+enum class QueryAnswer : int {
+  kNotKnown = 0,
+  kKnown = 1,
+  kShow = 2,  // turn the card to its answer instead of leaving it
 };
 
 // What a navigation command did, for the learning window to reflect.
@@ -32,8 +32,8 @@ class LearningLinkNavigation final : public CardLocator {
   LearningLinkNavigation(LearningSession& session, CardFile& file, const Clock& clock,
                          Dialogs& dialogs);
 
-  // Shows the query window modally and returns its QueryAnswer.
-  std::function<int()> askQuery;
+  // Shows the query window modally and returns its answer.
+  std::function<QueryAnswer()> askQuery;
 
   // Opening the learning window empties the trail.
   void Clear() { backStack.Clear(); }
@@ -52,7 +52,7 @@ class LearningLinkNavigation final : public CardLocator {
  private:
   NavigationOutcome GoToRequested(CardRequest request, long id);
   bool CurrentIsNavigationCard() const;
-  int Ask();
+  QueryAnswer Ask();
 
   LearningSession& session_;
   CardFile& file_;

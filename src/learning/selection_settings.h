@@ -17,7 +17,7 @@ struct SelectionSettings {
   double timeFactor = 1.0;                        // CHK/nt, at least 1.0
   std::uint32_t maximumInterval = 365u * 86400u;  // CHK/max in days, kept in seconds
   long checkPosition = 1;                         // CHK/rpos
-  long sequencePosition = 2;                      // ROW/Pos, at least 2
+  long sequencePosition = 2;                      // ROW/Pos, at least 2: the first sequence choice
   bool fewNewCards = false;                       // newcards/checked
   bool sequenceMethod = false;                    // rowlearn/checked = 1
 };

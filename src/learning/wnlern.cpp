@@ -52,8 +52,8 @@ TF_wnlern::TF_wnlern(App& app, QWidget* parent)
   setWindowTitle(QString::fromUtf8("Lernsteuerung"));
   resize(640, 480);
 
-  session_.locator = &navigation_;
-  session_.runBack = [this] { SpeedButtonBackClick(); };
+  session_.SetLocator(navigation_);
+  session_.SetBackAction([this] { SpeedButtonBackClick(); });
 
   query_ = app_.F_frage;
   if (query_ == nullptr) {

@@ -52,9 +52,9 @@ class TF_wnlern : public QMainWindow, public LearningShortcutHost {
   void setVisible(bool visible) override;
 
   // --- The learning step and the display of a side.
-  void LearningStep(int state);
-  // Shows the front (0) or back (1) of the current card, swapped in inverse mode.
-  void ShowCardSide(int side);
+  void LearningStep(LearningState state);
+  // Shows the front or back of the current card, swapped in inverse mode.
+  void ShowCardSide(CardSide side);
 
   // --- Handlers of the buttons, menus and actions.
   void Weiss_ichExecute();
@@ -131,7 +131,7 @@ class TF_wnlern : public QMainWindow, public LearningShortcutHost {
   void AfterNavigation(const NavigationOutcome& outcome);
 
   // Display of the pages (wnlern_display.cpp).
-  void ShowPicture(const std::string& path, int side, Colour page);
+  void ShowPicture(const std::string& path, CardSide side, Colour page);
   // Places the picture panel in the picture frame as it is now (centred with Show/Align).
   void PlacePicture();
   void ShowTextAttachment(const std::string& path, Colour page);
@@ -254,7 +254,7 @@ class TF_wnlern : public QMainWindow, public LearningShortcutHost {
   QWidget* pages_ = nullptr;
   QTimer* resizeTimer_ = nullptr;
   QWidget* pictureCanvas_ = nullptr;  // the picture page's scrolled area, holding PanelBMP
-  int pictureSide_ = 0;
+  CardSide pictureSide_ = CardSide::kFront;
   // Set while a side is put on the pages, so that the page changes it makes are not taken
   // for the learner's.
   bool displaying_ = false;

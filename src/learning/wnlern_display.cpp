@@ -55,9 +55,9 @@ void TF_wnlern::ResetHtmlFrame() {
   frameHtml_->ResetPaintBox(room.width(), room.height());
 }
 
-void TF_wnlern::ShowCardSide(int side) {
-  session_.requestedSide = side;
-  if (!session_.ready) return;
+void TF_wnlern::ShowCardSide(CardSide side) {
+  session_.SideRequested(side);
+  if (!session_.Ready()) return;
   displaying_ = true;
   const CardFile& file = app_.cardFile;
   const CardView card(file.cards, session_.CurrentRecord());
@@ -67,11 +67,11 @@ void TF_wnlern::ShowCardSide(int side) {
                                               {file.directory, file.options.mediaDirectory});
   SideDisplayRequest request;
   request.requestedSide = side;
-  request.inverse = session_.inverse;
+  request.inverse = session_.Inverse();
   request.navigation = session_.NavigationDisplay();
-  request.typingMode = session_.typingMode;
-  request.typingWindowVisible = session_.companions.TypingWindowOpen();
-  request.videoPageChosen = session_.videoPageChosen;
+  request.typingMode = session_.TypingMode();
+  request.typingWindowVisible = session_.CompanionOpen(CompanionWindow::kTyping);
+  request.videoPageChosen = session_.VideoPageChosen();
   request.activePage = PageControlAnz->currentIndex();
   request.record = session_.CurrentRecord();
   request.question = card.Question();
@@ -79,9 +79,7 @@ void TF_wnlern::ShowCardSide(int side) {
   const SideDisplayPlan plan = PlanSideDisplay(request, media, file.display);
 
   StatusBarLern->setText(QString::fromUtf8(plan.statusLine));
-  if (session_.companions.comparisonSetStyle) {
-    session_.companions.comparisonSetStyle(plan.comparisonFont, plan.comparisonPage);
-  }
+  session_.AnnounceSideStyle(plan.comparisonFont, plan.comparisonPage);
 
   RichEditTextKarte->hide();
   RichEditTextKarte->setPlainText(FromCp1252(plan.text));
@@ -91,10 +89,10 @@ void TF_wnlern::ShowCardSide(int side) {
   frameHtml_->SetPageStyle(plan.font, plan.page);
   frameHtml_->SetSide(plan.text);
   PageControlAnz->setTabVisible(kPageHtml, plan.htmlVisible);
-  session_.shownSide = plan.side;
-  if (plan.prepareTyping && session_.companions.typingPrepare) {
+  session_.SideShown(plan.side);
+  if (plan.prepareTyping) {
     try {
-      session_.companions.typingPrepare();
+      session_.AnnounceTypingTemplate();
     } catch (const std::exception&) {
       dialogs_.ErrorBox("Exceptionfehler Anzeige Tippvorlage");
     }
@@ -118,11 +116,11 @@ void TF_wnlern::ShowCardSide(int side) {
   }
   if (!plan.media.sound.empty() && app_.media != nullptr) app_.media->PlaySound(plan.media.sound);
 
-  session_.videoPageChosen = false;
+  session_.ChooseVideoPage(false);
   displaying_ = false;
 }
 
-void TF_wnlern::ShowPicture(const std::string& path, int side, Colour page) {
+void TF_wnlern::ShowPicture(const std::string& path, CardSide side, Colour page) {
   SetPageColours(GrafikFrame, page, 0);
   SetPageColours(PanelBMP, page, 0);
   ImageAnz->hide();

@@ -108,36 +108,24 @@ void TF_wnlern::FormShow() {
   SetMainWindowCommands(false);
   EnableButtonsOfPresentWindows();
 
-  const LearningCompanions& companions = session_.companions;
   SpeedButtonUndo->setEnabled(!session_.Show().typing);
   SpeedButtonHome->setEnabled(true);
   SpeedButtonVis->setEnabled(true);
 
-  if (session_.Show().select && companions.showChoice) {
-    session_.choiceOpen = true;
-    companions.showChoice();
-  }
-  LearningStep(kStepChoose);
-  if (session_.Show().statistics) LearningCompanions::Run(companions.showStatistics);
-  if (session_.Show().input && companions.showComparison) {
-    session_.comparisonOpen = true;
-    LearningCompanions::Run(companions.comparisonClearInput);
-    companions.showComparison();
-  }
-  if (session_.Show().typing && companions.showTyping) {
-    session_.typingMode = true;
-    companions.showTyping();
-  }
+  if (session_.Show().select) session_.ShowCompanion(CompanionWindow::kChoice);
+  LearningStep(LearningState::kChoose);
+  if (session_.Show().statistics) session_.ShowCompanion(CompanionWindow::kStatistics);
+  if (session_.Show().input) session_.ShowCompanion(CompanionWindow::kComparison);
+  if (session_.Show().typing) session_.ShowCompanion(CompanionWindow::kTyping);
   app_.SetStartButtonsVisible(false);
 }
 
 void TF_wnlern::EnableButtonsOfPresentWindows() {
-  const LearningCompanions& companions = session_.companions;
   const std::pair<QToolButton*, bool> buttons[] = {
       {TbEdit, app_.hooks.editor.Available()},
-      {SpeedButtonInput, static_cast<bool>(companions.showComparison)},
-      {SpeedButtonWahl, static_cast<bool>(companions.showChoice)},
-      {TbCalc, static_cast<bool>(companions.showStatistics)},
+      {SpeedButtonInput, session_.HasCompanion(CompanionWindow::kComparison)},
+      {SpeedButtonWahl, session_.HasCompanion(CompanionWindow::kChoice)},
+      {TbCalc, session_.HasCompanion(CompanionWindow::kStatistics)},
   };
   for (const auto& [button, present] : buttons) button->setEnabled(present);
 }
@@ -146,21 +134,15 @@ void TF_wnlern::FormClose() {
   if (app_.media != nullptr) app_.media->Stop();
   if (app_.F_wnplay != nullptr) app_.F_wnplay->close();
   app_.SetStartButtonsVisible(true);
-  session_.ready = false;
 
   IniFile settings(app_.cardFile.settingsPath);
   const Placement placement = StoredPlacement(*this);
   WritePlacement(settings, kPlacementLetter, placement);
-  session_.Close(settings);
 
   app_.learningWindowOpen = false;
   SetMainWindowCommands(true);
-
-  LearningCompanions::Run(session_.companions.closeAll);
-  session_.comparisonOpen = false;
-  session_.choiceOpen = false;
+  session_.Close(settings);
   TimerLern->stop();
-  session_.typingMode = false;
 }
 
 void TF_wnlern::PlaceWindow() {
@@ -229,20 +211,21 @@ void TF_wnlern::RefreshFields() {
   DisplayUebungszeit->setText(QString::fromStdString(display.elapsed));
 }
 
-void TF_wnlern::LearningStep(int state) { AfterStep(session_.Step(state)); }
+void TF_wnlern::LearningStep(LearningState state) { AfterStep(session_.Step(state)); }
 
 void TF_wnlern::AfterStep(const StepOutcome& outcome) {
   RefreshFields();
   if (outcome.judged) app_.MarkChanged(true);
-  if (outcome.displayed) ShowCardSide(0);
+  if (outcome.displayed) ShowCardSide(CardSide::kFront);
   if (outcome.sessionEnded && isVisible()) close();
 }
 
 void TF_wnlern::AfterNavigation(const NavigationOutcome& outcome) {
   if (outcome.turn) {
     // "Zeigen": the learner sees the answer of the card before leaving it.
-    const int questionSide = session_.inverse && !session_.NavigationDisplay() ? 1 : 0;
-    if (session_.shownSide == questionSide) BtHandClick();
+    const CardSide questionSide =
+        session_.Inverse() && !session_.NavigationDisplay() ? CardSide::kBack : CardSide::kFront;
+    if (session_.ShownSide() == questionSide) BtHandClick();
   }
   if (outcome.step) AfterStep(*outcome.step);
 }
@@ -258,27 +241,25 @@ void TF_wnlern::Lerne_ichExecute() {
 }
 
 void TF_wnlern::BtHandClick() {
-  const std::optional<int> side = session_.TurnRequest();
+  const std::optional<CardSide> side = session_.TurnRequest();
   if (!side) return;
   ShowCardSide(*side);
-  if (session_.comparisonOpen) LearningCompanions::Run(session_.companions.comparisonResetStatus);
+  session_.AnnounceSideChange();
 }
 
 void TF_wnlern::SpeedButtonTauschClick() {
-  const std::optional<int> side = session_.SwapSides();
-  const bool inverse = session_.inverse;
+  const std::optional<CardSide> side = session_.SwapSides();
+  const bool inverse = session_.Inverse();
   SpeedButtonTausch->setCheckable(true);
   SpeedButtonTausch->setChecked(inverse);
   SetHint(SpeedButtonTausch, QString::fromUtf8(inverse ? "Karten statt invers normal anzeigen"
                                                        : "Karten invers anzeigen mit Mausklick"));
   const DisplayDefaults& display = app_.cardFile.display;
-  if (session_.companions.comparisonSetStyle) {
-    session_.companions.comparisonSetStyle(inverse ? display.frontFont : display.backFont,
-                                           inverse ? display.frontPage : display.backPage);
-  }
-  if (!side || !session_.ready) return;
+  session_.AnnounceSideStyle(inverse ? display.frontFont : display.backFont,
+                             inverse ? display.frontPage : display.backPage);
+  if (!side || !session_.Ready()) return;
   ShowCardSide(*side);
-  if (session_.comparisonOpen) LearningCompanions::Run(session_.companions.comparisonResetStatus);
+  session_.AnnounceSideChange();
 }
 
 void TF_wnlern::SpeedButtonUndoClick() { AfterStep(session_.Undo()); }
@@ -298,28 +279,19 @@ void TF_wnlern::LinkClicked(long target) {
 }
 
 void TF_wnlern::SpeedButtonInputClick() {
-  LearningCompanions& companions = session_.companions;
-  if (session_.comparisonOpen || session_.typingMode) {
-    session_.comparisonOpen = false;
-    LearningCompanions::Run(companions.closeComparison);
+  if (session_.ComparisonOpen() || session_.TypingMode()) {
+    session_.CloseCompanion(CompanionWindow::kComparison);
     return;
   }
-  if (!companions.showComparison) return;
-  session_.comparisonOpen = true;
-  LearningCompanions::Run(companions.comparisonClearInput);
-  companions.showComparison();
+  session_.ShowCompanion(CompanionWindow::kComparison);
 }
 
 void TF_wnlern::SpeedButtonWahlClick() {
-  LearningCompanions& companions = session_.companions;
-  if (session_.choiceOpen || session_.typingMode) {
-    session_.choiceOpen = false;
-    LearningCompanions::Run(companions.closeChoice);
+  if (session_.ChoiceOpen() || session_.TypingMode()) {
+    session_.CloseCompanion(CompanionWindow::kChoice);
     return;
   }
-  if (!companions.showChoice) return;
-  session_.choiceOpen = true;
-  companions.showChoice();
+  session_.ShowCompanion(CompanionWindow::kChoice);
 }
 
 void TF_wnlern::SpeedButtonSperreClick() {
@@ -328,7 +300,7 @@ void TF_wnlern::SpeedButtonSperreClick() {
   RefreshFields();
 }
 
-void TF_wnlern::TbCalcClick() { LearningCompanions::Run(session_.companions.showStatistics); }
+void TF_wnlern::TbCalcClick() { session_.ShowCompanion(CompanionWindow::kStatistics); }
 
 void TF_wnlern::TbEditClick() {
   if (!app_.hooks.editor.Available()) return;
@@ -378,28 +350,28 @@ void TF_wnlern::MShortCutsDefClick() {
 void TF_wnlern::MHelpClick() { app_.ShowHelp(kHelpLearningWindow); }
 
 void TF_wnlern::PageControlAnzChange(int page) {
-  if (!session_.ready || displaying_) return;
+  if (!session_.Ready() || displaying_) return;
   if (page == kPageVideo) {
-    session_.videoPageChosen = true;
-    ShowCardSide(session_.requestedSide);
+    session_.ChooseVideoPage(true);
+    ShowCardSide(session_.RequestedSide());
   } else {
-    session_.videoPageChosen = false;
+    session_.ChooseVideoPage(false);
   }
 }
 
 void TF_wnlern::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   // Resizing comes in bursts; the side is laid out again once the size has settled.
-  if (session_.ready && isVisible()) resizeTimer_->start();
+  if (session_.Ready() && isVisible()) resizeTimer_->start();
 }
 
 void TF_wnlern::RedisplayAfterResize() {
-  if (!session_.ready || !isVisible()) return;
-  ShowCardSide(session_.requestedSide);
+  if (!session_.Ready() || !isVisible()) return;
+  ShowCardSide(session_.RequestedSide());
   const std::string_view question =
       CardView(app_.cardFile.cards, session_.CurrentRecord()).Question();
-  if (session_.typingMode && !HasLowerCaseNavigationMark(question)) {
-    LearningCompanions::Run(session_.companions.typingPrepare);
+  if (session_.TypingMode() && !HasLowerCaseNavigationMark(question)) {
+    session_.AnnounceTypingTemplate();
   }
 }
 
@@ -418,10 +390,9 @@ void TF_wnlern::TimerLernTimer() {
     this->close();
     return;
   }
-  const LearningCompanions& companions = session_.companions;
-  if (companions.typingTakeFocus && companions.typingTakeFocus()) return;
+  if (session_.CompanionTookFocus()) return;
   DisplayUebungszeit->setText(QString::fromStdString(session_.Display().elapsed));
-  if (session_.typingMode) LearningCompanions::Run(companions.typingUpdateSpeed);
+  session_.TickCompanions();
 }
 
 }  // namespace karteo

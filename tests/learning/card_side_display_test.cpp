@@ -8,7 +8,7 @@ namespace karteo::testing {
 namespace {
 
 struct PrefixCase {
-  int side;
+  CardSide side;
   bool inverse;
   bool navigation;
   const char* prefix;
@@ -23,11 +23,12 @@ TEST_P(StatusLinePrefixTest, PrefixNamesTheSideAndTheMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sides, StatusLinePrefixTest,
-    ::testing::Values(PrefixCase{0, false, false, "Frageseite Übungskarte Pos. "},
-                      PrefixCase{1, false, false, "Antwortseite Übungskarte Pos. "},
-                      PrefixCase{0, true, false, "Frageseite Übungskarte (invers) Pos. "},
-                      PrefixCase{1, true, false, "Antwortseite Übungskarte (invers) Pos. "},
-                      PrefixCase{0, true, true, "Linkmap Pos. "}));
+    ::testing::Values(
+        PrefixCase{CardSide::kFront, false, false, "Frageseite Übungskarte Pos. "},
+        PrefixCase{CardSide::kBack, false, false, "Antwortseite Übungskarte Pos. "},
+        PrefixCase{CardSide::kFront, true, false, "Frageseite Übungskarte (invers) Pos. "},
+        PrefixCase{CardSide::kBack, true, false, "Antwortseite Übungskarte (invers) Pos. "},
+        PrefixCase{CardSide::kFront, true, true, "Linkmap Pos. "}));
 
 // A card with a front and a back; defaults with distinct fonts and colours per side.
 class SideDisplayTest : public ::testing::Test {
@@ -53,7 +54,7 @@ class SideDisplayTest : public ::testing::Test {
 TEST_F(SideDisplayTest, InverseModeShowsTheBackFirstWithItsStatusLine) {
   request.inverse = true;
   const SideDisplayPlan plan = Plan();
-  EXPECT_EQ(plan.side, 1);
+  EXPECT_EQ(plan.side, CardSide::kBack);
   EXPECT_EQ(plan.text, "Antwort");
   EXPECT_EQ(plan.statusLine, "Antwortseite Übungskarte (invers) Pos.  - 5");
   EXPECT_EQ(plan.font.name, "Back");
@@ -67,7 +68,7 @@ TEST_F(SideDisplayTest, NavigationCardIsNeverSwapped) {
   request.inverse = true;
   request.navigation = true;
   const SideDisplayPlan plan = Plan();
-  EXPECT_EQ(plan.side, 0);
+  EXPECT_EQ(plan.side, CardSide::kFront);
   EXPECT_EQ(plan.statusLine, "Linkmap Pos.  - 5");
 }
 
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SideDisplayTest, BackVideoPlaysWhicheverPageIsActive) {
   media.back = Video(false);
-  request.requestedSide = 1;
+  request.requestedSide = CardSide::kBack;
   const SideDisplayPlan plan = Plan();
   EXPECT_EQ(plan.activePage, kPageText);
   EXPECT_TRUE(plan.playVideo);
@@ -210,7 +211,7 @@ struct OffsetCase {
   Size frame;
   Size picture;
   bool align;
-  int side;
+  CardSide side;
   PictureOffset offset;
 };
 
@@ -221,13 +222,14 @@ TEST_P(PicturePositionTest, PictureIsPlacedAtTheOriginOrCentred) {
   EXPECT_EQ(PicturePosition(c.frame, c.picture, c.align, c.side), c.offset);
 }
 
-INSTANTIATE_TEST_SUITE_P(Offsets, PicturePositionTest,
-                         ::testing::Values(OffsetCase{{400, 300}, {100, 50}, false, 0, {0, 0}},
-                                           OffsetCase{{400, 300}, {101, 51}, true, 0, {149, 124}},
-                                           OffsetCase{{400, 300}, {398, 310}, true, 0, {1, 1}},
-                                           OffsetCase{{400, 300}, {396, 200}, true, 0, {2, 50}},
-                                           OffsetCase{{400, 300}, {380, 200}, true, 1, {1, 50}},
-                                           OffsetCase{{400, 300}, {379, 200}, true, 1, {10, 50}}));
+INSTANTIATE_TEST_SUITE_P(
+    Offsets, PicturePositionTest,
+    ::testing::Values(OffsetCase{{400, 300}, {100, 50}, false, CardSide::kFront, {0, 0}},
+                      OffsetCase{{400, 300}, {101, 51}, true, CardSide::kFront, {149, 124}},
+                      OffsetCase{{400, 300}, {398, 310}, true, CardSide::kFront, {1, 1}},
+                      OffsetCase{{400, 300}, {396, 200}, true, CardSide::kFront, {2, 50}},
+                      OffsetCase{{400, 300}, {380, 200}, true, CardSide::kBack, {1, 50}},
+                      OffsetCase{{400, 300}, {379, 200}, true, CardSide::kBack, {10, 50}}));
 
 }  // namespace
 }  // namespace karteo::testing

@@ -18,7 +18,7 @@ class QueryWindowTest : public ::testing::Test {
 
 struct AnswerCase {
   const char* control;
-  int result;
+  QueryAnswer result;
 };
 
 class QueryAnswerTest : public QueryWindowTest, public ::testing::WithParamInterface<AnswerCase> {};
@@ -30,13 +30,13 @@ TEST_P(QueryAnswerTest, EachButtonGivesItsAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, QueryAnswerTest,
-                         ::testing::Values(AnswerCase{"BtWeissIch", kQueryKnown},
-                                           AnswerCase{"BtLerneIch", kQueryNotKnown},
-                                           AnswerCase{"BtHand", kQueryShow}));
+                         ::testing::Values(AnswerCase{"BtWeissIch", QueryAnswer::kKnown},
+                                           AnswerCase{"BtLerneIch", QueryAnswer::kNotKnown},
+                                           AnswerCase{"BtHand", QueryAnswer::kShow}));
 
 struct KeyCase {
   Qt::Key key;
-  int result;
+  QueryAnswer result;
 };
 
 class QueryKeyTest : public QueryWindowTest, public ::testing::WithParamInterface<KeyCase> {};
@@ -51,13 +51,13 @@ TEST_P(QueryKeyTest, LearningKeysAnswerTheQuery) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, QueryKeyTest,
-                         ::testing::Values(KeyCase{Qt::Key_Return, kQueryKnown},
-                                           KeyCase{Qt::Key_Delete, kQueryNotKnown},
-                                           KeyCase{Qt::Key_Backspace, kQueryShow}));
+                         ::testing::Values(KeyCase{Qt::Key_Return, QueryAnswer::kKnown},
+                                           KeyCase{Qt::Key_Delete, QueryAnswer::kNotKnown},
+                                           KeyCase{Qt::Key_Backspace, QueryAnswer::kShow}));
 
 TEST_F(QueryWindowTest, ClosingTheWindowOtherwiseShowsTheAnswer) {
   WhenModalShows([](QWidget* modal) { modal->close(); });
-  EXPECT_EQ(query.Ask(), kQueryShow);
+  EXPECT_EQ(query.Ask(), QueryAnswer::kShow);
 }
 
 TEST_F(QueryWindowTest, WindowKeepsItsPlaceInTheCardFileSettings) {

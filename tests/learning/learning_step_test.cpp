@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "card_builder.h"
@@ -12,6 +14,7 @@
 #include "selection_fixture.h"
 #include "support/fake_clock.h"
 #include "support/fake_random.h"
+#include "support/recording_companion.h"
 #include "support/recording_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -53,9 +56,10 @@ class LearningSessionTest : public ::testing::Test {
     }
     selection = std::make_unique<CardSelection>(file, random, dialogs);
     session = std::make_unique<LearningSession>(file, *selection, clock, dialogs);
-    session->locator = &locator;
+    session->SetLocator(locator);
+    for (LearningCompanion* companion : companions) session->Register(*companion);
     session->Open(IniFile(file.settingsPath), homeId, 0, std::nullopt);
-    outcome = session->Step(kStepChoose);
+    outcome = session->Step(LearningState::kChoose);
   }
   // Judges the current card with the judgement lock released, as after a timer tick.
   StepOutcome Judge(bool known) {
@@ -75,12 +79,15 @@ class LearningSessionTest : public ::testing::Test {
   }
 
   std::vector<std::pair<std::pair<std::string, std::string>, std::string>> extraSettings;
+  std::vector<LearningCompanion*> companions;  // registered before the session opens
   TempDir dir;
   FakeClock clock{kNow};
   FakeRandom random;
   RecordingDialogs dialogs;
   CardFile file;
   TableLocator locator{file};
+  RecordingCompanion typing{CompanionWindow::kTyping};
+  RecordingCompanion choice{CompanionWindow::kChoice};
   std::unique_ptr<CardSelection> selection;
   std::unique_ptr<LearningSession> session;
   StepOutcome outcome;
@@ -100,7 +107,7 @@ TEST_F(LearningSessionTest, WithoutHomeCardTheFirstCardIsChosen) {
   EXPECT_FALSE(session->NavigationDisplay());
   EXPECT_EQ(selection->display.status, "Unbearbeitete Karte");
   EXPECT_EQ(session->Display().presented, "0");
-  EXPECT_TRUE(session->ready);
+  EXPECT_TRUE(session->Ready());
 }
 
 TEST_F(LearningSessionTest, KnownOnNavigationCardRecordsNothingAndMovesOn) {
@@ -226,9 +233,9 @@ class JudgementRefusalTest : public LearningSessionTest,
 
 TEST_P(JudgementRefusalTest, RefusedJudgementTellsWhyAndRecordsNothing) {
   Start(Unworked(12));
-  session->choiceErrorPending = GetParam().choiceErrorPending;
-  const bool typingOpen = GetParam().typingOpen;
-  session->companions.typingWindowOpen = [typingOpen] { return typingOpen; };
+  if (GetParam().choiceErrorPending) session->ChoiceAnsweredWrongly();
+  typing.open = GetParam().typingOpen;
+  session->Register(typing);
   const int shown = session->CurrentRecord();
 
   const StepOutcome judged = Judge(true);
@@ -252,17 +259,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LearningSessionTest, FinishedTypingExerciseMayBeJudged) {
   Start(Unworked(12));
-  session->companions.typingWindowOpen = [] { return true; };
-  session->typingFinished = true;
+  typing.open = true;
+  session->Register(typing);
+  session->TypingExerciseFinished();
   EXPECT_TRUE(Judge(true).judged);
-  EXPECT_FALSE(session->typingFinished);
+  EXPECT_FALSE(session->TypingFinishedReported());
 }
 
 TEST_F(LearningSessionTest, AnswerWindowJudgementOfALinkReturnGoesBack) {
   Start(Unworked(12));
   int backs = 0;
-  session->runBack = [&backs] { ++backs; };
-  session->linkReturnChoice = 3;
+  session->SetBackAction([&backs] { ++backs; });
+  session->SetLinkReturn(CompanionWindow::kChoice, 3);
 
   EXPECT_TRUE(Judge(true).judged);  // "known" does not match a wrong choice answer
   EXPECT_EQ(backs, 0);
@@ -322,7 +330,7 @@ TEST_F(LearningSessionTest, ClockSetBackFreezesTheSessionUntilItIsOpenedAgain) {
 
   EXPECT_FALSE(Judge(true).judged);
   EXPECT_TRUE(session->TimeError());
-  EXPECT_FALSE(session->ready);
+  EXPECT_FALSE(session->Ready());
   EXPECT_EQ(NewestAnswer(shown), 'f');
 
   clock.Set(kNow + 60);  // even a clock that is right again changes nothing
@@ -332,7 +340,7 @@ TEST_F(LearningSessionTest, ClockSetBackFreezesTheSessionUntilItIsOpenedAgain) {
   EXPECT_TRUE(dialogs.events.empty());
 
   session->Open(IniFile(file.settingsPath), 0, 0, std::nullopt);
-  EXPECT_TRUE(session->Step(kStepChoose).displayed);
+  EXPECT_TRUE(session->Step(LearningState::kChoose).displayed);
   EXPECT_FALSE(session->TimeError());
   EXPECT_TRUE(Judge(true).judged);
 }
@@ -356,31 +364,32 @@ TEST_F(LearningSessionTest, UndoIsRefusedWhileTheClockErrorHolds) {
 
 TEST_F(LearningSessionTest, UnknownStepStateFreezesTheSession) {
   Start(Unworked(12));
-  EXPECT_FALSE(session->Step(7).displayed);
+  EXPECT_FALSE(session->Step(static_cast<LearningState>(7)).displayed);
   EXPECT_TRUE(session->TimeError());
 }
 
 TEST_F(LearningSessionTest, LinkStepJudgesTheCardLeftAndGoesToTheTarget) {
   Start(Unworked(12));
   const int left = session->CurrentRecord();
-  session->companions.choiceWindowOpen = [] { return true; };
+  choice.open = true;
+  session->Register(choice);
   session->SetLinkTarget(locator.FindCardRecord(9));
 
-  const StepOutcome step = session->Step(kStepLinkKnown);
+  const StepOutcome step = session->Step(LearningState::kLinkKnown);
 
   EXPECT_TRUE(step.judged);
   EXPECT_EQ(NewestAnswer(left), 'w');
   EXPECT_EQ(CurrentId(), "000009");
   EXPECT_TRUE(session->LinkJudgement());
-  EXPECT_EQ(session->linkReturnChoice, 1);
-  EXPECT_EQ(session->linkReturnTyping, 0);
+  EXPECT_EQ(session->LinkReturn(CompanionWindow::kChoice), 1);
+  EXPECT_EQ(session->LinkReturn(CompanionWindow::kTyping), 0);
   EXPECT_EQ(selection->display.caption, "Visuelle Lernsteuerung mit Hyperlinks");
 }
 
 TEST_F(LearningSessionTest, LinkTargetOutsideTheCardsBecomesTheFirstCard) {
   Start(Unworked(12));
   session->SetLinkTarget(file.cards.RecordCount());  // the end sentinel
-  session->Step(kStepLinkOnly);
+  session->Step(LearningState::kLinkOnly);
   EXPECT_EQ(session->CurrentRecord(), 2);
 }
 
@@ -389,12 +398,12 @@ TEST_F(LearningSessionTest, BackWithEmptyTrailGoesToTheHomeCard) {
   Judge(true);  // leaves the home card
   ASSERT_NE(CurrentId(), "000004");
   session->Request(CardRequest::kBack);
-  session->Step(kStepChoose);
+  session->Step(LearningState::kChoose);
   EXPECT_EQ(CurrentId(), "000004");
 
   locator.trail = {7};
   session->Request(CardRequest::kBack);
-  session->Step(kStepChoose);
+  session->Step(LearningState::kChoose);
   EXPECT_EQ(CurrentId(), "000007");
   EXPECT_FALSE(session->NavigationDisplay());
 }
@@ -414,10 +423,119 @@ TEST_F(LearningSessionTest, ClosingWritesPositionsAndMethod) {
   EXPECT_EQ(settings.ReadString("rowlearn", "checked", ""), "1");
 }
 
+// The first sequence call of a session takes the position stored in the card file
+// settings when the method is switched on, even after "Bei Reihenfolge zum Anfang gehen".
+TEST_F(LearningSessionTest, SwitchingToTheSequenceStartsAtTheStoredPosition) {
+  extraSettings = {{{"ROW", "Pos"}, "3"}};
+  Start(Unworked(12));
+  const int stored = session->CurrentRecord() == 8 ? 9 : 8;
+  IniFile settings(file.settingsPath);
+  settings.WriteInteger("ROW", "Pos", stored);
+  session->RestartSequence();
+  session->SetSequenceMethod(true, settings);
+
+  Judge(true);
+
+  EXPECT_EQ(session->CurrentRecord(), stored);
+  EXPECT_EQ(selection->display.caption, "Lernsteuerung nach Reihenfolge");
+}
+
+// Two companion windows sharing one log, registered before the session opens.
+class CompanionNoticeTest : public LearningSessionTest {
+ protected:
+  CompanionNoticeTest() {
+    statistics.log = &log;
+    comparison.log = &log;
+    companions = {&statistics, &comparison};
+  }
+  // The notice to each of the two, in registration order.
+  static std::vector<std::string> Both(const std::vector<std::string>& notices) {
+    std::vector<std::string> expected;
+    for (const std::string& notice : notices) {
+      expected.push_back("a: " + notice);
+      expected.push_back("b: " + notice);
+    }
+    return expected;
+  }
+  std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
+
+  std::vector<std::string> log;
+  RecordingCompanion statistics{CompanionWindow::kStatistics, "a"};
+  RecordingCompanion comparison{CompanionWindow::kComparison, "b"};
+};
+
+TEST_F(CompanionNoticeTest, EveryCompanionHearsEveryNoticeInOrder) {
+  Start(Unworked(12));
+  EXPECT_EQ(TakeLog(), Both({"opened", "step", "shown"}));
+
+  const int left = session->CurrentRecord();
+  const std::string scoreBefore = Field(left, "Score");
+  Judge(true);
+  const std::string judged = "judged " + std::to_string(std::stoll(scoreBefore)) + "->" +
+                             std::to_string(std::stoll(Field(left, "Score")));
+  EXPECT_EQ(TakeLog(), Both({"judging", "step", judged, "shown", "side"}));
+
+  FontSetting font;
+  font.name = "Arial";
+  session->AnnounceSideStyle(font, 0xFF00);
+  session->AnnounceTypingTemplate();
+  session->LeaveByNavigation();
+  session->AnnounceSideChange();
+  EXPECT_FALSE(session->CompanionTookFocus());
+  session->TickCompanions();
+  EXPECT_EQ(TakeLog(), Both({"style Arial 65280", "template", "leaving", "side", "focus", "tick"}));
+
+  IniFile settings(file.settingsPath);
+  session->Close(settings);
+  EXPECT_EQ(TakeLog(), Both({"closed"}));
+}
+
+TEST_F(CompanionNoticeTest, NavigationCardIsAnnouncedAsSuch) {
+  Start(Unworked(12), 3);
+  EXPECT_EQ(TakeLog(), Both({"opened", "step", "shown navigation"}));
+}
+
+TEST_F(CompanionNoticeTest, UnregisteredCompanionHearsNoMore) {
+  Start(Unworked(12));
+  session->Unregister(statistics);
+  session->Register(comparison);  // a second registration adds no second listener
+  TakeLog();
+  session->TickCompanions();
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"b: tick"}));
+}
+
+TEST_F(CompanionNoticeTest, WindowsAreShownAndClosedByTheirKind) {
+  Start(Unworked(12));
+  TakeLog();
+  EXPECT_TRUE(session->HasCompanion(CompanionWindow::kComparison));
+  EXPECT_FALSE(session->HasCompanion(CompanionWindow::kTyping));
+
+  EXPECT_TRUE(session->ShowCompanion(CompanionWindow::kComparison));
+  EXPECT_TRUE(session->ComparisonOpen());
+  EXPECT_TRUE(session->CompanionOpen(CompanionWindow::kComparison));
+  EXPECT_FALSE(session->CompanionOpen(CompanionWindow::kStatistics));
+  // Without a typing window there is nothing to show, and typing mode stays off.
+  EXPECT_FALSE(session->ShowCompanion(CompanionWindow::kTyping));
+  EXPECT_FALSE(session->TypingMode());
+
+  session->CloseCompanion(CompanionWindow::kComparison);
+  EXPECT_FALSE(session->ComparisonOpen());
+  EXPECT_FALSE(session->CompanionOpen(CompanionWindow::kComparison));
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"b: show", "b: close"}));
+}
+
+TEST_F(CompanionNoticeTest, TheFirstCompanionThatTakesTheFocusEndsTheQuestion) {
+  Start(Unworked(12));
+  TakeLog();
+  statistics.wantsFocus = true;
+  EXPECT_TRUE(session->CompanionTookFocus());
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"a: focus"}));
+}
+
 struct TurnCase {
   bool inverse;
-  int shownSide;
-  int requested;
+  CardSide shownSide;
+  CardSide requested;
 };
 
 class TurnRequestTest : public LearningSessionTest,
@@ -425,26 +543,28 @@ class TurnRequestTest : public LearningSessionTest,
 
 TEST_P(TurnRequestTest, TurnAsksForTheOtherSide) {
   Start(Unworked(12));
-  session->inverse = GetParam().inverse;
-  session->shownSide = GetParam().shownSide;
+  if (GetParam().inverse) session->SwapSides();
+  session->SideShown(GetParam().shownSide);
   EXPECT_EQ(session->TurnRequest(), GetParam().requested);
 }
 
 // In inverse mode the side argument is swapped once more by the display.
 INSTANTIATE_TEST_SUITE_P(Sides, TurnRequestTest,
-                         ::testing::Values(TurnCase{false, 0, 1}, TurnCase{false, 1, 0},
-                                           TurnCase{true, 1, 1}, TurnCase{true, 0, 0}));
+                         ::testing::Values(TurnCase{false, CardSide::kFront, CardSide::kBack},
+                                           TurnCase{false, CardSide::kBack, CardSide::kFront},
+                                           TurnCase{true, CardSide::kBack, CardSide::kBack},
+                                           TurnCase{true, CardSide::kFront, CardSide::kFront}));
 
 TEST_F(LearningSessionTest, SwapOnANavigationCardOnlySwitchesInverseMode) {
   Start(Unworked(12), 3);
   EXPECT_FALSE(session->SwapSides().has_value());
-  EXPECT_TRUE(session->inverse);
+  EXPECT_TRUE(session->Inverse());
 }
 
 TEST_F(LearningSessionTest, TickShowsPracticeTimeAndDeliversACloseRequestOnce) {
   Start(Unworked(12));
   clock.Advance(65 * 60 + 5);
-  session->closeRequest = true;
+  session->RequestClose();
   EXPECT_TRUE(session->Tick());
   EXPECT_EQ(session->Display().elapsed, "65:05");
   EXPECT_FALSE(session->Tick());

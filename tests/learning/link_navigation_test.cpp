@@ -12,6 +12,7 @@
 #include "storage/index_build.h"
 #include "support/fake_clock.h"
 #include "support/fake_random.h"
+#include "support/recording_companion.h"
 #include "support/recording_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -53,13 +54,13 @@ class LinkNavigationTest : public ::testing::Test {
     selection = std::make_unique<CardSelection>(file, random, dialogs);
     session = std::make_unique<LearningSession>(file, *selection, clock, dialogs);
     navigation = std::make_unique<LearningLinkNavigation>(*session, file, clock, dialogs);
-    session->locator = navigation.get();
+    session->SetLocator(*navigation);
     navigation->askQuery = [this] {
       ++queries;
       return answer;
     };
     session->Open(IniFile(file.settingsPath), homeId, 12, std::nullopt);
-    session->Step(kStepChoose);
+    session->Step(LearningState::kChoose);
   }
   static std::vector<TestCard> Cards() {
     std::vector<TestCard> cards{Navigation(1)};
@@ -90,10 +91,12 @@ class LinkNavigationTest : public ::testing::Test {
   FakeRandom random;
   RecordingDialogs dialogs;
   CardFile file;
+  RecordingCompanion typing{CompanionWindow::kTyping};
+  RecordingCompanion choice{CompanionWindow::kChoice};
   std::unique_ptr<CardSelection> selection;
   std::unique_ptr<LearningSession> session;
   std::unique_ptr<LearningLinkNavigation> navigation;
-  int answer = kQueryShow;
+  QueryAnswer answer = QueryAnswer::kShow;
   int queries = 0;
 };
 
@@ -113,7 +116,7 @@ TEST_F(LinkNavigationTest, LinkOnANavigationCardGoesThereWithoutAsking) {
 
 struct QueryCase {
   const char* name;
-  int answer;
+  QueryAnswer answer;
   bool turn;
   char leftAnswer;  // newest answer of the card left
   long shownId;
@@ -136,9 +139,10 @@ TEST_P(LinkQueryTest, TheCardLeftIsJudgedFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, LinkQueryTest,
-                         ::testing::Values(QueryCase{"Known", kQueryKnown, false, 'w', 9},
-                                           QueryCase{"NotKnown", kQueryNotKnown, false, 'f', 9},
-                                           QueryCase{"Show", kQueryShow, true, 'f', 4}),
+                         ::testing::Values(QueryCase{"Known", QueryAnswer::kKnown, false, 'w', 9},
+                                           QueryCase{"NotKnown", QueryAnswer::kNotKnown, false, 'f',
+                                                     9},
+                                           QueryCase{"Show", QueryAnswer::kShow, true, 'f', 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LinkNavigationTest, LinkToAnUnknownCardOnlyRemembersTheCardLeft) {
@@ -172,7 +176,7 @@ TEST_F(LinkNavigationTest, BackWithAnEmptyTrailGoesHome) {
   Start(Cards());
   GoToCard(6);
   navigation->backStack.Clear();
-  answer = kQueryNotKnown;
+  answer = QueryAnswer::kNotKnown;
 
   navigation->Back();
 
@@ -184,7 +188,7 @@ TEST_F(LinkNavigationTest, BackWithAnEmptyTrailGoesHome) {
 TEST_F(LinkNavigationTest, ShowingTheAnswerBeforeGoingBackKeepsTheRequest) {
   Start(Cards());
   GoToCard(6);
-  answer = kQueryShow;
+  answer = QueryAnswer::kShow;
 
   const NavigationOutcome outcome = navigation->Back();
 
@@ -201,28 +205,30 @@ TEST_F(LinkNavigationTest, ShowingTheAnswerBeforeGoingBackKeepsTheRequest) {
 TEST_F(LinkNavigationTest, ChoiceWindowAnswerDecidesTheJudgementOnTheWayBack) {
   Start(Cards());
   GoToCard(6);
-  session->companions.choiceWindowOpen = [] { return true; };
-  session->linkReturnChoice = 2;
+  choice.open = true;
+  session->Register(choice);
+  session->SetLinkReturn(CompanionWindow::kChoice, 2);
 
   navigation->Back();
 
   EXPECT_EQ(queries, 0);
   EXPECT_EQ(NewestAnswer(6), 'w');
-  EXPECT_EQ(session->linkReturnChoice, 0);
+  EXPECT_EQ(session->LinkReturn(CompanionWindow::kChoice), 0);
   EXPECT_EQ(CurrentId(), "000001");
 }
 
 TEST_F(LinkNavigationTest, UnexpectedLinkReturnStateDoesNothing) {
   Start(Cards());
   GoToCard(6);
-  session->companions.typingWindowOpen = [] { return true; };
-  session->linkReturnTyping = 5;
+  typing.open = true;
+  session->Register(typing);
+  session->SetLinkReturn(CompanionWindow::kTyping, 5);
 
   const NavigationOutcome outcome = navigation->Back();
 
   EXPECT_FALSE(outcome.step.has_value());
   EXPECT_EQ(CurrentId(), "000006");
-  EXPECT_EQ(session->linkReturnTyping, 5);
+  EXPECT_EQ(session->LinkReturn(CompanionWindow::kTyping), 5);
 }
 
 TEST_F(LinkNavigationTest, HomeJudgesTheCardLeftAndShowsHomeAsNavigationCard) {
@@ -233,7 +239,7 @@ TEST_F(LinkNavigationTest, HomeJudgesTheCardLeftAndShowsHomeAsNavigationCard) {
   session->Judge(false, lock);  // leaves the home card
   ASSERT_NE(CurrentId(), "000001");
   const long left = std::stol(CurrentId());
-  answer = kQueryKnown;
+  answer = QueryAnswer::kKnown;
 
   navigation->Home();
 

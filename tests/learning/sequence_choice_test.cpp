@@ -53,13 +53,24 @@ TEST_F(SequenceChoice, GoesThroughTheCardsInOrderUntilTheEnd) {
 TEST_F(SequenceChoice, FirstCallContinuesWhereTheLastSessionStopped) {
   CardFileBuilder builder;
   for (long id = 1; id <= 6; ++id) builder.Add(UnworkedCard(id, 1));
+  settings.sequencePosition = 4;  // ROW/Pos as the session loaded it
   StartSequence(builder);
-  IniFile(file.settingsPath).WriteInteger("ROW", "Pos", 4);
   EXPECT_EQ(Next(), IdOf(3));  // record 4
   EXPECT_EQ(Next(), IdOf(4));
   IniFile ini(file.settingsPath);
   selection->SavePositions(ini);
   EXPECT_EQ(ini.ReadInteger("ROW", "Pos", 0), 5);  // the card shown last comes first again
+}
+
+TEST_F(SequenceChoice, FirstCallTakesTheStoredPositionEvenAfterARestart) {
+  CardFileBuilder builder;
+  for (long id = 1; id <= 8; ++id) builder.Add(UnworkedCard(id, 1));
+  Start(builder);
+  selection->RestartSequence();
+  selection->SetSequenceMethod(true, 6);
+  EXPECT_EQ(Next(), IdOf(5));  // record 6
+  selection->RestartSequence();
+  EXPECT_EQ(Next(), IdOf(1));  // later calls go where the restart put them
 }
 
 TEST_F(SequenceChoice, WithTheTimeLockOffEveryCardComesInTurn) {

@@ -64,7 +64,7 @@ TEST_F(LearningEndToEndTest, ThirtyJudgementsAreSavedAsTheEngineComputesThem) {
       ++recorded;
     }
     Press(known ? Qt::Key_Return : Qt::Key_Delete);
-    ASSERT_TRUE(window->Session().ready);
+    ASSERT_TRUE(window->Session().Ready());
   }
   // The home card shown first and "known" on cards shown as overlearning record nothing.
   EXPECT_GE(recorded, 20);

@@ -71,7 +71,7 @@ class HypertextDisplayTest : public LearningWindowTest {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->setGeometry(10, 40, 800, 700);
     Settle();
-    ASSERT_EQ(window->Session().shownSide, 0);
+    ASSERT_EQ(window->Session().ShownSide(), CardSide::kFront);
     ASSERT_EQ(window->PageControlAnz->currentIndex(), 4);
   }
 

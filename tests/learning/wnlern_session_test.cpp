@@ -9,6 +9,7 @@
 #include "app/wnplay.h"
 #include "learning/dlfrage.h"
 #include "learning_window_fixture.h"
+#include "support/recording_companion.h"
 
 namespace karteo::testing {
 namespace {
@@ -342,6 +343,39 @@ TEST_F(LearningWindowTest, ButtonsOfMissingWindowsAreDisabled) {
   window->close();
   ShowWindow();
   EXPECT_TRUE(Find<QToolButton>("TbEdit")->isEnabled());
+}
+
+TEST_F(LearningWindowTest, ARegisteredComparisonWindowFollowsItsButtonAndTheCards) {
+  Load(Unworked(12));
+  window = std::make_unique<TF_wnlern>(app);
+  RecordingCompanion comparison(CompanionWindow::kComparison);
+  window->Session().Register(comparison);
+  Setting("Show", "Input", "1");
+  ShowWindow();
+  EXPECT_TRUE(Find<QToolButton>("SpeedButtonInput")->isEnabled());
+  EXPECT_FALSE(Find<QToolButton>("SpeedButtonWahl")->isEnabled());
+  EXPECT_TRUE(comparison.open);  // Show/Input opens it with the window
+
+  comparison.ownLog.clear();
+  Click("BtHand");
+  // The learner answers the back side: the comparison input takes its font and page colour.
+  const DisplayDefaults& display = app.cardFile.display;
+  const std::string backStyle =
+      "style " + display.backFont.name + " " + std::to_string(display.backPage);
+  EXPECT_EQ(comparison.ownLog, (std::vector<std::string>{backStyle, "side"}));
+
+  comparison.ownLog.clear();
+  window->TimerLernTimer();
+  EXPECT_EQ(comparison.ownLog, (std::vector<std::string>{"focus", "tick"}));
+
+  Click("SpeedButtonInput");
+  EXPECT_FALSE(comparison.open);
+  Click("SpeedButtonInput");
+  EXPECT_TRUE(comparison.open);
+
+  window->close();
+  EXPECT_EQ(comparison.ownLog.back(), "closed");
+  window->Session().Unregister(comparison);
 }
 
 TEST_F(LearningWindowTest, HelpAndF1ShowTheLearningWindowsTopic) {

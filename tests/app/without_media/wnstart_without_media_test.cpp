@@ -72,7 +72,7 @@ TEST_F(ProgramWithoutMediaTest, StartsLearnsACardAndSaysOnceThatThereIsNoSound) 
   main->findChild<QToolButton*>("TbLern")->click();
   QApplication::processEvents();
   ASSERT_TRUE(learning->isVisible());
-  ASSERT_TRUE(learning->Session().ready);
+  ASSERT_TRUE(learning->Session().Ready());
   // The first card is the home card, which records no judgement; the ones after it do.
   for (int judgement = 0; judgement < 3 && !app.cardFile.changed; ++judgement) {
     app.judgementLock = false;
@@ -80,7 +80,7 @@ TEST_F(ProgramWithoutMediaTest, StartsLearnsACardAndSaysOnceThatThereIsNoSound) 
     QTest::keyClick(learning.get(), Qt::Key_Return);
   }
   EXPECT_TRUE(app.cardFile.changed);
-  EXPECT_TRUE(learning->Session().ready);
+  EXPECT_TRUE(learning->Session().Ready());
 
   // Whatever the cards played so far, more sounds and a video bring no second report.
   app.media->PlaySound((home.path() / "beispiel" / "Sound" / "fleur.wav").string());
