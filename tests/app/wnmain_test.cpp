@@ -14,8 +14,8 @@
 #include "app/qt_screen.h"
 #include "platform/ini_file.h"
 #include "shell_fixture.h"
-#include "storage/card_file_builder.h"
 #include "storage/card_schema.h"
+#include "support/card_file_builder.h"
 
 namespace karteo {
 namespace {
