@@ -19,21 +19,10 @@ namespace karteo {
 namespace {
 
 using testing::CardFileBuilder;
+using testing::Rows;
 using testing::TestCard;
 
 using Row = std::vector<std::string>;
-
-std::vector<Row> Rows(const TTbo2& table) {
-  std::vector<Row> rows;
-  for (int record = 1; record <= table.RecordCount(); ++record) {
-    Row row;
-    for (int column = 1; column <= table.FieldCount(); ++column) {
-      row.emplace_back(table.ValueAt(column, record));
-    }
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 // Both indexes as a rebuild from the card table makes them: the link index exactly, the
 // position index with its entries sorted by Score and the same entries as the rebuild's
