@@ -7,6 +7,7 @@
 
 #include "hypertext/hypertext_renderer.h"
 #include "rich_side.h"
+#include "support/temp_dir.h"
 
 namespace karteo {
 namespace {
@@ -38,18 +39,18 @@ class MeasuringCanvas final : public Canvas {
 };
 
 // The picture files hold no picture: the canvas measures every picture the same.
-void WritePictures(const bench::ScratchDirectory& directory) {
+void WritePictures(const testing::TempDir& directory) {
   for (int i = 0; i < bench::kRichSidePictures; ++i) {
-    std::ofstream(directory.Path() / bench::RichSidePicture(i, false)) << "picture";
+    std::ofstream(directory.path() / bench::RichSidePicture(i, false)) << "picture";
   }
 }
 
 void BM_LayoutRichSide(benchmark::State& state) {
-  const bench::ScratchDirectory pictures("karteo-bench-layout");
+  const testing::TempDir pictures;
   WritePictures(pictures);
   const std::string side = bench::RichSide(false);
   RenderEnvironment environment;
-  environment.locations.cardFileDirectory = pictures.Directory();
+  environment.locations.cardFileDirectory = pictures.path().string() + "/";
   environment.linkState = [](long id) { return static_cast<int>(id % 4); };
   HypertextRenderer renderer;
   MeasuringCanvas canvas;

@@ -11,26 +11,27 @@
 #include "hypertext/hypertext_renderer.h"
 #include "hypertext/qt_canvas.h"
 #include "rich_side.h"
+#include "support/temp_dir.h"
 
 namespace karteo {
 namespace {
 
-void WritePictures(const bench::ScratchDirectory& directory) {
+void WritePictures(const testing::TempDir& directory) {
   QImage picture(120, 80, QImage::Format_RGB32);
   picture.fill(QColor(200, 40, 40));
   for (int i = 0; i < bench::kRichSidePictures; ++i) {
     const std::string name = bench::RichSidePicture(i, true);
-    picture.save(QString::fromStdString((directory.Path() / name).string()),
+    picture.save(QString::fromStdString((directory.path() / name).string()),
                  name.ends_with(".jpg") ? "JPEG" : "BMP");
   }
 }
 
 void BM_RenderRichSideIntoImage(benchmark::State& state) {
-  const bench::ScratchDirectory pictures("karteo-bench-render");
+  const testing::TempDir pictures;
   WritePictures(pictures);
   const std::string side = bench::RichSide(true);
   RenderEnvironment environment;
-  environment.locations.cardFileDirectory = pictures.Directory();
+  environment.locations.cardFileDirectory = pictures.path().string() + "/";
   environment.linkState = [](long id) { return static_cast<int>(id % 4); };
   HypertextRenderer renderer;
   QImage image(600, 1200, QImage::Format_RGB32);

@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
 
-#include "storage/card_schema.h"
 #include "storage/ttbo2.h"
+#include "support/card_file_builder.h"
+#include "support/test_card.h"
 
 namespace karteo::bench {
 
@@ -20,12 +22,9 @@ class CardTableBuilder {
   // Replaces the table's content with the two sentinels around `count` cards (IDs 1..count)
   // and sets the card file separator.
   void Build(TTbo2& cards, int count) {
-    cards.Clear();
-    cards.Separator = kCardFileSeparator;
-    AddCardTableColumns(cards);
-    AppendSentinelRecord(cards, kStartSentinelId);
-    for (int id = 1; id <= count; ++id) AppendCard(cards, id);
-    AppendSentinelRecord(cards, kEndSentinelId);
+    testing::CardFileBuilder builder;
+    for (int id = 1; id <= count; ++id) builder.Add(Card(id));
+    cards = builder.CardTable();
   }
 
  private:
@@ -109,9 +108,12 @@ class CardTableBuilder {
     return side;
   }
 
-  void AppendCard(TTbo2& cards, int id) {
-    AppendUnworkedCard(cards, FormatCardId(id), Side(id, 2), Side(id, 4));
-    if (Chance(30)) return;  // never presented
+  testing::TestCard Card(int id) {
+    // The back side is drawn first, so that the cards stay those of earlier benchmark runs.
+    std::string back = Side(id, 4);
+    std::string front = Side(id, 2);
+    testing::TestCard card(id, std::move(front), std::move(back));
+    if (Chance(30)) return card;  // never presented
     const int presentations = Chance(2) ? 64 : Uniform(1, 8);
     std::string timeRow;
     std::string yesNoRow;
@@ -127,12 +129,9 @@ class CardTableBuilder {
         yesNoRow += 'f';
       }
     }
-    char score[16];
-    std::snprintf(score, sizeof score, "%09d", yesNoRow[0] == 'w' ? Uniform(60, 90000000) : 0);
-    cards.SetField(card_column::kScore, std::string(score));
-    cards.SetField(card_column::kTimeLearned, std::to_string(presentations * Uniform(3, 25)));
-    cards.SetField(card_column::kYesNoRow, yesNoRow);
-    cards.SetField(card_column::kTimeRow, timeRow);
+    card.Score(yesNoRow[0] == 'w' ? Uniform(60, 90000000) : 0);
+    card.TimeLearned(std::to_string(presentations * Uniform(3, 25)));
+    return card.RawYesNoRow(yesNoRow).RawTimeRow(timeRow);
   }
 
   std::mt19937 random_;

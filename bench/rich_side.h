@@ -1,8 +1,7 @@
 #pragma once
 // The rich card side of the hypertext benchmarks (about 2,000 characters, 20 links, 5
-// pictures, mixed formatting) and a directory for its pictures.
+// pictures, mixed formatting).
 
-#include <filesystem>
 #include <string>
 
 namespace karteo::bench {
@@ -30,24 +29,5 @@ inline std::string RichSide(bool jpegAndBmp) {
   }
   return side;
 }
-
-// A directory below the temporary directory, removed with everything in it at the end.
-class ScratchDirectory {
- public:
-  explicit ScratchDirectory(const std::string& name)
-      : path_(std::filesystem::temp_directory_path() / name) {
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchDirectory() { std::filesystem::remove_all(path_); }
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-  // The path with a closing slash, as the renderer takes a card file directory.
-  std::string Directory() const { return path_.string() + "/"; }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace karteo::bench

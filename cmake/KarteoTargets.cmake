@@ -65,6 +65,7 @@ function(karteo_subsystem_tests name)
   file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(REMOVE_ITEM helpers ${core} ${ui} ${display})
   set(test_env "KARTEO_HOME=${CMAKE_CURRENT_BINARY_DIR}/home")
+  set(test_env_modification "KARTEO_HOME=set:${CMAKE_CURRENT_BINARY_DIR}/home")
   if(core)
     add_executable(test_${name} ${core} ${helpers})
     target_link_libraries(test_${name} PRIVATE karteo_${name} ${ARG_LIBS} karteo_test_support
@@ -76,8 +77,11 @@ function(karteo_subsystem_tests name)
     add_executable(test_${name}_ui ${ui} ${helpers})
     target_link_libraries(test_${name}_ui PRIVATE karteo_${name}_ui ${ARG_UI_LIBS} karteo_test_support
                           karteo_qt_test_main GTest::gmock Qt6::Widgets Qt6::Test)
+    # The discovery script splits a ";" list into separate properties, whatever its escaping,
+    # so each property carries one variable.
     gtest_discover_tests(test_${name}_ui DISCOVERY_MODE PRE_TEST
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${test_env}")
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                                    ENVIRONMENT_MODIFICATION "${test_env_modification}")
   endif()
   if(display AND KARTEO_WITH_UI)
     add_executable(test_${name}_display ${display} ${helpers})

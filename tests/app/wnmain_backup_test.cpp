@@ -6,7 +6,7 @@
 #include "app/dlinfo.h"
 #include "app/wnmain.h"
 #include "shell_fixture.h"
-#include "storage/card_file_builder.h"
+#include "support/card_file_builder.h"
 
 namespace karteo {
 namespace {

@@ -13,9 +13,9 @@
 #include "app/program_files.h"
 #include "platform/ini_file.h"
 #include "shell_fixture.h"
-#include "storage/card_file_builder.h"
 #include "storage/card_schema.h"
 #include "ui/qt_screen.h"
+#include "support/card_file_builder.h"
 
 namespace karteo {
 namespace {

@@ -4,10 +4,9 @@
 
 #include <cmath>
 
-#include "small_card_file.h"
-#include "storage/card_schema.h"
+#include "support/card_file_builder.h"
 
-namespace karteo {
+namespace karteo::testing {
 namespace {
 
 constexpr std::uint32_t t = 1'600'000'000;
@@ -34,12 +33,11 @@ TEST(DueTime, StretchesTheRetentionByTheTimeFactorIn32Bits) {
 }
 
 TEST(ReadCardHistory, ParsesRowsScoreAndCorrection) {
-  CardFile file = SmallCardFile({{.id = 1, .score = 86400}});
-  file.cards.GoTo(2);
   // Newest first; the oldest lies more than two years before the next one.
-  file.cards.SetField(card_column::kTimeRow, std::to_string(t) + " " + std::to_string(t - 10) +
-                                                 " " + std::to_string(t - 900 * 86400) + " ");
-  file.cards.SetField(card_column::kYesNoRow, std::string("www"));
+  const CardFile file =
+      CardFileBuilder()
+          .Add(TestCard(1).Known(t - 900 * 86400).Known(t - 10).Known(t).Score(86400))
+          .Build();
   const CardHistory history = ReadCardHistory(file.cards, 2);
   EXPECT_EQ(history.NewestTime(), t);
   EXPECT_EQ(history.NewestAnswer(), 'w');
@@ -50,4 +48,4 @@ TEST(ReadCardHistory, ParsesRowsScoreAndCorrection) {
 }
 
 }  // namespace
-}  // namespace karteo
+}  // namespace karteo::testing

@@ -9,28 +9,20 @@
 #include <vector>
 
 #include "cards/card_view.h"
-#include "small_card_file.h"
 #include "storage/card_schema.h"
 #include "storage/index_build.h"
 #include "storage/numeric_field.h"
+#include "support/card_file_builder.h"
 #include "support/recording_dialogs.h"
 
 namespace karteo {
 namespace {
 
-using Row = std::vector<std::string>;
+using testing::CardFileBuilder;
+using testing::Rows;
+using testing::TestCard;
 
-std::vector<Row> Rows(const TTbo2& table) {
-  std::vector<Row> rows;
-  for (int record = 1; record <= table.RecordCount(); ++record) {
-    Row row;
-    for (int column = 1; column <= table.FieldCount(); ++column) {
-      row.emplace_back(table.ValueAt(column, record));
-    }
-    rows.push_back(row);
-  }
-  return rows;
-}
+using Row = std::vector<std::string>;
 
 // Both indexes as a rebuild from the card table makes them: the link index exactly, the
 // position index with its entries sorted by Score and the same entries as the rebuild's
@@ -76,12 +68,13 @@ int CardCount(const CardFile& file) { return file.cards.RecordCount() - 2; }
 constexpr long long kBeyondTheEndSentinel = 1000000000;
 
 TEST(CardOperations, ARandomSequenceKeepsBothIndexesAsARebuildWouldMakeThem) {
-  CardFile file = SmallCardFile({{1, "A", "a", 60},
-                                 {2, "B", "b", 0},
-                                 {3, "C", "c", 60},
-                                 {4, "D", "d", kBeyondTheEndSentinel},
-                                 {5, "E", "e", 1},
-                                 {6, "F", "f", 180}});
+  CardFile file = CardFileBuilder({{1, "A", "a", 60},
+                                   {2, "B", "b", 0},
+                                   {3, "C", "c", 60},
+                                   {4, "D", "d", kBeyondTheEndSentinel},
+                                   {5, "E", "e", 1},
+                                   {6, "F", "f", 180}})
+                      .InMemory();
   std::mt19937 random(20261218);
   const auto below = [&random](int bound) { return static_cast<int>(random() % bound); };
   long insertedCards = 0;
@@ -148,7 +141,7 @@ TEST(CardOperations, ARandomSequenceKeepsBothIndexesAsARebuildWouldMakeThem) {
 
 struct EdgeCase {
   const char* name;
-  std::vector<SmallCard> cards;
+  std::vector<TestCard> cards;
   std::function<bool(CardFile&)> operation;
   bool done;
   std::vector<std::string> ids;  // of the cards afterwards, in card table order
@@ -156,7 +149,7 @@ struct EdgeCase {
 
 TEST(CardOperations, EdgeCasesKeepTheTablesConsistent) {
   long inserted = 0;
-  const std::vector<SmallCard> three = {{1, "A", "a", 5}, {2, "B", "b", 1}, {3, "C", "c", 3}};
+  const std::vector<TestCard> three = {{1, "A", "a", 5}, {2, "B", "b", 1}, {3, "C", "c", 3}};
   const EdgeCase cases[] = {
       {"insert into an empty card file",
        {},
@@ -254,7 +247,7 @@ TEST(CardOperations, EdgeCasesKeepTheTablesConsistent) {
        {"000001", "000002", "000003"}},
   };
   for (const EdgeCase& c : cases) {
-    CardFile file = SmallCardFile(c.cards);
+    CardFile file = CardFileBuilder(c.cards).InMemory();
     EXPECT_EQ(c.operation(file), c.done) << c.name;
     EXPECT_EQ(CardIds(file), c.ids) << c.name;
     EXPECT_EQ(file.changed, c.done) << c.name;
@@ -263,7 +256,7 @@ TEST(CardOperations, EdgeCasesKeepTheTablesConsistent) {
 }
 
 TEST(CardOperations, InsertedCardsGetTheNextIdsAndOneMoreMinuteEach) {
-  CardFile file = SmallCardFile({{1}, {5}});
+  CardFile file = CardFileBuilder({{1}, {5}}).InMemory();
   long inserted = 0;
   for (int k = 0; k < 3; ++k) ASSERT_TRUE(InsertNewCard(file, RecordNumber(2), inserted));
   EXPECT_EQ(inserted, 3);
@@ -284,7 +277,7 @@ TEST(CardOperations, InsertedCardsGetTheNextIdsAndOneMoreMinuteEach) {
 }
 
 TEST(CardOperations, ACopyIsANewCardWhileACutCardKeepsItsIdentity) {
-  CardFile file = SmallCardFile({{1, "Frage", "Antwort", 86400}, {2}});
+  CardFile file = CardFileBuilder({{1, "Frage", "Antwort", 86400}, {2}}).InMemory();
   file.cards.GoTo(2);
   file.cards.SetField("Topic", std::string("7"));
   file.cards.SetField("YesNoRow", std::string("wf"));

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "small_card_file.h"
+#include "support/card_file_builder.h"
 
 namespace karteo {
 namespace {
+
+using testing::CardFileBuilder;
+using testing::TestCard;
 
 TEST(CardPredicates, NavigationCardsCarryTheMarkInEitherSpelling) {
   struct Case {
@@ -21,7 +24,7 @@ TEST(CardPredicates, NavigationCardsCarryTheMarkInEitherSpelling) {
     EXPECT_EQ(IsNavigationCard(c.question), c.navigation) << c.question;
     EXPECT_EQ(HasLowerCaseNavigationMark(c.question), c.lowerCaseMark) << c.question;
   }
-  const CardFile file = SmallCardFile({{1, "<NAVIGATION>Start"}, {2, "Frage"}});
+  const CardFile file = CardFileBuilder({{1, "<NAVIGATION>Start"}, {2, "Frage"}}).InMemory();
   EXPECT_TRUE(IsNavigationCard(file.cards, 2));
   EXPECT_TRUE(IsNavigationCard(CardView(file.cards, 2)));
   EXPECT_FALSE(IsNavigationCard(file.cards, 3));
@@ -36,7 +39,8 @@ TEST(CardPredicates, ASideOfBlanksLineEndsOrADashIsEmpty) {
   for (const auto& c : cases) EXPECT_EQ(IsEmptySide(c.side), c.empty) << '"' << c.side << '"';
 
   const CardFile file =
-      SmallCardFile({{1}, {2, "Frage", "-"}, {3, " \n", "Antwort"}, {4, "Frage", "Antwort"}});
+      CardFileBuilder({{1}, {2, "Frage", "-"}, {3, " \n", "Antwort"}, {4, "Frage", "Antwort"}})
+          .InMemory();
   EXPECT_FALSE(HasEmptySide(file.cards, 2));
   EXPECT_TRUE(HasEmptySide(file.cards, 3));
   EXPECT_TRUE(HasEmptySide(file.cards, 4));

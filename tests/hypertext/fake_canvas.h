@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "hypertext/canvas.h"
-#include "platform/media.h"
 
 namespace karteo::testing {
 
@@ -81,24 +80,6 @@ class FakeCanvas : public Canvas {
   std::string loaded_;
   std::vector<std::string> loads_;
   std::vector<DrawCall> calls_;
-};
-
-// The media player of a test: records what it was asked to play.
-class RecordingMedia : public Media {
- public:
-  struct Video {
-    std::string file;
-    Rect area;
-  };
-  void PlayVideo(const std::string& file, const Rect& area) override {
-    videos.push_back({file, area});
-  }
-  void PlaySound(const std::string& file) override { sounds.push_back(file); }
-  void Stop() override { ++stops; }
-
-  std::vector<Video> videos;
-  std::vector<std::string> sounds;
-  int stops = 0;
 };
 
 // The video panel of a test: remembers where it was placed.

@@ -8,6 +8,7 @@
 #include "fake_canvas.h"
 #include "hypertext/hypertext_renderer.h"
 #include "support/recording_dialogs.h"
+#include "support/recording_media.h"
 #include "support/temp_dir.h"
 
 namespace karteo {
@@ -320,8 +321,8 @@ TEST_F(HypertextLayoutTest, AVideoReservesItsAreaWithFrameDiagonalsAndCamera) {
   EXPECT_EQ(camera[0].x, 9 + 176 - 8);
   EXPECT_EQ(camera[0].y, 6 + 144 - 8);
   ASSERT_EQ(media_.videos.size(), 1u);
-  EXPECT_EQ(media_.videos[0].file, directory_.File("film.avi"));
-  EXPECT_EQ(media_.videos[0].area, (Rect{9, 6, 9 + 354, 6 + 290}));
+  EXPECT_EQ(media_.videos[0], directory_.File("film.avi"));
+  EXPECT_EQ(media_.videoAreas[0], (Rect{9, 6, 9 + 354, 6 + 290}));
   EXPECT_TRUE(panel_.visible);
   EXPECT_EQ(panel_.placed, (Rect{9, 6, 9 + 354, 6 + 290}));
   EXPECT_TRUE(media_.sounds.empty());
@@ -335,7 +336,7 @@ TEST_F(HypertextLayoutTest, ASecondVideoDrawsAndPlaysNothing) {
       "<embed src=\"zwei.mpg\" width=\"40\" height=\"30\">x");
   EXPECT_EQ(canvas_.CallsOf(Kind::kCamera).size(), 1u);
   ASSERT_EQ(media_.videos.size(), 1u);
-  EXPECT_EQ(media_.videos[0].file, directory_.File("eins.avi"));
+  EXPECT_EQ(media_.videos[0], directory_.File("eins.avi"));
   EXPECT_TRUE(media_.sounds.empty());
   EXPECT_EQ(Text("x").x, 9 + 40 + 2);
 }
@@ -357,7 +358,7 @@ TEST_F(HypertextLayoutTest, AVideoOnALineLaidOutAgainIsDrawnAtItsNewPlace) {
   // On the common baseline the area's top is 6 + 96 - 16.
   EXPECT_EQ(camera[1].y, 6 + 96 - 16 + 10 - 8);
   ASSERT_EQ(media_.videos.size(), 1u);
-  EXPECT_EQ(media_.videos[0].area, (Rect{9, 86, 9 + 41, 86 + 21}));
+  EXPECT_EQ(media_.videoAreas[0], (Rect{9, 86, 9 + 41, 86 + 21}));
 }
 
 TEST_F(HypertextLayoutTest, ASoundPlaysOnEveryLayoutOfItsLineAndDrawsNothing) {

@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "card_file_builder.h"
 #include "hypertext/link_state.h"
+#include "support/card_file_builder.h"
 #include "support/recording_dialogs.h"
 
 namespace karteo {
 namespace {
 
-using testing::BuildCardFile;
-using testing::BuildCardFileWithIds;
+using testing::CardFileBuilder;
 using testing::TestCard;
 
 TEST(FindCardPositionTest, FindsCardsByIdWithAndWithoutGaps) {
@@ -39,14 +38,14 @@ TEST(FindCardPositionTest, FindsCardsByIdWithAndWithoutGaps) {
   };
   testing::RecordingDialogs dialogs;
   for (const Case& c : cases) {
-    const CardFile file = BuildCardFileWithIds(c.ids);
+    const CardFile file = CardFileBuilder().AddIds(c.ids).Build();
     EXPECT_EQ(FindCardPosition(file, c.wanted, dialogs), c.record) << c.wanted;
   }
   EXPECT_TRUE(dialogs.events.empty());
 }
 
 TEST(FindCardPositionTest, ARecordNumberBeyondTheLastCardGivesNothing) {
-  CardFile file = BuildCardFileWithIds({1, 2, 3});
+  CardFile file = CardFileBuilder().AddIds({1, 2, 3}).Build();
   testing::RecordingDialogs dialogs;
   // Card 3's entry names the end sentinel's record (5), which is no card.
   file.linkIndex.GoTo(4);
@@ -57,7 +56,7 @@ TEST(FindCardPositionTest, ARecordNumberBeyondTheLastCardGivesNothing) {
 }
 
 TEST(FindCardPositionTest, AnUnsearchableLinkIndexIsReportedAndGivesNothing) {
-  CardFile file = BuildCardFileWithIds({1, 2});
+  CardFile file = CardFileBuilder().AddIds({1, 2}).Build();
   file.linkIndex.Clear();
   testing::RecordingDialogs dialogs;
   EXPECT_EQ(FindCardPosition(file, 1, dialogs), 0);
@@ -66,7 +65,7 @@ TEST(FindCardPositionTest, AnUnsearchableLinkIndexIsReportedAndGivesNothing) {
 }
 
 TEST(FindCardPositionTest, LeavesBothCursorsWhereTheyWere) {
-  CardFile file = BuildCardFileWithIds({4, 8, 15, 16});
+  CardFile file = CardFileBuilder().AddIds({4, 8, 15, 16}).Build();
   file.cards.GoTo(3);
   file.linkIndex.GoTo(2);
   testing::RecordingDialogs dialogs;
@@ -76,7 +75,7 @@ TEST(FindCardPositionTest, LeavesBothCursorsWhereTheyWere) {
 }
 
 TEST(AppendLinkEntryTest, AddsTheNewCardBeforeTheEndSentinel) {
-  CardFile file = BuildCardFileWithIds({1, 2, 3});
+  CardFile file = CardFileBuilder().AddIds({1, 2, 3}).Build();
   file.cards.GoTo(5);
   file.cards.InsertRecord();  // a new card at record 5, before the end sentinel
   AppendLinkEntry(file.linkIndex, 4, 5);
@@ -94,30 +93,26 @@ constexpr long kDay = 86400;
 
 // A card last presented `ago` seconds before now with the newest answer first.
 TestCard Presented(long id, const std::string& answers, std::uint32_t ago, long retention) {
-  TestCard card;
-  card.id = id;
-  card.yesNoRow = answers;
-  card.timeRow = std::to_string(kNow - ago) + " " + std::to_string(kNow - ago - kDay) + " ";
-  card.score = std::to_string(retention);
-  return card;
+  return TestCard(id)
+      .RawYesNoRow(answers)
+      .RawTimeRow(std::to_string(kNow - ago) + " " + std::to_string(kNow - ago - kDay) + " ")
+      .RawScore(std::to_string(retention));
 }
 
 TEST(LinkStateTest, ColoursByTheLearningStateOfTheTarget) {
-  TestCard navigation;
-  navigation.id = 5;
-  navigation.question = "<navigation><home><br>Start";
-  TestCard unworked;
-  unworked.id = 6;
-  unworked.yesNoRow = std::string(64, 'f');
-  unworked.timeRow = "0 0 0 ";
-  const CardFile prototype = BuildCardFile({
-      Presented(1, "wf", kDay, 3 * kDay),          // known, due in two days
-      Presented(2, "wf", 4 * kDay, 3 * kDay),      // known, due a day ago
-      Presented(3, "fw", kDay, 0),                 // last judged not known
-      Presented(4, "ww", 400 * kDay, 999 * kDay),  // known, beyond the maximum interval
-      navigation,
-      unworked,
-  });
+  const TestCard navigation = TestCard(5).Question("<navigation><home><br>Start");
+  const TestCard unworked = TestCard(6).RawYesNoRow(std::string(64, 'f')).RawTimeRow("0 0 0 ");
+  const CardFile prototype =
+      CardFileBuilder(
+          {
+              Presented(1, "wf", kDay, 3 * kDay),          // known, due in two days
+              Presented(2, "wf", 4 * kDay, 3 * kDay),      // known, due a day ago
+              Presented(3, "fw", kDay, 0),                 // last judged not known
+              Presented(4, "ww", 400 * kDay, 999 * kDay),  // known, beyond the maximum interval
+              navigation,
+              unworked,
+          })
+          .Build();
   struct Case {
     long id;
     int state;
@@ -137,14 +132,14 @@ TEST(LinkStateTest, AMarkInCapitalsLeavesTheLinkColouredByTheHistory) {
   // The link state looks for the mark as the editor writes it; the card is still never
   // learned, as every navigation card.
   TestCard capitals = Presented(1, "wf", kDay, 3 * kDay);
-  capitals.question = "<NAVIGATION>Start";
-  CardFile file = BuildCardFile({capitals});
+  capitals.Question("<NAVIGATION>Start");
+  CardFile file = CardFileBuilder({capitals}).Build();
   testing::RecordingDialogs dialogs;
   EXPECT_EQ(LinkState(file, 1, {kNow, 1.0, 365 * kDay}, dialogs), 1);
 }
 
 TEST(LinkStateTest, TheTimeFactorStretchesTheDueTime) {
-  CardFile file = BuildCardFile({Presented(1, "w", 4 * kDay, 3 * kDay)});
+  CardFile file = CardFileBuilder({Presented(1, "w", 4 * kDay, 3 * kDay)}).Build();
   testing::RecordingDialogs dialogs;
   EXPECT_EQ(LinkState(file, 1, {kNow, 1.0, 365 * kDay}, dialogs), 2);
   EXPECT_EQ(LinkState(file, 1, {kNow, 2.0, 365 * kDay}, dialogs), 1);

@@ -2,24 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include "card_builder.h"
+#include "support/card_file_builder.h"
 
 namespace karteo {
 namespace {
 
-using testing::CardBuilder;
 using testing::CardFileBuilder;
+using testing::TestCard;
 
 constexpr std::uint32_t t = 1'600'000'000;
 
-CardReport ReportOf(const CardBuilder& card, std::uint32_t now, SelectionSettings settings = {}) {
-  const CardFile file = CardFileBuilder().Add(CardBuilder(7)).Add(card).Build();
+CardReport ReportOf(const TestCard& card, std::uint32_t now, SelectionSettings settings = {}) {
+  const CardFile file = CardFileBuilder().Add(TestCard(7)).Add(card).Build();
   return MakeCardReport(file.cards, 3, settings, now);
 }
 
 TEST(CardReport, JsonCarriesHistorySeriesAndRetention) {
   const CardReport report = ReportOf(
-      CardBuilder(12).Question("Haus").Answer("house").Known(t).Known(t + 60).Known(t + 360).Score(
+      TestCard(12).Question("Haus").Answer("house").Known(t).Known(t + 60).Known(t + 360).Score(
           540),
       t + 400);
   EXPECT_EQ(CardReportJson(report),
@@ -36,7 +36,7 @@ TEST(CardReport, JsonCarriesHistorySeriesAndRetention) {
 }
 
 TEST(CardReport, UnworkedCardHasNoHistoryAndNoSeries) {
-  const CardReport report = ReportOf(CardBuilder(3), t);
+  const CardReport report = ReportOf(TestCard(3), t);
   EXPECT_EQ(CardReportJson(report),
             "{\"id\":\"000003\",\"question\":\"Frage\",\"answer\":\"Antwort\",\"history\":[],"
             "\"series1\":null,\"series2\":null,\"retention\":0,\"score\":1,\"corrected\":false}");
@@ -45,7 +45,7 @@ TEST(CardReport, UnworkedCardHasNoHistoryAndNoSeries) {
 }
 
 TEST(CardReport, SidesArePlainTextInUtf8) {
-  const CardReport report = ReportOf(CardBuilder(4)
+  const CardReport report = ReportOf(TestCard(4)
                                          .Question("<b>Gr\xfc\xdf"
                                                    "e</b>")
                                          .Answer("\"Hi\"\nthere"),
@@ -58,20 +58,19 @@ TEST(CardReport, SidesArePlainTextInUtf8) {
 TEST(CardReport, ReportsTheOldEntryCorrectionAndDueState) {
   struct Case {
     const char* name;
-    CardBuilder card;
+    TestCard card;
     std::uint32_t now;
     bool corrected;
     bool dueNow;
   } cases[] = {
       {"oldest entry 800 days before the next",
-       CardBuilder(1).Known(t - 800 * 86400).Known(t).Known(t + 100).Score(100), t + 150, true,
-       false},
-      {"retention time run out", CardBuilder(1).Known(t).Known(t + 100).Score(100), t + 201, false,
+       TestCard(1).Known(t - 800 * 86400).Known(t).Known(t + 100).Score(100), t + 150, true, false},
+      {"retention time run out", TestCard(1).Known(t).Known(t + 100).Score(100), t + 201, false,
        true},
-      {"not known last time", CardBuilder(1).Known(t).NotKnown(t + 100).Score(0), t + 101, false,
+      {"not known last time", TestCard(1).Known(t).NotKnown(t + 100).Score(0), t + 101, false,
        true},
-      {"maximum interval passed", CardBuilder(1).Known(t).Score(900'000'000), t + 366 * 86400,
-       false, true},
+      {"maximum interval passed", TestCard(1).Known(t).Score(900'000'000), t + 366 * 86400, false,
+       true},
   };
   for (const Case& c : cases) {
     const CardReport report = ReportOf(c.card, c.now);
@@ -89,7 +88,7 @@ TEST(CardReport, ReportsTheOldEntryCorrectionAndDueState) {
 
 TEST(CardReport, TextShowsDifferencesLinesAndTimes) {
   const CardReport report =
-      ReportOf(CardBuilder(12).Known(t).Known(t + 60).Known(t + 360).Score(540), t + 400);
+      ReportOf(TestCard(12).Known(t).Known(t + 60).Known(t + 360).Score(540), t + 400);
   const std::string text = CardReportText(report);
   for (const char* line :
        {"Card 000012\n", "   2  1600000060 (2020-09-13 12:27:40 UTC)  w  +60\n",
@@ -101,7 +100,7 @@ TEST(CardReport, TextShowsDifferencesLinesAndTimes) {
 
 TEST(FindCardRecord, LooksUpTheNumericId) {
   const CardFile file =
-      CardFileBuilder().Add(CardBuilder(5)).Add(CardBuilder(9)).Add(CardBuilder(2)).Build();
+      CardFileBuilder().Add(TestCard(5)).Add(TestCard(9)).Add(TestCard(2)).Build();
   EXPECT_EQ(FindCardRecord(file.cards, 9), 3);
   EXPECT_EQ(FindCardRecord(file.cards, 2), 4);
   EXPECT_EQ(FindCardRecord(file.cards, 7), 0);

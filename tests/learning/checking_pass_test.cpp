@@ -151,7 +151,7 @@ using DueTest = SelectionTest;
 TEST_F(DueTest, ShowsRetentionAndTimeSinceTheLastPresentation) {
   struct Case {
     const char* name;
-    CardBuilder card;
+    TestCard card;
     std::string retention;
     std::string sinceLast;
     bool overlearning;

@@ -87,7 +87,7 @@ TEST_F(QueryWindowTest, KeyItemsTakeTheLearningShortcuts) {
 TEST_F(LearningWindowTest, LinkFromALearnedCardIsFollowedAfterTheQuery) {
   CardFileBuilder builder;
   builder.Add(FailedCard(1).Question("Siehe <a href=\"000007\">Karte 7</a>"));
-  builder.AddMany(11, 2, [](CardBuilder card, int) { return card; });
+  builder.AddMany(11, 2, [](TestCard card, int) { return card; });
   Open(builder);
   ASSERT_EQ(CurrentRecord(), 2);
   WhenModalShows([](QWidget* modal) { modal->findChild<QToolButton*>("BtWeissIch")->click(); });
@@ -113,8 +113,8 @@ TEST_F(LearningWindowTest, ShowInTheQueryTurnsTheCardInsteadOfFollowingTheLink) 
 
 TEST_F(LearningWindowTest, HomeKeyFromANavigationCardGoesHomeWithoutAsking) {
   CardFileBuilder builder;
-  builder.Add(CardBuilder(1).Question("<navigation><home><br>Start"));
-  builder.AddMany(11, 2, [](CardBuilder card, int) { return card; });
+  builder.Add(TestCard(1).Question("<navigation><home><br>Start"));
+  builder.AddMany(11, 2, [](TestCard card, int) { return card; });
   Open(builder, 1);
   window->LinkClicked(5);
   ASSERT_EQ(Field(CurrentRecord(), "ID"), "000005");

@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <memory>
 
-#include "card_builder.h"
+#include "support/card_file_builder.h"
 #include "support/recording_dialogs.h"
 
 namespace karteo {
 namespace {
 
-using testing::CardBuilder;
 using testing::CardFileBuilder;
 using testing::FieldOf;
 using testing::RecordingDialogs;
+using testing::TestCard;
 
 constexpr std::uint32_t t = 1'600'000'000;
 
@@ -30,7 +30,7 @@ struct Judged {
 };
 
 // Judges the single card of a fresh card file.
-std::unique_ptr<Judged> Judge(const CardBuilder& card, bool known, std::uint32_t now,
+std::unique_ptr<Judged> Judge(const TestCard& card, bool known, std::uint32_t now,
                               int weightZero = 0, std::uint32_t seconds = 5) {
   auto judged = std::make_unique<Judged>();
   judged->file = CardFileBuilder().Add(card).Build();
@@ -41,7 +41,7 @@ std::unique_ptr<Judged> Judge(const CardBuilder& card, bool known, std::uint32_t
 }
 
 TEST(RecordJudgement, FirstKnownJudgementOfAnUnworkedCard) {
-  const auto judged = Judge(CardBuilder(1), true, t);
+  const auto judged = Judge(TestCard(1), true, t);
   std::string expectedRow = std::to_string(t) + " ";
   for (int i = 0; i < 63; ++i) expectedRow += "0 ";
   EXPECT_EQ(Field(judged->file, "TimeRow"), expectedRow);
@@ -55,19 +55,18 @@ TEST(RecordJudgement, FirstKnownJudgementOfAnUnworkedCard) {
 TEST(RecordJudgement, KeepsTheWeightZeroCount) {
   struct Case {
     const char* name;
-    CardBuilder card;
+    TestCard card;
     bool known;
     int before;
     int after;
   } cases[] = {
-      {"unworked card not known joins weight 0", CardBuilder(1), false, 2, 3},
-      {"failed card not known again stays counted", CardBuilder(1).NotKnown(t - 100).Score(0),
-       false, 2, 2},
-      {"failed card known leaves weight 0", CardBuilder(1).NotKnown(t - 100).Score(0), true, 2, 1},
-      {"the count never goes below 0", CardBuilder(1).NotKnown(t - 100).Score(0), true, 0, 0},
-      {"known card known again changes nothing", CardBuilder(1).Known(t - 100).Score(5), true, 2,
-       2},
-      {"known card not known joins weight 0", CardBuilder(1).Known(t - 100).Score(5), false, 2, 3},
+      {"unworked card not known joins weight 0", TestCard(1), false, 2, 3},
+      {"failed card not known again stays counted", TestCard(1).NotKnown(t - 100).Score(0), false,
+       2, 2},
+      {"failed card known leaves weight 0", TestCard(1).NotKnown(t - 100).Score(0), true, 2, 1},
+      {"the count never goes below 0", TestCard(1).NotKnown(t - 100).Score(0), true, 0, 0},
+      {"known card known again changes nothing", TestCard(1).Known(t - 100).Score(5), true, 2, 2},
+      {"known card not known joins weight 0", TestCard(1).Known(t - 100).Score(5), false, 2, 3},
   };
   for (const Case& c : cases) {
     const auto judged = Judge(c.card, c.known, t, c.before);
@@ -76,7 +75,7 @@ TEST(RecordJudgement, KeepsTheWeightZeroCount) {
 }
 
 TEST(RecordJudgement, PrependsToBothRowsAndDropsTheOldest) {
-  CardBuilder card(1);
+  TestCard card(1);
   for (int i = 0; i < 64; ++i) card.Known(t - 6400 + 100u * i);
   card.RawYesNoRow(std::string(63, 'w') + "X");
   const auto judged = Judge(card, false, t);
@@ -89,30 +88,30 @@ TEST(RecordJudgement, PrependsToBothRowsAndDropsTheOldest) {
 }
 
 TEST(RecordJudgement, NormalisesAForeignAnswerRow) {
-  const auto judged = Judge(CardBuilder(1).Known(t - 50).RawYesNoRow("wx"), true, t);
+  const auto judged = Judge(TestCard(1).Known(t - 50).RawYesNoRow("wx"), true, t);
   EXPECT_EQ(Field(judged->file, "YesNoRow"), "ww" + std::string(62, 'f'));
 }
 
 TEST(RecordJudgement, StoresTheWorkedExamplesAndTheLimits) {
   struct Case {
     const char* name;
-    CardBuilder card;
+    TestCard card;
     std::uint32_t now;
     std::string score;
   } cases[] = {
-      {"three known presentations", CardBuilder(1).Known(t).Known(t + 60), t + 360, "000000540"},
+      {"three known presentations", TestCard(1).Known(t).Known(t + 60), t + 360, "000000540"},
       {"a failure inside the history",
-       CardBuilder(1).Known(t).Known(t + 10).NotKnown(t + 50).Known(t + 200).Known(t + 500),
-       t + 1000, "000000730"},
-      {"a prediction beyond the maximum", CardBuilder(1).Known(10).Known(2'000'000'000),
+       TestCard(1).Known(t).Known(t + 10).NotKnown(t + 50).Known(t + 200).Known(t + 500), t + 1000,
+       "000000730"},
+      {"a prediction beyond the maximum", TestCard(1).Known(10).Known(2'000'000'000),
        4'000'000'000u, "999999900"},
       {"a combination of 0 is stored as 1",
-       CardBuilder(1).Known(t - 12).Known(t - 11).Known(t - 10).NotKnown(t - 5).Known(t).Known(t),
-       t, "000000001"},
+       TestCard(1).Known(t - 12).Known(t - 11).Known(t - 10).NotKnown(t - 5).Known(t).Known(t), t,
+       "000000001"},
       // 800 days between the two oldest: the oldest time is dropped and its 'w' no longer
       // makes an interval "time - 0" of decades; both series are (2000, 1000).
       {"an oldest presentation dropped by the correction",
-       CardBuilder(1).Known(t).Known(t + 800 * 86400).Known(t + 800 * 86400 + 1000),
+       TestCard(1).Known(t).Known(t + 800 * 86400).Known(t + 800 * 86400 + 1000),
        t + 800 * 86400 + 3000, "000003000"},
   };
   for (const Case& c : cases) {
@@ -122,15 +121,14 @@ TEST(RecordJudgement, StoresTheWorkedExamplesAndTheLimits) {
 }
 
 TEST(RecordJudgement, AddsTheSecondsOnCard) {
-  const auto judged = Judge(CardBuilder(1).TimeLearned("100"), true, t, 0, 42);
+  const auto judged = Judge(TestCard(1).TimeLearned("100"), true, t, 0, 42);
   EXPECT_EQ(Field(judged->file, "TimeLearned"), "142");
-  const auto garbled = Judge(CardBuilder(1).TimeLearned("x"), true, t, 0, 7);
+  const auto garbled = Judge(TestCard(1).TimeLearned("x"), true, t, 0, 7);
   EXPECT_EQ(Field(garbled->file, "TimeLearned"), "7");
 }
 
 TEST(RecordJudgement, ResetsAHistoryFromTheFuture) {
-  const CardBuilder card =
-      CardBuilder(1).Known(t - 500).Known(t + 1000).Score(700).TimeLearned("300");
+  const TestCard card = TestCard(1).Known(t - 500).Known(t + 1000).Score(700).TimeLearned("300");
   const auto judged = Judge(card, true, t, 4, 5);
   ASSERT_EQ(judged->dialogs.events.size(), 1u);
   EXPECT_EQ(judged->dialogs.events[0].kind, testing::DialogEvent::Kind::Message);
@@ -148,13 +146,13 @@ TEST(RecordJudgement, ResetsAHistoryFromTheFuture) {
 }
 
 TEST(RecordJudgement, ResetOfAFailedCardCountsItOnce) {
-  const CardBuilder failed = CardBuilder(1).NotKnown(t + 1000).Score(0);
+  const TestCard failed = TestCard(1).NotKnown(t + 1000).Score(0);
   EXPECT_EQ(Judge(failed, true, t, 4)->weightZero, 3);
   EXPECT_EQ(Judge(failed, false, t, 4)->weightZero, 4);
 }
 
 TEST(RecordJudgement, LeavesTheCursorAndOtherCardsAlone) {
-  CardFile file = CardFileBuilder().Add(CardBuilder(1)).Add(CardBuilder(2)).Build();
+  CardFile file = CardFileBuilder().Add(TestCard(1)).Add(TestCard(2)).Build();
   file.cards.GoTo(3);
   RecordingDialogs dialogs;
   int weightZero = 0;
@@ -186,23 +184,23 @@ TEST(SecondsOnCard, CountsLongAbsencesAsTwentySeconds) {
 TEST(JudgementIsRecorded, SkipsNavigationEndMarkerAndConfirmedOverlearning) {
   struct Case {
     const char* name;
-    CardBuilder card;
+    TestCard card;
     bool known;
     bool overlearning;
     bool recorded;
   } cases[] = {
-      {"a normal card", CardBuilder(1).Known(t).Score(500), true, false, true},
-      {"a navigation card", CardBuilder(1).Question("<navigation>Start"), false, false, false},
-      {"known on an overlearning card", CardBuilder(1).Known(t).Score(500), true, true, false},
-      {"not known on an overlearning card", CardBuilder(1).Known(t).Score(500), false, true, true},
-      {"overlearning without retention time", CardBuilder(1).Known(t).Score(0), true, true, true},
-      {"overlearning without presentation", CardBuilder(1).Score(500), true, true, true},
+      {"a normal card", TestCard(1).Known(t).Score(500), true, false, true},
+      {"a navigation card", TestCard(1).Question("<navigation>Start"), false, false, false},
+      {"known on an overlearning card", TestCard(1).Known(t).Score(500), true, true, false},
+      {"not known on an overlearning card", TestCard(1).Known(t).Score(500), false, true, true},
+      {"overlearning without retention time", TestCard(1).Known(t).Score(0), true, true, true},
+      {"overlearning without presentation", TestCard(1).Score(500), true, true, true},
   };
   for (const Case& c : cases) {
     const CardFile file = CardFileBuilder().Add(c.card).Build();
     EXPECT_EQ(JudgementIsRecorded(file.cards, 2, c.known, c.overlearning), c.recorded) << c.name;
   }
-  const CardFile file = CardFileBuilder().Add(CardBuilder(1)).Build();
+  const CardFile file = CardFileBuilder().Add(TestCard(1)).Build();
   EXPECT_FALSE(JudgementIsRecorded(file.cards, 3, true, false));  // the "##" sentinel
 }
 
@@ -221,7 +219,7 @@ TEST(UndoLastJudgement, ShiftsBackAndAppliesTheTopicRule) {
   };
   for (const Case& c : cases) {
     CardFile file = CardFileBuilder()
-                        .Add(CardBuilder(1)
+                        .Add(TestCard(1)
                                  .Topic(c.topic)
                                  .Known(t)
                                  .NotKnown(t + 10)
@@ -247,9 +245,8 @@ TEST(UndoLastJudgement, ShiftsBackAndAppliesTheTopicRule) {
 }
 
 TEST(UndoLastJudgement, TwiceTakesBackTwoEntries) {
-  CardFile file = CardFileBuilder()
-                      .Add(CardBuilder(1).Topic("5").Known(t).Known(t + 60).Known(t + 360))
-                      .Build();
+  CardFile file =
+      CardFileBuilder().Add(TestCard(1).Topic("5").Known(t).Known(t + 60).Known(t + 360)).Build();
   UndoLastJudgement(file.cards, 2);
   UndoLastJudgement(file.cards, 2);
   EXPECT_EQ(Field(file, "Topic"), "3");

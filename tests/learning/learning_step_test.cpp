@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "card_builder.h"
 #include "cards/history_rows.h"
 #include "platform/ini_file.h"
 #include "selection_fixture.h"
+#include "support/card_file_builder.h"
 #include "support/fake_clock.h"
 #include "support/fake_random.h"
 #include "support/recording_companion.h"
@@ -74,7 +74,7 @@ class LearningSessionTest : public ::testing::Test {
 
   static CardFileBuilder Unworked(int count) {
     CardFileBuilder builder;
-    builder.AddMany(count, 1, [](CardBuilder card, int) { return card; });
+    builder.AddMany(count, 1, [](TestCard card, int) { return card; });
     return builder;
   }
 
@@ -112,8 +112,8 @@ TEST_F(LearningSessionTest, WithoutHomeCardTheFirstCardIsChosen) {
 
 TEST_F(LearningSessionTest, KnownOnNavigationCardRecordsNothingAndMovesOn) {
   CardFileBuilder builder;
-  builder.Add(CardBuilder(1).Question("<navigation><home><br>Start"));
-  builder.AddMany(11, 2, [](CardBuilder card, int) { return card; });
+  builder.Add(TestCard(1).Question("<navigation><home><br>Start"));
+  builder.AddMany(11, 2, [](TestCard card, int) { return card; });
   Start(builder, 1);
   ASSERT_EQ(CurrentId(), "000001");
   const std::string before = Field(2, "YesNoRow") + Field(2, "TimeRow") + Field(2, "Score");
@@ -139,7 +139,7 @@ class OverlearningTest : public LearningSessionTest,
 
 TEST_P(OverlearningTest, OnlyNotKnownIsRecordedOnAnOverlearningCard) {
   CardFileBuilder resting;
-  resting.AddMany(12, 1, [](CardBuilder, int i) { return RestingCard(i + 1, 10 * kDay); });
+  resting.AddMany(12, 1, [](TestCard, int i) { return RestingCard(i + 1, 10 * kDay); });
   Start(resting);
   ASSERT_EQ(selection->display.status, "Overlearning");
   ASSERT_TRUE(session->Display().statusAlarm);
@@ -300,8 +300,8 @@ TEST_F(LearningSessionTest, UndoShowsJudgedCardWithItsPreviousHistory) {
 
 TEST_F(LearningSessionTest, UndoTwiceTakesBackTwoEntriesOfTheSameCard) {
   CardFileBuilder builder;
-  builder.Add(CardBuilder(1).Known(kNow - 5 * kDay).Known(kNow - 2 * kDay).Score(0));
-  builder.AddMany(11, 2, [](CardBuilder, int i) { return RestingCard(i + 2, 30 * kDay); });
+  builder.Add(TestCard(1).Known(kNow - 5 * kDay).Known(kNow - 2 * kDay).Score(0));
+  builder.AddMany(11, 2, [](TestCard, int i) { return RestingCard(i + 2, 30 * kDay); });
   Start(builder);
   ASSERT_EQ(CurrentId(), "000001");
   Judge(true);

@@ -18,34 +18,20 @@
 #include <vector>
 
 #include "app/app.h"
-#include "card_builder.h"
 #include "learning/wnlern.h"
 #include "platform/ini_file.h"
 #include "platform/qt_cp1252.h"
 #include "selection_fixture.h"
 #include "storage/index_build.h"
+#include "support/card_file_builder.h"
 #include "support/fake_clock.h"
 #include "support/fake_random.h"
 #include "support/recording_dialogs.h"
+#include "support/recording_media.h"
 #include "support/temp_dir.h"
 #include "support/when_modal_shows.h"
 
 namespace karteo::testing {
-
-// Records what the window asked the media player to play.
-class RecordingMedia final : public Media {
- public:
-  void PlayVideo(const std::string& file, const Rect& area) override {
-    videos.push_back(file);
-    videoAreas.push_back(area);
-  }
-  void PlaySound(const std::string& file) override { sounds.push_back(file); }
-  void Stop() override { ++stops; }
-  std::vector<std::string> videos;
-  std::vector<Rect> videoAreas;
-  std::vector<std::string> sounds;
-  int stops = 0;
-};
 
 class LearningWindowTest : public ::testing::Test {
  protected:
@@ -125,7 +111,7 @@ class LearningWindowTest : public ::testing::Test {
 
   static CardFileBuilder Unworked(int count) {
     CardFileBuilder builder;
-    builder.AddMany(count, 1, [](CardBuilder card, int) { return card; });
+    builder.AddMany(count, 1, [](TestCard card, int) { return card; });
     return builder;
   }
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "hypertext/card_file_builder.h"
 #include "learning/card_selection.h"
 #include "platform/ini_file.h"
 #include "storage/index_build.h"
+#include "support/card_file_builder.h"
 #include "support/fake_clock.h"
 #include "support/fake_random.h"
 #include "support/recording_companion.h"
@@ -24,20 +24,19 @@ constexpr std::uint32_t kDay = 86400;
 
 // Known an hour ago with a retention time of ten days: green, not due.
 TestCard Resting(long id) {
-  return TestCard{id, "Frage", "ww",
-                  std::to_string(kNow - 3600) + " " + std::to_string(kNow - 2 * kDay), "000864000"};
+  return TestCard(id)
+      .RawYesNoRow("ww")
+      .RawTimeRow(std::to_string(kNow - 3600) + " " + std::to_string(kNow - 2 * kDay))
+      .RawScore("000864000");
 }
 // Last judged not known: red, due.
 TestCard Failed(long id) {
-  return TestCard{id, "Frage", "fw",
-                  std::to_string(kNow - 3600) + " " + std::to_string(kNow - 2 * kDay), "000000000"};
+  return TestCard(id)
+      .RawYesNoRow("fw")
+      .RawTimeRow(std::to_string(kNow - 3600) + " " + std::to_string(kNow - 2 * kDay))
+      .RawScore("000000000");
 }
-TestCard Card(long id, std::string question) {
-  TestCard card;
-  card.id = id;
-  card.question = std::move(question);
-  return card;
-}
+TestCard Card(long id, std::string question) { return TestCard(id).Question(std::move(question)); }
 TestCard Navigation(long id) { return Card(id, "<navigation>Übersicht"); }
 
 // A learning session on cards with IDs 1..12 (card n at record n + 1), the home card 1 a
@@ -45,7 +44,7 @@ TestCard Navigation(long id) { return Card(id, "<navigation>Übersicht"); }
 class LinkNavigationTest : public ::testing::Test {
  protected:
   void Start(std::vector<TestCard> cards, long homeId = 1) {
-    file = BuildCardFile(cards);
+    file = CardFileBuilder(cards).Build();
     file.cards.Separator = 15;
     BuildPositionIndex(file, dialogs);
     file.changed = false;

@@ -4,24 +4,24 @@
 
 #include <random>
 
-#include "card_builder.h"
 #include "cards/history_rows.h"
+#include "support/card_file_builder.h"
 #include "support/recording_dialogs.h"
 
 namespace karteo {
 namespace {
 
-using testing::CardBuilder;
 using testing::CardFileBuilder;
 using testing::FieldOf;
 using testing::IndexOrder;
 using testing::RecordingDialogs;
+using testing::TestCard;
 
 // A card file whose cards (records 2, 3, ...) have the given scores.
 CardFile WithScores(const std::vector<long long>& scores) {
   CardFileBuilder builder;
   for (std::size_t i = 0; i < scores.size(); ++i) {
-    builder.Add(CardBuilder(static_cast<long>(i) + 1).Score(scores[i]));
+    builder.Add(TestCard(static_cast<long>(i) + 1).Score(scores[i]));
   }
   return builder.Build();
 }

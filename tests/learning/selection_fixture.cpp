@@ -2,21 +2,21 @@
 
 namespace karteo::testing {
 
-CardBuilder FailedCard(long id) {
-  return CardBuilder(id).Known(kNow - 3 * kDay).NotKnown(kNow - kDay).Score(0);
+TestCard FailedCard(long id) {
+  return TestCard(id).Known(kNow - 3 * kDay).NotKnown(kNow - kDay).Score(0);
 }
 
-CardBuilder UnworkedCard(long id, long long score) { return CardBuilder(id).Score(score); }
+TestCard UnworkedCard(long id, long long score) { return TestCard(id).Score(score); }
 
-CardBuilder KnownCard(long id, long long retention, std::uint32_t ago) {
-  return CardBuilder(id).Known(kNow - ago - 1000).Known(kNow - ago).Score(retention);
+TestCard KnownCard(long id, long long retention, std::uint32_t ago) {
+  return TestCard(id).Known(kNow - ago - 1000).Known(kNow - ago).Score(retention);
 }
 
-CardBuilder DueCard(long id, long long retention) {
+TestCard DueCard(long id, long long retention) {
   return KnownCard(id, retention, static_cast<std::uint32_t>(retention) + 100);
 }
 
-CardBuilder RestingCard(long id, long long retention) { return KnownCard(id, retention, 10); }
+TestCard RestingCard(long id, long long retention) { return KnownCard(id, retention, 10); }
 
 void SelectionTest::Start(const CardFileBuilder& builder) { Start(builder, settings); }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "card_builder.h"
 #include "learning/card_selection.h"
+#include "support/card_file_builder.h"
 #include "support/fake_random.h"
 #include "support/recording_dialogs.h"
 
@@ -17,14 +17,14 @@ inline constexpr std::uint32_t kNow = 1'700'000'000;
 inline constexpr std::uint32_t kDay = 86400;
 
 // Card kinds for selection tests, all judged relative to kNow.
-CardBuilder FailedCard(long id);                     // last judgement not known, Score 0
-CardBuilder UnworkedCard(long id, long long score);  // never presented
+TestCard FailedCard(long id);                     // last judgement not known, Score 0
+TestCard UnworkedCard(long id, long long score);  // never presented
 // Known, last presented `ago` seconds before kNow, retention time `retention`.
-CardBuilder KnownCard(long id, long long retention, std::uint32_t ago);
+TestCard KnownCard(long id, long long retention, std::uint32_t ago);
 // Known and due: its retention time ran out a while ago.
-CardBuilder DueCard(long id, long long retention);
+TestCard DueCard(long id, long long retention);
 // Known and not due for a long time.
-CardBuilder RestingCard(long id, long long retention);
+TestCard RestingCard(long id, long long retention);
 
 // A card file with a card selection on it, a scripted random source and recorded dialogs.
 class SelectionTest : public ::testing::Test {
@@ -36,7 +36,7 @@ class SelectionTest : public ::testing::Test {
   // Chooses and presents the next card, as a learning step does; returns its card ID.
   std::string Next();
   std::string IdAt(int record) const { return FieldOf(file.cards, record, "ID"); }
-  std::string IdOf(long id) const { return CardBuilder(id).Id(); }
+  std::string IdOf(long id) const { return TestCard(id).Id(); }
   // Every status text that was repainted during the searches so far.
   std::vector<std::string> repainted;
 

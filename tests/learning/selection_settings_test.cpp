@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "card_builder.h"
 #include "learning/card_selection.h"
+#include "support/card_file_builder.h"
 #include "support/fake_random.h"
 #include "support/recording_dialogs.h"
 #include "support/temp_dir.h"
@@ -63,7 +63,7 @@ TEST(ParseTimeFactor, ReadsFourCharactersAndNeverBelowOne) {
 
 TEST(SavePositions, WritesTheCheckPositionAndTheCardShownLast) {
   TempDir directory;
-  CardFile file = testing::CardFileBuilder().Add(testing::CardBuilder(1)).Build();
+  CardFile file = testing::CardFileBuilder().Add(testing::TestCard(1)).Build();
   testing::FakeRandom random;
   testing::RecordingDialogs dialogs;
   CardSelection selection(file, random, dialogs);

@@ -52,9 +52,9 @@ class HypertextDisplayTest : public LearningWindowTest {
   void OpenOnDisk() {
     // Every card shows the side, whichever comes first; card 5 was not known last time.
     CardFileBuilder builder;
-    builder.AddMany(4, 1, [](CardBuilder card, int) { return card.Question(kSide); });
+    builder.AddMany(4, 1, [](TestCard card, int) { return card.Question(kSide); });
     builder.Add(FailedCard(5).Question(kSide));
-    builder.AddMany(7, 6, [](CardBuilder card, int) { return card.Question(kSide); });
+    builder.AddMany(7, 6, [](TestCard card, int) { return card.Question(kSide); });
     Load(builder);
     app.cardFile.positionIndexPath = dir.File("kartei.row");
     app.cardFile.linkIndexPath = dir.File("kartei.idt");

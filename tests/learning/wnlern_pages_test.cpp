@@ -12,9 +12,9 @@ namespace {
 // The card at record 6 has not been known last time, so it is the first card drawn.
 CardFileBuilder CardAtRecord6(const std::string& question, const std::string& answer = "Antwort") {
   CardFileBuilder builder;
-  builder.AddMany(4, 1, [](CardBuilder card, int) { return card; });
+  builder.AddMany(4, 1, [](TestCard card, int) { return card; });
   builder.Add(FailedCard(5).Question(question).Answer(answer));
-  builder.AddMany(7, 6, [](CardBuilder card, int) { return card; });
+  builder.AddMany(7, 6, [](TestCard card, int) { return card; });
   return builder;
 }
 

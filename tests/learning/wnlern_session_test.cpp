@@ -55,7 +55,7 @@ TEST_F(LearningWindowTest, HomeCardIsShownFirstAsNavigationCard) {
 TEST_F(LearningWindowTest, DisplayFieldsShowTheLearningState) {
   CardFileBuilder builder;
   builder.Add(FailedCard(1));
-  builder.AddMany(11, 2, [](CardBuilder card, int) { return card; });
+  builder.AddMany(11, 2, [](TestCard card, int) { return card; });
   Open(builder);
   EXPECT_EQ(Text("DisplayStatus"), "Wiederholung nach Fehler");
   EXPECT_EQ(Text("DisplayJetztGeuebt"), "0");
@@ -73,8 +73,8 @@ TEST_F(LearningWindowTest, DisplayFieldsShowTheLearningState) {
 
 TEST_F(LearningWindowTest, WeightZeroFieldTurnsRedWhenTheBoxNarrows) {
   CardFileBuilder builder;
-  builder.AddMany(5, 1, [](CardBuilder, int i) { return FailedCard(i + 1); });
-  builder.AddMany(7, 6, [](CardBuilder card, int) { return card; });
+  builder.AddMany(5, 1, [](TestCard, int i) { return FailedCard(i + 1); });
+  builder.AddMany(7, 6, [](TestCard card, int) { return card; });
   Open(builder);
   EXPECT_EQ(Text("DisplayAnzGewNull"), "5");
   EXPECT_TRUE(Find<QLineEdit>("DisplayAnzGewNull")->styleSheet().contains("#ff0000"));

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "support/files_in.h"
 #include "support/temp_dir.h"
 
 namespace karteo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FilesIn;
 using testing::TempDir;
 
 constexpr const char* kOldBytes = "alter, längerer Inhalt";
@@ -23,14 +25,6 @@ struct stat StatOf(const std::string& path) {
   struct stat info {};
   EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
   return info;
-}
-
-std::vector<std::string> FilesIn(const fs::path& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory)) {
-    names.push_back(entry.path().filename().string());
-  }
-  return names;
 }
 
 bool IsRoot() { return ::geteuid() == 0; }

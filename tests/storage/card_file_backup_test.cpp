@@ -3,12 +3,12 @@
 
 #include <filesystem>
 
-#include "card_file_builder.h"
 #include "card_file_test_support.h"
 #include "platform/files.h"
 #include "storage/card_file_save.h"
 #include "storage/card_file_space.h"
 #include "storage/card_schema.h"
+#include "support/card_file_builder.h"
 
 namespace karteo {
 namespace {

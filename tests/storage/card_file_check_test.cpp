@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <map>
 
-#include "card_file_builder.h"
 #include "card_file_test_support.h"
+#include "support/card_file_builder.h"
 #include "support/temp_dir.h"
 
 namespace karteo {

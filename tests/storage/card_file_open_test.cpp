@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "card_file_builder.h"
 #include "card_file_test_support.h"
 #include "platform/ini_file.h"
 #include "storage/card_file_history.h"
 #include "storage/card_schema.h"
+#include "support/card_file_builder.h"
 
 namespace karteo {
 namespace {

@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <map>
 
-#include "card_file_builder.h"
 #include "card_file_test_support.h"
 #include "platform/ini_file.h"
 #include "storage/card_file_history.h"
 #include "storage/card_file_open.h"
 #include "storage/card_file_save.h"
 #include "storage/card_schema.h"
+#include "support/card_file_builder.h"
 
 namespace karteo {
 namespace {

@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <map>
 
-#include "card_file_builder.h"
 #include "card_file_test_support.h"
 #include "platform/files.h"
 #include "storage/card_file_load.h"
 #include "storage/card_file_open.h"
 #include "storage/card_file_space.h"
 #include "storage/card_schema.h"
+#include "support/card_file_builder.h"
 
 namespace karteo {
 namespace {

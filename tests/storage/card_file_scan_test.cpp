@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "card_file_builder.h"
 #include "storage/card_schema.h"
+#include "support/card_file_builder.h"
 #include "support/fake_clock.h"
 #include "support/fake_random.h"
 #include "support/recording_dialogs.h"
@@ -25,7 +25,7 @@ TEST_P(ScanCardTableTest, CountsCardsKnownLastButNotBefore) {
   CardFileBuilder builder;
   long id = 0;
   for (const std::string& row : GetParam().yesNoRows) {
-    builder.Add(testing::TestCard(FormatCardId(++id)).YesNoRow(row));
+    builder.Add(testing::TestCard(FormatCardId(++id)).RawYesNoRow(row));
   }
   CardFile cardFile;
   cardFile.cards = builder.CardTable();

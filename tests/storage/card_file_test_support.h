@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "card_file_builder.h"
 #include "platform/clock.h"
 #include "storage/card_file.h"
+#include "support/card_file_builder.h"
 #include "support/fake_clock.h"
 #include "support/fake_random.h"
 #include "support/recording_dialogs.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <random>
 
-#include "card_file_builder.h"
 #include "storage/index_order.h"
+#include "support/card_file_builder.h"
 #include "support/recording_dialogs.h"
 
 namespace karteo {

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "storage/ttbo2.h"
+#include "support/files_in.h"
 #include "support/temp_dir.h"
 
 namespace karteo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FilesIn;
 
 constexpr const char* kGoodFile = "A;B\r\nold;file\r\n";
 
@@ -30,14 +32,6 @@ TTbo2 TextTable(int records) {
     table.SetField("B", "line\nwith \\ and ; " + std::string(200, 'x'));
   }
   return table;
-}
-
-std::vector<std::string> FilesIn(const fs::path& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory)) {
-    names.push_back(entry.path().filename().string());
-  }
-  return names;
 }
 
 struct FaultCase {

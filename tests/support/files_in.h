@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace karteo::testing {
+
+// The names of the entries of a directory, in the order the file system lists them.
+std::vector<std::string> FilesIn(const std::filesystem::path& directory);
+
+}  // namespace karteo::testing
