@@ -67,6 +67,21 @@ class CheckLayersTest(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertIn("src/storage/qt_table.cpp:1:", output)
 
+    def test_a_folder_may_build_libraries_of_another_name(self):
+        build_files = dict(BUILD_FILES)
+        build_files["ui"] = "karteo_subsystem(ui_helpers DEPENDS karteo_platform)\n"
+        build_files["app"] = ("karteo_subsystem(app DEPENDS karteo_storage karteo_ui_helpers\n"
+                              "  UI_DEPENDS karteo_platform_ui)\n")
+        sources = dict(CLEAN_SOURCES)
+        sources["ui/placement.h"] = '#pragma once\n#include "platform/files.h"\n'
+        sources["app/commands.cpp"] = '#include "ui/placement.h"\n'
+        self.assertEqual(self.run_check(sources, build_files), (0, ""))
+        sources["storage/table.cpp"] = '#include "ui/placement.h"\n'
+        code, output = self.run_check(sources, build_files)
+        self.assertEqual(code, 1)
+        self.assertIn("the core library of storage does not declare the core library of ui",
+                      output)
+
     def test_an_include_cycle_between_folders_is_printed(self):
         build_files = dict(BUILD_FILES)
         build_files["storage"] = "karteo_subsystem(storage DEPENDS karteo_platform karteo_app)\n"
