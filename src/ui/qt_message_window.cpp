@@ -92,7 +92,8 @@ void FitMessageWindow(QDialog* window, QTextEdit* output, int height) {
   const int missing =
       static_cast<int>(std::ceil(measure->size().height())) - (output->height() - frame);
   if (missing > 0) {
-    window->resize(window->width(), std::min(height + missing, AvailableScreenSize().height));
+    window->resize(window->width(),
+                   std::min(height + missing, AvailableScreenArea(*window).Height()));
   }
 }
 

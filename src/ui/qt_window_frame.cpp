@@ -1,5 +1,6 @@
 #include "ui/qt_window_frame.h"
 
+#include <QEvent>
 #include <QWidget>
 
 #include "ui/qt_screen.h"
@@ -24,13 +25,49 @@ Size ExpectedFrameExtent(const QWidget& window) {
 
 }  // namespace
 
-void PlaceFrame(QWidget& window, const Placement& placement, Placement (*fit)(Placement, Size)) {
+void PlaceFrame(QWidget& window, const Placement& placement, PlacementFit fit) {
   const Placement fitted =
-      FitFrame(placement, ExpectedFrameExtent(window), AvailableScreenSize(), fit);
+      FitFrame(placement, ExpectedFrameExtent(window), AvailableScreenArea(window, placement), fit);
   window.resize(fitted.width, fitted.height);
   // QWidget::move() places the frame of a top-level window.
   window.move(fitted.left, fitted.top);
 }
+
+namespace {
+
+class ScreenFitting : public QObject {
+ public:
+  explicit ScreenFitting(QWidget& window) : QObject(&window), window_(window) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // The show event comes after a dialog has been centred on its owner and before the
+    // window is mapped, so the window manager gets the fitted frame at once.
+    if (watched == &window_ && event->type() == QEvent::Show && window_.isWindow()) Fit();
+    return false;
+  }
+
+ private:
+  void Fit() {
+    const Placement placement = StoredPlacement(window_);
+    const Placement fitted = FitFrame(placement, ExpectedFrameExtent(window_),
+                                      AvailableScreenArea(window_, placement), FitWholly);
+    if (fitted.width != placement.width || fitted.height != placement.height) {
+      window_.resize(fitted.width, fitted.height);
+    }
+    if (fitted.left != placement.left || fitted.top != placement.top) {
+      // A correction, not a place of its own: a dialog is still centred on its next show.
+      const bool placedBefore = window_.testAttribute(Qt::WA_Moved);
+      window_.move(fitted.left, fitted.top);
+      window_.setAttribute(Qt::WA_Moved, placedBefore);
+    }
+  }
+
+  QWidget& window_;
+};
+
+}  // namespace
+
+void KeepWhollyOnScreen(QWidget& window) { window.installEventFilter(new ScreenFitting(window)); }
 
 Placement StoredPlacement(const QWidget& window) {
   return {window.x(), window.y(), window.width(), window.height()};

@@ -16,7 +16,12 @@ Size FrameExtent(const QWidget& window);
 // shown (from setVisible, not from showEvent): a window whose native window already exists but
 // was never mapped has no known frame yet, and the window manager would put its client area,
 // not its frame, at the corner, so that the title bar ends above the wanted place.
-void PlaceFrame(QWidget& window, const Placement& placement, Placement (*fit)(Placement, Size));
+void PlaceFrame(QWidget& window, const Placement& placement, PlacementFit fit);
+
+// For a window whose place the toolkit or the window manager chooses (a dialog centred on its
+// owner, the help window): on every show, before it reaches the screen, shrinks the frame to
+// the usable area of its screen and moves it inside, with FitWholly.
+void KeepWhollyOnScreen(QWidget& window);
 
 // The window as the settings store it: where the window manager put its frame, and its client
 // size.

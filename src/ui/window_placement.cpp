@@ -10,42 +10,49 @@ namespace {
 // it must stay reachable.
 constexpr int kVisibleMargin = 50;
 
-// Moves one axis so that [start, start + length) ends at the screen edge when it sticks out.
-int EndAtEdge(int start, int length, int screen) {
-  if (start + length > screen) start = screen - length;
-  return std::max(start, 0);
+// Moves one axis so that [start, start + length) lies in [first, end): it ends at the far edge
+// when it sticks out there, and starts at the near edge when it sticks out there (or is too
+// long for the screen).
+int KeepWithin(int start, int length, int first, int end) {
+  if (start + length > end) start = end - length;
+  return std::max(start, first);
 }
 
 }  // namespace
 
-Placement FitMainWindow(Placement placement, Size screen) {
-  placement.width = std::min(placement.width, screen.width);
-  placement.height = std::min(placement.height, screen.height);
-  placement.left = std::max(placement.left, 0);
-  placement.top = std::max(placement.top, 0);
-  if (placement.left > screen.width - kVisibleMargin) {
-    placement.left = screen.width - placement.width;
+Placement FitMainWindow(Placement placement, const Rect& screen) {
+  placement.width = std::min(placement.width, screen.Width());
+  placement.height = std::min(placement.height, screen.Height());
+  placement.left = std::max(placement.left, screen.left);
+  placement.top = std::max(placement.top, screen.top);
+  if (placement.left > screen.right - kVisibleMargin) {
+    placement.left = screen.right - placement.width;
   }
-  if (placement.top > screen.height - kVisibleMargin) {
-    placement.top = screen.height - placement.height;
+  if (placement.top > screen.bottom - kVisibleMargin) {
+    placement.top = screen.bottom - placement.height;
   }
   return placement;
 }
 
-Placement KeepOnScreen(Placement placement, Size screen) {
-  placement.left = EndAtEdge(std::max(placement.left, 0), placement.width, screen.width);
-  placement.top = EndAtEdge(std::max(placement.top, 0), placement.height, screen.height);
+Placement KeepOnScreen(Placement placement, const Rect& screen) {
+  placement.left = KeepWithin(placement.left, placement.width, screen.left, screen.right);
+  placement.top = KeepWithin(placement.top, placement.height, screen.top, screen.bottom);
   return placement;
 }
 
-Placement FitMediaPlayer(Placement placement, Size screen) {
-  if (placement.width > screen.width) placement.width = screen.width / 8;
-  if (placement.height > screen.height) placement.height = screen.height / 8;
+Placement FitWholly(Placement placement, const Rect& screen) {
+  placement.width = std::min(placement.width, screen.Width());
+  placement.height = std::min(placement.height, screen.Height());
   return KeepOnScreen(placement, screen);
 }
 
-Placement FitFrame(Placement placement, Size frameExtent, Size screen,
-                   Placement (*fit)(Placement, Size)) {
+Placement FitMediaPlayer(Placement placement, const Rect& screen) {
+  if (placement.width > screen.Width()) placement.width = screen.Width() / 8;
+  if (placement.height > screen.Height()) placement.height = screen.Height() / 8;
+  return KeepOnScreen(placement, screen);
+}
+
+Placement FitFrame(Placement placement, Size frameExtent, const Rect& screen, PlacementFit fit) {
   placement.width += frameExtent.width;
   placement.height += frameExtent.height;
   Placement fitted = fit(placement, screen);

@@ -14,8 +14,8 @@
 #include "platform/ini_file.h"
 #include "shell_fixture.h"
 #include "storage/card_schema.h"
-#include "ui/qt_screen.h"
 #include "support/card_file_builder.h"
+#include "ui/qt_screen.h"
 
 namespace karteo {
 namespace {
@@ -226,7 +226,7 @@ TEST_F(MainWindowTest, AStoredLeftEdgeBeyondTheScreenIsMovedToEndAtTheRightEdge)
   settings.WriteInteger("POS", "cyM", 400);
   CreateWindows();
   ShowMain();
-  EXPECT_EQ(main->x(), AvailableScreenSize().width - 640);
+  EXPECT_EQ(main->x(), AvailableScreenArea(*main).right - 640);
   EXPECT_EQ(main->width(), 640);
 }
 

@@ -8,7 +8,11 @@
 namespace karteo {
 namespace {
 
-constexpr Size kScreen{800, 600};
+constexpr Rect kScreen{0, 0, 800, 600};
+// Below a 32-pixel top panel.
+constexpr Rect kUnderPanel{0, 32, 800, 600};
+// A second screen to the right of a first one 1280 pixels wide.
+constexpr Rect kSecondScreen{1280, 0, 2080, 600};
 
 struct PlacementCase {
   const char* name;
@@ -52,7 +56,7 @@ constexpr Size kFrameExtent{2, 21};
 
 struct FrameCase {
   const char* name;
-  Placement (*fit)(Placement, Size);
+  PlacementFit fit;
   Placement stored;
   Placement expected;
 };
@@ -102,6 +106,107 @@ TEST(FrameFitting, WithoutDecorationIsThePlainFitting) {
 TEST(MediaPlayerFitting, ShrinksOversizeToAnEighthOfTheScreenAndKeepsItOnScreen) {
   EXPECT_EQ(FitMediaPlayer({655, 80, 279, 70}, kScreen), (Placement{521, 80, 279, 70}));
   EXPECT_EQ(FitMediaPlayer({10, 10, 900, 700}, kScreen), (Placement{10, 10, 100, 75}));
+}
+
+struct AreaCase {
+  const char* name;
+  PlacementFit fit;
+  Rect screen;
+  Placement stored;
+  Placement expected;
+};
+
+class FittingToAnArea : public ::testing::TestWithParam<AreaCase> {};
+
+TEST_P(FittingToAnArea, UsesTheEdgesOfTheUsableArea) {
+  EXPECT_EQ(GetParam().fit(GetParam().stored, GetParam().screen), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FittingToAnArea,
+                         ::testing::Values(AreaCase{"MainUnderThePanelComesDown",
+                                                    FitMainWindow,
+                                                    kUnderPanel,
+                                                    {10, 0, 640, 480},
+                                                    {10, 32, 640, 480}},
+                                           AreaCase{"MainUnderThePanelShrinksToTheAreaHeight",
+                                                    FitMainWindow,
+                                                    kUnderPanel,
+                                                    {0, 40, 640, 700},
+                                                    {0, 40, 640, 568}},
+                                           AreaCase{"MainFarDownEndsAtTheAreaBottom",
+                                                    FitMainWindow,
+                                                    kUnderPanel,
+                                                    {10, 900, 640, 480},
+                                                    {10, 120, 640, 480}},
+                                           AreaCase{"MainOnTheSecondScreenStays",
+                                                    FitMainWindow,
+                                                    kSecondScreen,
+                                                    {1300, 10, 640, 480},
+                                                    {1300, 10, 640, 480}},
+                                           AreaCase{"MainLeftOfTheSecondScreenMovesToItsEdge",
+                                                    FitMainWindow,
+                                                    kSecondScreen,
+                                                    {1000, 10, 640, 480},
+                                                    {1280, 10, 640, 480}},
+                                           AreaCase{"MainFarRightEndsAtTheSecondScreensEdge",
+                                                    FitMainWindow,
+                                                    kSecondScreen,
+                                                    {5000, 10, 640, 480},
+                                                    {1440, 10, 640, 480}},
+                                           AreaCase{"DialogUnderThePanelComesDown",
+                                                    KeepOnScreen,
+                                                    kUnderPanel,
+                                                    {100, 10, 340, 175},
+                                                    {100, 32, 340, 175}},
+                                           AreaCase{"DialogStickingOutBelowThePanelArea",
+                                                    KeepOnScreen,
+                                                    kUnderPanel,
+                                                    {100, 550, 340, 175},
+                                                    {100, 425, 340, 175}},
+                                           AreaCase{"DialogStickingOutOfTheSecondScreen",
+                                                    KeepOnScreen,
+                                                    kSecondScreen,
+                                                    {1900, 200, 340, 175},
+                                                    {1740, 200, 340, 175}},
+                                           AreaCase{"DialogLeftOfTheSecondScreen",
+                                                    KeepOnScreen,
+                                                    kSecondScreen,
+                                                    {1200, 200, 340, 175},
+                                                    {1280, 200, 340, 175}},
+                                           AreaCase{"WhollyShrinksAndComesUnderThePanel",
+                                                    FitWholly,
+                                                    kUnderPanel,
+                                                    {-5, 0, 900, 640},
+                                                    {0, 32, 800, 568}},
+                                           AreaCase{"WhollyKeptWhenItFits",
+                                                    FitWholly,
+                                                    kUnderPanel,
+                                                    {20, 40, 640, 480},
+                                                    {20, 40, 640, 480}},
+                                           AreaCase{"WhollyOnTheSecondScreen",
+                                                    FitWholly,
+                                                    kSecondScreen,
+                                                    {1900, 300, 640, 480},
+                                                    {1440, 120, 640, 480}},
+                                           AreaCase{"MediaPlayerOversizeIsAnEighthOfTheArea",
+                                                    FitMediaPlayer,
+                                                    kUnderPanel,
+                                                    {10, 10, 900, 700},
+                                                    {10, 32, 100, 71}},
+                                           AreaCase{"MediaPlayerOnTheSecondScreen",
+                                                    FitMediaPlayer,
+                                                    kSecondScreen,
+                                                    {2000, 80, 279, 70},
+                                                    {1801, 80, 279, 70}}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(FrameFitting, TheTitleBarStaysBelowThePanel) {
+  EXPECT_EQ(FitFrame({100, 0, 340, 175}, kFrameExtent, kUnderPanel, KeepOnScreen),
+            (Placement{100, 32, 340, 175}));
+  EXPECT_EQ(FitFrame({0, 0, 800, 600}, kFrameExtent, kUnderPanel, FitWholly),
+            (Placement{0, 32, 798, 547}));
+  EXPECT_EQ(FitFrame({2070, 10, 340, 175}, kFrameExtent, kSecondScreen, KeepOnScreen),
+            (Placement{1738, 10, 340, 175}));
 }
 
 TEST(PlacementSettings, MainWindowDefaultsDifferBetweenCreationAndFirstShow) {
