@@ -4,14 +4,32 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/qt_artwork.h"
+#include "ui/qt_dialog_layout.h"
+#include "ui/qt_window_frame.h"
 
 #ifndef KARTEO_VERSION
 #define KARTEO_VERSION "0.1"
 #endif
 
 namespace karteo {
+
+namespace {
+
+// Lines of about this many characters are read most easily; the paragraphs wrap at it.
+constexpr int kLineLength = 50;
+
+// A paragraph that the window wraps at its width, not at line breaks of its own.
+QLabel* Paragraph(QWidget* parent, const char* name, const char* text) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  label->setObjectName(name);
+  label->setWordWrap(true);
+  return label;
+}
+
+}  // namespace
 
 TF_dlabout::TF_dlabout(QWidget* parent) : QDialog(parent) {
   setObjectName("F_dlabout");
@@ -20,18 +38,18 @@ TF_dlabout::TF_dlabout(QWidget* parent) : QDialog(parent) {
 
   auto* logo = new QLabel(this);
   logo->setPixmap(KarteoLogo(64));
+  logo->setAccessibleName("Karteo");
   LabelTitle = new QLabel("<b style='font-size:18pt'>Karteo</b><br>Hypertext-Lernprogramm", this);
   LabelTitle->setObjectName("LabelTitle");
   LabelVersion = new QLabel(QString("Version %1").arg(KARTEO_VERSION), this);
   LabelVersion->setObjectName("LabelVersion");
-  LabelText = new QLabel(
-      "Lernen mit Karteikarten: Karteo merkt sich jede Antwort,\n"
-      "sagt voraus, wie lange Sie eine Karte behalten,\n"
-      "und legt Ihnen immer die Karte vor, die es am nötigsten hat.\n\n"
-      "Karten können Text, Bilder, Klänge, Videos und Verweise\n"
-      "auf andere Karten enthalten.",
-      this);
-  LabelText->setObjectName("LabelText");
+  LabelText = Paragraph(this, "LabelText",
+                        "Lernen mit Karteikarten: Karteo merkt sich jede Antwort, sagt voraus, "
+                        "wie lange Sie eine Karte behalten, und legt Ihnen immer die Karte vor, "
+                        "die es am nötigsten hat.");
+  LabelMedia = Paragraph(this, "LabelMedia",
+                         "Karten können Text, Bilder, Klänge, Videos und Verweise auf andere "
+                         "Karten enthalten.");
   BitBtnOk = new QPushButton("OK", this);
   BitBtnOk->setObjectName("BitBtnOk");
   BitBtnOk->setDefault(true);
@@ -39,14 +57,16 @@ TF_dlabout::TF_dlabout(QWidget* parent) : QDialog(parent) {
   auto* head = new QHBoxLayout;
   head->addWidget(logo);
   head->addWidget(LabelTitle, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(BitBtnOk);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(head);
   layout->addWidget(LabelVersion);
   layout->addWidget(LabelText);
-  layout->addLayout(buttons);
+  layout->addWidget(LabelMedia);
+  layout->addStretch();
+  layout->addWidget(MakeButtonBox(this, {{BitBtnOk, QDialogButtonBox::AcceptRole}}));
+  const int width = std::max(sizeHint().width(), kLineLength * fontMetrics().averageCharWidth());
+  resize(width, std::max(sizeHint().height(), heightForWidth(width)));
+  KeepWhollyOnScreen(*this);
   connect(BitBtnOk, &QPushButton::clicked, this, &QDialog::accept);
 }
 

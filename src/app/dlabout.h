@@ -17,6 +17,7 @@ class TF_dlabout : public QDialog {
   QLabel* LabelTitle;
   QLabel* LabelVersion;
   QLabel* LabelText;
+  QLabel* LabelMedia;
   QPushButton* BitBtnOk;
 };
 

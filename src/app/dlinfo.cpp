@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "ui/help_topics.h"
 #include "ui/qt_message_window.h"
+#include "ui/qt_window_frame.h"
 
 namespace karteo {
 
@@ -21,8 +22,9 @@ InfoWindow::InfoWindow(App& app, const QString& name, const QString& caption,
   BitBtnOk->setObjectName("BitBtnOk");
   BitBtnOk->setDefault(true);
   SpeedButtonHelp = MakeHelpButton(this, [&app, helpTopic] { app.ShowHelp(helpTopic); });
-  LayOutMessageWindow(this, Memo, {BitBtnOk}, SpeedButtonHelp);
+  LayOutMessageWindow(this, Memo, {{BitBtnOk, QDialogButtonBox::AcceptRole}}, SpeedButtonHelp);
   resize(400, 60 + 24 * static_cast<int>(lines.size()));
+  KeepWhollyOnScreen(*this);
 
   connect(BitBtnOk, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -1,7 +1,6 @@
 #include "app/dlneu.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,7 +16,9 @@
 #include "platform/qt_cp1252.h"
 #include "storage/card_file_create.h"
 #include "ui/help_topics.h"
+#include "ui/qt_dialog_layout.h"
 #include "ui/qt_message_window.h"
+#include "ui/qt_window_frame.h"
 
 namespace karteo {
 
@@ -72,23 +73,21 @@ TF_dlneu::TF_dlneu(App& app, QWidget* parent) : QDialog(parent), app_(app) {
   BitBtnCancel->setObjectName("BitBtnCancel");
   BitBtnCancel->setAutoDefault(false);
 
-  auto* form = new QFormLayout;
+  QFormLayout* form = MakeForm(*this);
   form->addRow("Dateiname der neuen Lernkartei ", EditBoxName);
   form->addRow("Name Unterverzeichnis für Kartei und Mediendateien ", EditBoxVerzeichnis);
   form->addRow("Darin Unterverzeichnis für Grafiken (.bmp, .jpg)", EditPicture);
   form->addRow("Unterverzeichnis für Video  (.avi, .mpg, .dat)", EditMedia);
   form->addRow("Unterverzeichnis für Tonmedien (.wav, .mid)", EditSound);
   form->addRow("Unterverzeichnis für Zusatztexte im Text- oder Richttextformat", EditText);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(BitBtnOK);
-  buttons->addStretch();
-  buttons->addWidget(BitBtnHelp);
-  buttons->addWidget(BitBtnCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(RichEditNeu, 1);
   layout->addLayout(form);
-  layout->addLayout(buttons);
+  layout->addWidget(MakeButtonBox(this, {{BitBtnOK, QDialogButtonBox::AcceptRole},
+                                         {BitBtnHelp, QDialogButtonBox::HelpRole},
+                                         {BitBtnCancel, QDialogButtonBox::RejectRole}}));
   resize(640, 480);
+  KeepWhollyOnScreen(*this);
 
   connect(BitBtnOK, &QPushButton::clicked, this, &TF_dlneu::BitBtnOKClick);
   connect(BitBtnCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "ui/help_topics.h"
 #include "ui/qt_message_window.h"
+#include "ui/qt_window_frame.h"
 
 namespace karteo {
 
@@ -27,9 +28,10 @@ TF_dlok::TF_dlok(App& app, QWidget* parent) : QDialog(parent), app_(app) {
   BitBtnOk->setDefault(true);
   BitBtnOk->setAutoDefault(true);
   SpeedButtonHelp = MakeHelpButton(this, [this] { app_.ShowHelp(kHelpMessageWindow); });
-  LayOutMessageWindow(this, Output, {BitBtnOk}, SpeedButtonHelp);
+  LayOutMessageWindow(this, Output, {{BitBtnOk, QDialogButtonBox::AcceptRole}}, SpeedButtonHelp);
   connect(BitBtnOk, &QPushButton::clicked, this, &QDialog::accept);
   resize(kWindowWidth, baseHeight);
+  KeepWhollyOnScreen(*this);
 }
 
 void TF_dlok::ShowMessage(std::string_view text, int extraHeight) {

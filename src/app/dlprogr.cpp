@@ -11,6 +11,7 @@
 
 #include "platform/geometry.h"
 #include "ui/qt_conversions.h"
+#include "ui/qt_window_frame.h"
 
 namespace karteo {
 
@@ -48,6 +49,7 @@ TF_dlprogr::TF_dlprogr(QWidget* parent)
   layout->addWidget(Label1);
   layout->addWidget(StatusBarDatei);
   resize(420, 150);
+  KeepWhollyOnScreen(*this);
 }
 
 void TF_dlprogr::Show() {

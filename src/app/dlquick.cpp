@@ -1,6 +1,5 @@
 #include "app/dlquick.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +12,8 @@
 #include "platform/ini_file.h"
 #include "storage/card_file_open.h"
 #include "ui/help_topics.h"
+#include "ui/qt_dialog_layout.h"
+#include "ui/qt_window_frame.h"
 
 namespace karteo {
 
@@ -68,17 +69,15 @@ TF_dlquick::TF_dlquick(App& app, QWidget* parent) : QDialog(parent), app_(app) {
   BitBtnUpdate->setObjectName("BitBtnUpdate");
   BitBtnUpdate->setVisible(false);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(BitBtnOK);
-  buttons->addWidget(BitBtnDelete);
-  buttons->addStretch();
-  buttons->addWidget(BitBtnHelp);
-  buttons->addWidget(BitBtnClose);
-  buttons->addWidget(BitBtnUpdate);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(StringGridQuick, 1);
-  layout->addLayout(buttons);
+  layout->addWidget(MakeButtonBox(this, {{BitBtnOK, QDialogButtonBox::AcceptRole},
+                                         {BitBtnDelete, QDialogButtonBox::ActionRole},
+                                         {BitBtnHelp, QDialogButtonBox::HelpRole},
+                                         {BitBtnClose, QDialogButtonBox::RejectRole},
+                                         {BitBtnUpdate, QDialogButtonBox::ActionRole}}));
   resize(kHandleWidth + kPathWidth + 30, QuickSelectionRows::kRows * kRowHeight + 70);
+  KeepWhollyOnScreen(*this);
 
   connect(BitBtnOK, &QPushButton::clicked, this, &TF_dlquick::SelectEntry);
   connect(BitBtnDelete, &QPushButton::clicked, this, &TF_dlquick::DeleteEntry);

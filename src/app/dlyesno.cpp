@@ -31,7 +31,9 @@ TF_dlyesno::TF_dlyesno(App& app, QWidget* parent) : QDialog(parent), app_(app) {
   BitBtnNein = new QPushButton("Nein", this);
   BitBtnNein->setObjectName("BitBtnNein");
   SpeedButtonHelp = MakeHelpButton(this, [this] { app_.ShowHelp(kHelpQuestionWindow); });
-  LayOutMessageWindow(this, Output, {BitBtnOk, BitBtnNein}, SpeedButtonHelp);
+  LayOutMessageWindow(
+      this, Output, {{BitBtnOk, QDialogButtonBox::YesRole}, {BitBtnNein, QDialogButtonBox::NoRole}},
+      SpeedButtonHelp);
 
   connect(BitBtnOk, &QPushButton::clicked, this, [this] {
     answer = 1;

@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "ui/help_topics.h"
+#include "ui/qt_window_frame.h"
 
 namespace karteo {
 
@@ -45,6 +46,7 @@ TF_wnhelp::TF_wnhelp(App& app, QWidget* parent) : QWidget(parent, Qt::Window), a
   layout->addLayout(buttons);
   layout->addWidget(TextBrowserHelp, 1);
   resize(640, 560);
+  KeepWhollyOnScreen(*this);
 
   connect(BtContents, &QToolButton::clicked, this, [this] { ShowTopic(kHelpContents); });
   connect(BtBack, &QToolButton::clicked, TextBrowserHelp, &QTextBrowser::backward);

@@ -13,6 +13,7 @@
 #include "platform/ini_file.h"
 #include "platform/qt_shortcuts.h"
 #include "ui/placement_settings.h"
+#include "ui/qt_dialog_layout.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_window_frame.h"
 #include "ui/window_placement.h"
@@ -88,6 +89,7 @@ TF_frage::TF_frage(QWidget* parent) : QDialog(parent, Qt::Tool), result_(QueryAn
   connect(notKnown, &QToolButton::clicked, this, [this] { Answer(QueryAnswer::kNotKnown); });
   connect(turn, &QToolButton::clicked, this, [this] { Answer(QueryAnswer::kShow); });
 
+  GiveEqualWidths({known, notKnown, turn});
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(known);
   buttons->addWidget(notKnown);

@@ -1,7 +1,6 @@
 #include "learning/dllernkeys.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
+#include <QFormLayout>
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +10,8 @@
 
 #include "platform/ini_file.h"
 #include "platform/qt_shortcuts.h"
+#include "ui/qt_dialog_layout.h"
+#include "ui/qt_window_frame.h"
 
 namespace karteo {
 
@@ -41,7 +42,7 @@ TF_dllernkeys::TF_dllernkeys(LearningShortcutHost& learningWindow, std::string p
   setWindowTitle(QString::fromUtf8("Shortcuts definieren"));
   setModal(true);
 
-  auto* grid = new QGridLayout;
+  QFormLayout* form = MakeForm(*this);
   for (int i = 0; i < kLearningActionCount; ++i) {
     auto* label = new QLabel(QString::fromUtf8(kEdits[i].label), this);
     auto* edit = new QKeySequenceEdit(this);
@@ -49,8 +50,7 @@ TF_dllernkeys::TF_dllernkeys(LearningShortcutHost& learningWindow, std::string p
     label->setBuddy(edit);
     connect(edit, &QKeySequenceEdit::keySequenceChanged, this,
             [this, i](const QKeySequence& sequence) { KeyEntered(ActionAt(i), sequence); });
-    grid->addWidget(label, i, 0);
-    grid->addWidget(edit, i, 1);
+    form->addRow(label, edit);
     edits_[i] = edit;
   }
 
@@ -67,14 +67,11 @@ TF_dllernkeys::TF_dllernkeys(LearningShortcutHost& learningWindow, std::string p
   connect(ok, &QPushButton::clicked, this, &TF_dllernkeys::BitBtnOKClick);
   connect(defaults, &QPushButton::clicked, this, &TF_dllernkeys::BitBtnDefaultClick);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(defaults);
-  buttons->addStretch();
-  buttons->addWidget(ok);
-
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
-  layout->addLayout(buttons);
+  layout->addLayout(form);
+  layout->addWidget(MakeButtonBox(
+      this, {{defaults, QDialogButtonBox::ResetRole}, {ok, QDialogButtonBox::AcceptRole}}));
+  KeepWhollyOnScreen(*this);
 }
 
 QKeySequenceEdit* TF_dllernkeys::Edit(LearningAction action) const {

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "ui/qt_conversions.h"
+#include "ui/qt_dialog_layout.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_screen.h"
 
@@ -45,12 +46,14 @@ QToolButton* MakeHelpButton(QWidget* parent, std::function<void()> showHelp) {
   return help;
 }
 
-void LayOutMessageWindow(QDialog* window, QWidget* text, std::initializer_list<QWidget*> buttons,
-                         QToolButton* help) {
+void LayOutMessageWindow(
+    QDialog* window, QWidget* text,
+    std::initializer_list<std::pair<QAbstractButton*, QDialogButtonBox::ButtonRole>> buttons,
+    QToolButton* help) {
+  QDialogButtonBox* box = MakeButtonBox(window, buttons);
+  box->setCenterButtons(true);
   auto* row = new QHBoxLayout;
-  row->addStretch();
-  for (QWidget* button : buttons) row->addWidget(button);
-  row->addStretch();
+  row->addWidget(box, 1);
   row->addWidget(help);
   auto* layout = new QVBoxLayout(window);
   layout->addWidget(text, 1);

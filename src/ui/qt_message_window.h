@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QString>
 #include <functional>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 class QTextEdit;
 class QToolButton;
@@ -18,10 +20,12 @@ namespace karteo {
 QTextEdit* MakeYellowText(QWidget* parent, const QString& objectName);
 // The "?" button "SpeedButtonHelp"; a click calls showHelp (which shows the window's help topic).
 QToolButton* MakeHelpButton(QWidget* parent, std::function<void()> showHelp);
-// Lays a message window out: the text over one row of the buttons, centred, with the help
-// button at the right.
-void LayOutMessageWindow(QDialog* window, QWidget* text, std::initializer_list<QWidget*> buttons,
-                         QToolButton* help);
+// Lays a message window out: the text over one standard row of the buttons in their roles,
+// centred, with the help button at the right.
+void LayOutMessageWindow(
+    QDialog* window, QWidget* text,
+    std::initializer_list<std::pair<QAbstractButton*, QDialogButtonBox::ButtonRole>> buttons,
+    QToolButton* help);
 
 // The yellow, read-only, centred text that the message and the yes/no window show.
 QTextEdit* MakeMessageOutput(QWidget* parent, const QString& initialText);
