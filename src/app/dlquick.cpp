@@ -67,6 +67,7 @@ TF_dlquick::TF_dlquick(App& app, QWidget* parent) : QDialog(parent), app_(app) {
   BitBtnClose->setAutoDefault(false);
   BitBtnUpdate = new QPushButton("Update", this);
   BitBtnUpdate->setObjectName("BitBtnUpdate");
+  // Outside the button row, which would show it.
   BitBtnUpdate->setVisible(false);
 
   auto* layout = new QVBoxLayout(this);
@@ -74,8 +75,7 @@ TF_dlquick::TF_dlquick(App& app, QWidget* parent) : QDialog(parent), app_(app) {
   layout->addWidget(MakeButtonBox(this, {{BitBtnOK, QDialogButtonBox::AcceptRole},
                                          {BitBtnDelete, QDialogButtonBox::ActionRole},
                                          {BitBtnHelp, QDialogButtonBox::HelpRole},
-                                         {BitBtnClose, QDialogButtonBox::RejectRole},
-                                         {BitBtnUpdate, QDialogButtonBox::ActionRole}}));
+                                         {BitBtnClose, QDialogButtonBox::RejectRole}}));
   resize(kHandleWidth + kPathWidth + 30, QuickSelectionRows::kRows * kRowHeight + 70);
   KeepWhollyOnScreen(*this);
 

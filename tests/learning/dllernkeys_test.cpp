@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "fake_shortcut_host.h"
 #include "platform/ini_file.h"
 #include "support/readable_controls.h"
 #include "support/recording_dialogs.h"
@@ -16,18 +17,6 @@
 
 namespace karteo::testing {
 namespace {
-
-// Stands in for the learning window: keeps the five keys as its actions would.
-class FakeLearningWindow final : public LearningShortcutHost {
- public:
-  int CurrentShortcut(LearningAction action) const override {
-    return codes[static_cast<int>(action)];
-  }
-  void SetShortcut(LearningAction action, int code) override {
-    codes[static_cast<int>(action)] = code;
-  }
-  LearningShortcuts codes = kBuiltInLearningShortcuts;
-};
 
 class ShortcutDialogTest : public ::testing::Test {
  protected:
@@ -48,7 +37,7 @@ class ShortcutDialogTest : public ::testing::Test {
 
   TempDir dir;
   std::string path = dir.File("karteo.ini");
-  FakeLearningWindow learning;
+  FakeShortcutHost learning;
   RecordingDialogs dialogs;
   TF_dllernkeys dialog{learning, path, dialogs};
 };
