@@ -1,5 +1,6 @@
 #include "ui/qt_window_frame.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -16,11 +17,18 @@ Size FrameExtent(const QWidget& window) {
 namespace {
 
 // Before its first show a window's decoration is not known yet; the window manager decorates
-// the window it belongs to alike, so that one's serves as the estimate.
+// the program's windows alike, so that of the window it belongs to (or, for a window of its
+// own, of any window on screen) serves as the estimate.
 Size ExpectedFrameExtent(const QWidget& window) {
   const Size own = FrameExtent(window);
-  if (own != Size{} || window.parentWidget() == nullptr) return own;
-  return FrameExtent(*window.parentWidget()->window());
+  if (own != Size{}) return own;
+  if (window.parentWidget() != nullptr) return FrameExtent(*window.parentWidget()->window());
+  for (const QWidget* other : QApplication::topLevelWidgets()) {
+    if (other == &window || !other->isVisible()) continue;
+    const Size extent = FrameExtent(*other);
+    if (extent != Size{}) return extent;
+  }
+  return own;
 }
 
 }  // namespace

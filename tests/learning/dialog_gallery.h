@@ -48,16 +48,19 @@ struct DialogGallery {
   RecordingDialogs dialogs;
   App app;
   FakeShortcutHost learning;
-  TF_dlneu neu{app};
-  TF_dlquick quick{app};
-  TF_dlinfo1 info1{app};
-  TF_dlinfo2 info2{app};
-  TF_dlabout about;
-  TF_dlok message{app};
-  TF_dlyesno question{app};
-  TF_dlprogr progress;
-  TF_dllernkeys shortcuts{learning, home.File("karteo.ini"), dialogs};
-  TF_frage query;
+  // Stands in for the main window, which owns the dialogs (the help window is a window of its
+  // own).
+  QWidget owner;
+  TF_dlneu neu{app, &owner};
+  TF_dlquick quick{app, &owner};
+  TF_dlinfo1 info1{app, &owner};
+  TF_dlinfo2 info2{app, &owner};
+  TF_dlabout about{&owner};
+  TF_dlok message{app, &owner};
+  TF_dlyesno question{app, &owner};
+  TF_dlprogr progress{&owner};
+  TF_dllernkeys shortcuts{learning, home.File("karteo.ini"), dialogs, &owner};
+  TF_frage query{&owner};
   TF_wnhelp help{app};
 };
 
