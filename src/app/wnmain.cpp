@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextEdit>
@@ -105,33 +104,33 @@ void TF_wnmain::BuildMenu() {
        .in = "MDatabase",
        .target = &MFileNew},
       {.name = "MFileOpen",
-       .caption = "Kartei öffnen",
+       .caption = "Kartei ö&ffnen",
        .slot = [this] { FileOpenExecute(); },
        .in = "MDatabase",
        .target = &MFileOpen},
       {.name = "MHistory",
-       .caption = "Bisher gewählte Karteien ...",
+       .caption = "&Bisher gewählte Karteien ...",
        .slot = [this] { MHistoryClick(); },
        .in = "MDatabase",
        .target = &MHistory},
       {.name = "MFileSave",
-       .caption = "Kartei speichern",
+       .caption = "&Kartei speichern",
        .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_S)},
        .slot = [this] { FileSaveExecute(); },
        .in = "MDatabase",
        .target = &MFileSave},
       {.name = "MFileSaveAs",
-       .caption = "Speichern unter ...",
+       .caption = "Speichern &unter ...",
        .slot = [this] { FileSaveAsExecute(); },
        .in = "MDatabase",
        .target = &MFileSaveAs},
       {.name = "MRestore",
-       .caption = "Restore",
+       .caption = "&Restore",
        .slot = [this] { MRestoreClick(); },
        .in = "MDatabase",
        .target = &MRestore},
       {.name = "MMakeIndex",
-       .caption = "IndexAufbau",
+       .caption = "&IndexAufbau",
        .slot = [this] { IndexAufbauExecute(); },
        .in = "MDatabase",
        .separatorBefore = true,
@@ -142,42 +141,42 @@ void TF_wnmain::BuildMenu() {
        .in = "MDatabase",
        .target = &MDelStat},
       {.name = "MTransfer",
-       .caption = "Transfer aus Version 1.0",
+       .caption = "&Transfer aus Version 1.0",
        .slot = [&hooks] { hooks.transfer.Show(); },
        .in = "MDatabase",
        .target = &MTransfer},
       {.name = "MNummerieren",
-       .caption = "Karten neu nummerieren",
+       .caption = "Karten neu nu&mmerieren",
        .slot = [&hooks] { hooks.renumbering.Show(); },
        .in = "MDatabase",
        .target = &MNummerieren},
       {.name = "MProgEnde",
-       .caption = "Ende",
+       .caption = "&Ende",
        .slot = [this] { close(); },
        .in = "MDatabase",
        .separatorBefore = true,
        .target = &MProgEnde},
 
-      {.name = "MKarten", .caption = "&Karten", .submenu = true, .target = &MKarten},
+      {.name = "MKarten", .caption = "Kar&ten", .submenu = true, .target = &MKarten},
       {.name = "MTabelle",
        .caption = "&Übersicht",
        .slot = [&hooks] { hooks.overviewTable.Show(); },
        .in = "MKarten",
        .target = &MTabelle},
       {.name = "MEditor",
-       .caption = "Editor",
+       .caption = "&Editor",
        .slot = [&hooks] { hooks.editor.Show(); },
        .in = "MKarten",
        .target = &MEditor},
       {.name = "MLernauswahl",
-       .caption = "Lernen",
+       .caption = "&Lernen",
        .slot = [this] { LernAuswahlExecute(); },
        .in = "MKarten",
        .target = &MLernauswahl},
 
       {.name = "MResults", .caption = "&Auswertung", .submenu = true, .target = &MResults},
       {.name = "MEntwicklung",
-       .caption = "Lernentwicklung",
+       .caption = "&Lernentwicklung",
        .slot = [&hooks] { hooks.progressChart.Show(); },
        .in = "MResults",
        .target = &MEntwicklung},
@@ -187,14 +186,14 @@ void TF_wnmain::BuildMenu() {
        .in = "MResults",
        .target = &MDaten},
       {.name = "MBehaltenszeiten",
-       .caption = "Behaltenszeiten",
+       .caption = "&Behaltenszeiten",
        .slot = [&hooks] { hooks.retentionSums.Show(); },
        .in = "MResults",
        .target = &MBehaltenszeiten},
 
       {.name = "MOptions", .caption = "&Einstellungen", .submenu = true, .target = &MOptions},
       {.name = "MLernvorgang",
-       .caption = "LernEinstellung",
+       .caption = "&LernEinstellung",
        .slot = [&hooks] { hooks.learningSettings.Show(); },
        .in = "MOptions",
        .target = &MLernvorgang},
@@ -221,9 +220,9 @@ void TF_wnmain::BuildMenu() {
        .in = "MExpImp",
        .target = &MImportieren},
 
-      {.name = "MAnsicht", .caption = "Ansicht", .submenu = true, .target = &MAnsicht},
+      {.name = "MAnsicht", .caption = "A&nsicht", .submenu = true, .target = &MAnsicht},
       {.name = "MVerkleinern",
-       .caption = "Verkleinern ",
+       .caption = "&Verkleinern ",
        .slot =
            [this] {
              // The click has toggled the check mark already; the command decides it from the
@@ -237,7 +236,8 @@ void TF_wnmain::BuildMenu() {
 
       {.name = "Information", .caption = "&Info!", .submenu = true, .target = &Information},
       {.name = "MHilfe",
-       .caption = "Inhaltsverzeichnis",
+       .caption = "&Inhaltsverzeichnis",
+       .shortcuts = {QKeySequence(Qt::Key_F1)},
        .slot = [this] { MHilfeClick(); },
        .in = "Information",
        .target = &MHilfe},
@@ -303,9 +303,8 @@ void TF_wnmain::BuildToolbar() {
   for (QToolButton* button : commands_.AddButtons(*Panel1, rows, kToolbarIconSize)) {
     layout->addWidget(button);
   }
-  EdBoxFile = new QLineEdit(Panel1);
+  EdBoxFile = new ElidingLineEdit(Panel1);
   EdBoxFile->setObjectName("EdBoxFile");
-  EdBoxFile->setReadOnly(true);
   EdBoxFile->setFocusPolicy(Qt::NoFocus);
   EdBoxFile->setMinimumWidth(260);
   layout->addSpacing(8);
@@ -371,7 +370,7 @@ bool TF_wnmain::CommandEnabled(std::string_view name) const {
 }
 
 void TF_wnmain::ShowInFileBox(const std::string& text) {
-  EdBoxFile->setText(QString::fromStdString(text));
+  EdBoxFile->ShowText(QString::fromStdString(text));
 }
 
 }  // namespace karteo

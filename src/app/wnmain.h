@@ -10,9 +10,9 @@
 #include "app/command_states.h"
 #include "app/example_card_files.h"
 #include "ui/qt_command_table.h"
+#include "ui/qt_eliding_field.h"
 
 class QAction;
-class QLineEdit;
 class QMenu;
 class QTextEdit;
 class QTimer;
@@ -140,7 +140,7 @@ class TF_wnmain : public QMainWindow {
   QToolButton* TbParam;
   QToolButton* SpeedButton6;
   QToolButton* SpeedButtonEnde;
-  QLineEdit* EdBoxFile;
+  ElidingLineEdit* EdBoxFile;
 
   QTextEdit* RichEditDefaultFontV;
   QTextEdit* RichEditDefaultFontH;

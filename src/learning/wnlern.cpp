@@ -21,6 +21,7 @@
 #include "hypertext/hypertext_renderer.h"
 #include "learning/dlfrage.h"
 #include "ui/qt_command_table.h"
+#include "ui/qt_hint.h"
 
 namespace karteo {
 
@@ -69,6 +70,7 @@ TF_wnlern::TF_wnlern(App& app, QWidget* parent)
   BuildMenu();
   BuildControls();
   BuildPages();
+  ShowKeysInHints();
 
   auto* central = new QWidget(this);
   centralLayout_ = new QVBoxLayout(central);
@@ -384,108 +386,108 @@ void TF_wnlern::BuildMenu() {
   };
   const CommandRow rows[] = {
       {.name = "MDrehen",
-       .caption = "Drehen",
+       .caption = "&Drehen",
        .slot = [this] { BtHandClick(); },
        .target = &MDrehen},
       {.name = "MBack",
-       .caption = "Back",
+       .caption = "&Back",
        .slot = [this] { SpeedButtonBackClick(); },
        .target = &MBack},
       {.name = "MWeiss",
-       .caption = "Weiß ich",
+       .caption = "&Weiß ich",
        .slot = [this] { Weiss_ichExecute(); },
        .target = &MWeiss},
       {.name = "MLerne",
-       .caption = "Lerne ich",
+       .caption = "&Lerne ich",
        .slot = [this] { Lerne_ichExecute(); },
        .target = &MLerne},
-      {.name = "MAktion", .caption = "ShortCuts", .submenu = true},
+      {.name = "MAktion", .caption = "&ShortCuts", .submenu = true},
       {.name = "AktionDrehen",
-       .caption = "Karte drehen",
+       .caption = "&Karte drehen",
        .shortcuts = keys(LearningAction::Turn),
        .slot = [this] { BtHandClick(); },
        .in = "MAktion",
        .target = &AktionDrehen},
       {.name = "AktionWeiss",
-       .caption = "Weiß ich",
+       .caption = "&Weiß ich",
        .shortcuts = keys(LearningAction::Know),
        .slot = [this] { Weiss_ichExecute(); },
        .in = "MAktion",
        .target = &AktionWeiss},
       {.name = "AktionLerne",
-       .caption = "Lerne ich",
+       .caption = "&Lerne ich",
        .shortcuts = keys(LearningAction::Learn),
        .slot = [this] { Lerne_ichExecute(); },
        .in = "MAktion",
        .target = &AktionLerne},
       {.name = "AktionBack",
-       .caption = "Link zurückgehen (Back)",
+       .caption = "Link &zurückgehen (Back)",
        .shortcuts = keys(LearningAction::Back),
        .slot = [this] { SpeedButtonBackClick(); },
        .in = "MAktion",
        .target = &AktionBack},
       {.name = "AktionHome",
-       .caption = "Zur Startseite",
+       .caption = "Zur &Startseite",
        .shortcuts = keys(LearningAction::Home),
        .slot = [this] { SpeedButtonHomeClick(); },
        .in = "MAktion",
        .target = &AktionHome},
       {.name = "MShortCutsDef",
-       .caption = "Shortcuts definieren ...",
+       .caption = "Shortcuts &definieren ...",
        .slot = [this] { MShortCutsDefClick(); },
        .in = "MAktion",
        .separatorBefore = true,
        .target = &MShortCutsDef},
-      {.name = "MOption", .caption = "Optionen", .submenu = true},
+      {.name = "MOption", .caption = "&Optionen", .submenu = true},
       // Not an exclusive group: clicking the checked method switches to the other one.
       {.name = "MAutoStandard",
-       .caption = "Automatische Standardlernmethode",
+       .caption = "Automatische &Standardlernmethode",
        .slot = [this] { MAutoStandardClick(); },
        .checkable = true,
        .in = "MOption",
        .target = &MAutoStandard},
       {.name = "MAutoReihe",
-       .caption = "Automatisches Reihenfolgelernen",
+       .caption = "Automatisches &Reihenfolgelernen",
        .slot = [this] { MAutoReiheClick(); },
        .checkable = true,
        .in = "MOption",
        .target = &MAutoReihe},
       {.name = "MNoNewCards",
-       .caption = "Bei Standardlernmethode wenig neue Karten vorlegen",
+       .caption = "Bei Standardlernmethode &wenig neue Karten vorlegen",
        .slot = [this] { MNoNewCardsClick(); },
        .checkable = true,
        .in = "MOption",
        .target = &MNoNewCards},
       {.name = "MReiheAnfang",
-       .caption = "Bei Reihenfolge zum Anfang gehen",
+       .caption = "Bei Reihenfolge zum &Anfang gehen",
        .slot = [this] { MReiheAnfangClick(); },
        .in = "MOption",
        .target = &MReiheAnfang},
       {.name = "MZeitsperre",
-       .caption = "Zeitsperre (ein=empfohlen!)",
+       .caption = "&Zeitsperre (ein=empfohlen!)",
        .slot = [this] { SpeedButtonSperreClick(); },
        .checkable = true,
        .in = "MOption",
        .target = &MZeitsperre},
-      {.name = "MAnsicht", .caption = "Ansicht", .submenu = true},
+      {.name = "MAnsicht", .caption = "&Ansicht", .submenu = true},
       {.name = "MAnsichtOben",
-       .caption = "Steuerleiste oben anzeigen",
+       .caption = "Steuerleiste &oben anzeigen",
        .slot = [this] { MAnsichtObenClick(); },
        .checkable = true,
        .in = "MAnsicht",
        .target = &MAnsichtOben},
       {.name = "MAnsichtUnten",
-       .caption = "Steuerleiste unten anzeigen",
+       .caption = "Steuerleiste &unten anzeigen",
        .slot = [this] { MAnsichtUntenClick(); },
        .checkable = true,
        .in = "MAnsicht",
        .target = &MAnsichtUnten},
       {.name = "MHelp",
-       .caption = "Hilfe",
+       .caption = "&Hilfe",
        .shortcuts = {QKeySequence(Qt::Key_F1)},
        .slot = [this] { MHelpClick(); },
        .target = &MHelp},
-      {.name = "MClose", .caption = "Ende", .slot = [this] { close(); }, .target = &MClose},
+      {.name = "MClose", .caption = "&Ende", .slot = [this] { close(); }, .target = &MClose},
   };
   commands_.AddMenus(*bar, rows);
   shortcutActions_ = {AktionDrehen, AktionWeiss, AktionLerne, AktionBack, AktionHome};
@@ -517,6 +519,14 @@ int TF_wnlern::CurrentShortcut(LearningAction action) const {
 void TF_wnlern::AssignShortcut(LearningAction action, int code) {
   commands_.SetShortcuts(shortcutActions_[static_cast<int>(action)]->objectName().toStdString(),
                          ShortcutToKeySequences(code));
+  ShowKeysInHints();
+}
+
+void TF_wnlern::ShowKeysInHints() {
+  // Every time all three: a key another action took leaves its button's hint too.
+  ShowKeyInHint(BtHand, AktionDrehen->shortcut());
+  ShowKeyInHint(BtWeissIch, AktionWeiss->shortcut());
+  ShowKeyInHint(BtLerneIch, AktionLerne->shortcut());
 }
 
 void TF_wnlern::SetShortcut(LearningAction action, int code) {

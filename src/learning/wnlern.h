@@ -122,6 +122,8 @@ class TF_wnlern : public QMainWindow, public LearningShortcutHost {
   // Gives the action its key through the command table, which leaves a shared key with the
   // first action in menu order.
   void AssignShortcut(LearningAction action, int code);
+  // The keys of turning, knowing and learning in the hints of their buttons.
+  void ShowKeysInHints();
   void SetMainWindowCommands(bool enabled);
   // The buttons that open a window of another part of the program are enabled only while
   // that window exists, so that none looks usable and does nothing.
