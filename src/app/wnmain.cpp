@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextEdit>
@@ -16,8 +15,8 @@
 #include "app/qt_artwork.h"
 #include "platform/qt_cp1252.h"
 #include "ui/placement_settings.h"
+#include "ui/qt_command_table.h"
 #include "ui/qt_conversions.h"
-#include "ui/qt_hint.h"
 
 namespace karteo {
 
@@ -44,7 +43,7 @@ void ApplyPage(QTextEdit* holder, Colour page) {
 
 }  // namespace
 
-TF_wnmain::TF_wnmain(App& app, QWidget* parent) : QMainWindow(parent), app_(app) {
+TF_wnmain::TF_wnmain(App& app, QWidget* parent) : QMainWindow(parent), app_(app), commands_(*this) {
   setObjectName("F_wnmain");
   setWindowTitle(FromUtf8(kApplicationTitle));
   setWindowIcon(QIcon(KarteoLogo(64)));
@@ -94,116 +93,161 @@ TF_wnmain::TF_wnmain(App& app, QWidget* parent) : QMainWindow(parent), app_(app)
   ApplyCommandStates(CommandsAtStart());
 }
 
-QMenu* TF_wnmain::AddMenu(const char* name, const QString& caption) {
-  QMenu* menu = menuBar()->addMenu(caption);
-  menu->setObjectName(name);
-  menu->menuAction()->setObjectName(name);
-  actions_.emplace(name, menu->menuAction());
-  return menu;
-}
-
-QAction* TF_wnmain::AddAction(QMenu* menu, const char* name, const QString& caption) {
-  QAction* action = menu->addAction(caption);
-  action->setObjectName(name);
-  actions_.emplace(name, action);
-  return action;
-}
-
-void TF_wnmain::ConnectHook(QAction* action, const std::function<void()>& run) {
-  connect(action, &QAction::triggered, this, [run] { run(); });
-}
-
 void TF_wnmain::BuildMenu() {
   menuBar()->setObjectName("MainMenu1");
   WindowHooks& hooks = app_.hooks;
+  const CommandRow rows[] = {
+      {.name = "MDatabase", .caption = "&Karteikasten", .submenu = true, .target = &MDatabase},
+      {.name = "MFileNew",
+       .caption = "&Neuanlage",
+       .slot = [this] { MFileNewClick(); },
+       .in = "MDatabase",
+       .target = &MFileNew},
+      {.name = "MFileOpen",
+       .caption = "Kartei ö&ffnen",
+       .slot = [this] { FileOpenExecute(); },
+       .in = "MDatabase",
+       .target = &MFileOpen},
+      {.name = "MHistory",
+       .caption = "&Bisher gewählte Karteien ...",
+       .slot = [this] { MHistoryClick(); },
+       .in = "MDatabase",
+       .target = &MHistory},
+      {.name = "MFileSave",
+       .caption = "&Kartei speichern",
+       .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_S)},
+       .slot = [this] { FileSaveExecute(); },
+       .in = "MDatabase",
+       .target = &MFileSave},
+      {.name = "MFileSaveAs",
+       .caption = "Speichern &unter ...",
+       .slot = [this] { FileSaveAsExecute(); },
+       .in = "MDatabase",
+       .target = &MFileSaveAs},
+      {.name = "MRestore",
+       .caption = "&Restore",
+       .slot = [this] { MRestoreClick(); },
+       .in = "MDatabase",
+       .target = &MRestore},
+      {.name = "MMakeIndex",
+       .caption = "&IndexAufbau",
+       .slot = [this] { IndexAufbauExecute(); },
+       .in = "MDatabase",
+       .separatorBefore = true,
+       .target = &MMakeIndex},
+      {.name = "MDelStat",
+       .caption = "&Statistik bereinigen / löschen ...",
+       .slot = [&hooks] { hooks.statisticsDeletion.Show(); },
+       .in = "MDatabase",
+       .target = &MDelStat},
+      {.name = "MTransfer",
+       .caption = "&Transfer aus Version 1.0",
+       .slot = [&hooks] { hooks.transfer.Show(); },
+       .in = "MDatabase",
+       .target = &MTransfer},
+      {.name = "MNummerieren",
+       .caption = "Karten neu nu&mmerieren",
+       .slot = [&hooks] { hooks.renumbering.Show(); },
+       .in = "MDatabase",
+       .target = &MNummerieren},
+      {.name = "MProgEnde",
+       .caption = "&Ende",
+       .slot = [this] { close(); },
+       .in = "MDatabase",
+       .separatorBefore = true,
+       .target = &MProgEnde},
 
-  MDatabase = AddMenu("MDatabase", "&Karteikasten");
-  MFileNew = AddAction(MDatabase, "MFileNew", "&Neuanlage");
-  MFileOpen = AddAction(MDatabase, "MFileOpen", "Kartei öffnen");
-  MHistory = AddAction(MDatabase, "MHistory", "Bisher gewählte Karteien ...");
-  MFileSave = AddAction(MDatabase, "MFileSave", "Kartei speichern");
-  MFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  MFileSaveAs = AddAction(MDatabase, "MFileSaveAs", "Speichern unter ...");
-  MRestore = AddAction(MDatabase, "MRestore", "Restore");
-  MDatabase->addSeparator();
-  MMakeIndex = AddAction(MDatabase, "MMakeIndex", "IndexAufbau");
-  MDelStat = AddAction(MDatabase, "MDelStat", "&Statistik bereinigen / löschen ...");
-  MTransfer = AddAction(MDatabase, "MTransfer", "Transfer aus Version 1.0");
-  MNummerieren = AddAction(MDatabase, "MNummerieren", "Karten neu nummerieren");
-  MDatabase->addSeparator();
-  MProgEnde = AddAction(MDatabase, "MProgEnde", "Ende");
+      {.name = "MKarten", .caption = "Kar&ten", .submenu = true, .target = &MKarten},
+      {.name = "MTabelle",
+       .caption = "&Übersicht",
+       .slot = [&hooks] { hooks.overviewTable.Show(); },
+       .in = "MKarten",
+       .target = &MTabelle},
+      {.name = "MEditor",
+       .caption = "&Editor",
+       .slot = [&hooks] { hooks.editor.Show(); },
+       .in = "MKarten",
+       .target = &MEditor},
+      {.name = "MLernauswahl",
+       .caption = "&Lernen",
+       .slot = [this] { LernAuswahlExecute(); },
+       .in = "MKarten",
+       .target = &MLernauswahl},
 
-  MKarten = AddMenu("MKarten", "&Karten");
-  MTabelle = AddAction(MKarten, "MTabelle", "&Übersicht");
-  MEditor = AddAction(MKarten, "MEditor", "Editor");
-  MLernauswahl = AddAction(MKarten, "MLernauswahl", "Lernen");
+      {.name = "MResults", .caption = "&Auswertung", .submenu = true, .target = &MResults},
+      {.name = "MEntwicklung",
+       .caption = "&Lernentwicklung",
+       .slot = [&hooks] { hooks.progressChart.Show(); },
+       .in = "MResults",
+       .target = &MEntwicklung},
+      {.name = "MDaten",
+       .caption = "&Statistik einzelne Karte",
+       .slot = [&hooks] { hooks.cardStatistics.Show(); },
+       .in = "MResults",
+       .target = &MDaten},
+      {.name = "MBehaltenszeiten",
+       .caption = "&Behaltenszeiten",
+       .slot = [&hooks] { hooks.retentionSums.Show(); },
+       .in = "MResults",
+       .target = &MBehaltenszeiten},
 
-  MResults = AddMenu("MResults", "&Auswertung");
-  MEntwicklung = AddAction(MResults, "MEntwicklung", "Lernentwicklung");
-  MDaten = AddAction(MResults, "MDaten", "&Statistik einzelne Karte");
-  MBehaltenszeiten = AddAction(MResults, "MBehaltenszeiten", "Behaltenszeiten");
+      {.name = "MOptions", .caption = "&Einstellungen", .submenu = true, .target = &MOptions},
+      {.name = "MLernvorgang",
+       .caption = "&LernEinstellung",
+       .slot = [&hooks] { hooks.learningSettings.Show(); },
+       .in = "MOptions",
+       .target = &MLernvorgang},
+      {.name = "MLernkartei",
+       .caption = "Lern&kartei",
+       .slot = [&hooks] { hooks.virtualWeighting.Show(); },
+       .in = "MOptions",
+       .target = &MLernkartei},
+      {.name = "MGrundeinstellungen",
+       .caption = "&Grundeinstellungen",
+       .slot = [&hooks] { hooks.generalOptions.Show(); },
+       .in = "MOptions",
+       .target = &MGrundeinstellungen},
 
-  MOptions = AddMenu("MOptions", "&Einstellungen");
-  MLernvorgang = AddAction(MOptions, "MLernvorgang", "LernEinstellung");
-  MLernkartei = AddAction(MOptions, "MLernkartei", "Lern&kartei");
-  MGrundeinstellungen = AddAction(MOptions, "MGrundeinstellungen", "&Grundeinstellungen");
+      {.name = "MExpImp", .caption = "E&xport/Import", .submenu = true, .target = &MExpImp},
+      {.name = "MExportieren",
+       .caption = "&Exportieren",
+       .slot = [&hooks] { hooks.exportCards.Show(); },
+       .in = "MExpImp",
+       .target = &MExportieren},
+      {.name = "MImportieren",
+       .caption = "&Importieren",
+       .slot = [&hooks] { hooks.importCards.Show(); },
+       .in = "MExpImp",
+       .target = &MImportieren},
 
-  MExpImp = AddMenu("MExpImp", "E&xport/Import");
-  MExportieren = AddAction(MExpImp, "MExportieren", "&Exportieren");
-  MImportieren = AddAction(MExpImp, "MImportieren", "&Importieren");
+      {.name = "MAnsicht", .caption = "A&nsicht", .submenu = true, .target = &MAnsicht},
+      {.name = "MVerkleinern",
+       .caption = "&Verkleinern ",
+       .slot =
+           [this] {
+             // The click has toggled the check mark already; the command decides it from the
+             // state before the click.
+             MVerkleinern->setChecked(!MVerkleinern->isChecked());
+             MVerkleinernClick();
+           },
+       .checkable = true,
+       .in = "MAnsicht",
+       .target = &MVerkleinern},
 
-  MAnsicht = AddMenu("MAnsicht", "Ansicht");
-  MVerkleinern = AddAction(MAnsicht, "MVerkleinern", "Verkleinern ");
-  MVerkleinern->setCheckable(true);
-
-  Information = AddMenu("Information", "&Info!");
-  MHilfe = AddAction(Information, "MHilfe", "Inhaltsverzeichnis");
-  MAbout = AddAction(Information, "MAbout", "&About");
-
-  connect(MFileNew, &QAction::triggered, this, &TF_wnmain::MFileNewClick);
-  connect(MFileOpen, &QAction::triggered, this, &TF_wnmain::FileOpenExecute);
-  connect(MHistory, &QAction::triggered, this, &TF_wnmain::MHistoryClick);
-  connect(MFileSave, &QAction::triggered, this, &TF_wnmain::FileSaveExecute);
-  connect(MFileSaveAs, &QAction::triggered, this, &TF_wnmain::FileSaveAsExecute);
-  connect(MRestore, &QAction::triggered, this, &TF_wnmain::MRestoreClick);
-  connect(MMakeIndex, &QAction::triggered, this, &TF_wnmain::IndexAufbauExecute);
-  connect(MProgEnde, &QAction::triggered, this, &QWidget::close);
-  connect(MLernauswahl, &QAction::triggered, this, &TF_wnmain::LernAuswahlExecute);
-  connect(MVerkleinern, &QAction::triggered, this, [this] {
-    // The click has toggled the check mark already; the command decides it from the state
-    // before the click.
-    MVerkleinern->setChecked(!MVerkleinern->isChecked());
-    MVerkleinernClick();
-  });
-  connect(MHilfe, &QAction::triggered, this, &TF_wnmain::MHilfeClick);
-  connect(MAbout, &QAction::triggered, this, &TF_wnmain::MAboutClick);
-
-  ConnectHook(MDelStat, [&hooks] { hooks.statisticsDeletion.Show(); });
-  ConnectHook(MTransfer, [&hooks] { hooks.transfer.Show(); });
-  ConnectHook(MNummerieren, [&hooks] { hooks.renumbering.Show(); });
-  ConnectHook(MTabelle, [&hooks] { hooks.overviewTable.Show(); });
-  ConnectHook(MEditor, [&hooks] { hooks.editor.Show(); });
-  ConnectHook(MEntwicklung, [&hooks] { hooks.progressChart.Show(); });
-  ConnectHook(MDaten, [&hooks] { hooks.cardStatistics.Show(); });
-  ConnectHook(MBehaltenszeiten, [&hooks] { hooks.retentionSums.Show(); });
-  ConnectHook(MLernvorgang, [&hooks] { hooks.learningSettings.Show(); });
-  ConnectHook(MLernkartei, [&hooks] { hooks.virtualWeighting.Show(); });
-  ConnectHook(MGrundeinstellungen, [&hooks] { hooks.generalOptions.Show(); });
-  ConnectHook(MExportieren, [&hooks] { hooks.exportCards.Show(); });
-  ConnectHook(MImportieren, [&hooks] { hooks.importCards.Show(); });
-}
-
-QToolButton* TF_wnmain::AddToolButton(const char* name, const QString& hint, Artwork artwork) {
-  auto* button = new QToolButton(Panel1);
-  button->setObjectName(name);
-  SetHint(button, hint);
-  button->setAutoRaise(true);
-  button->setIcon(ArtworkIcon(artwork, kToolbarIconSize));
-  button->setIconSize(QSize(kToolbarIconSize, kToolbarIconSize));
-  button->setFocusPolicy(Qt::NoFocus);
-  buttons_.emplace(name, button);
-  Panel1->layout()->addWidget(button);
-  return button;
+      {.name = "Information", .caption = "&Info!", .submenu = true, .target = &Information},
+      {.name = "MHilfe",
+       .caption = "&Inhaltsverzeichnis",
+       .shortcuts = {QKeySequence(Qt::Key_F1)},
+       .slot = [this] { MHilfeClick(); },
+       .in = "Information",
+       .target = &MHilfe},
+      {.name = "MAbout",
+       .caption = "&About",
+       .slot = [this] { MAboutClick(); },
+       .in = "Information",
+       .target = &MAbout},
+  };
+  commands_.AddMenus(*menuBar(), rows);
 }
 
 void TF_wnmain::BuildToolbar() {
@@ -212,33 +256,59 @@ void TF_wnmain::BuildToolbar() {
   auto* layout = new QHBoxLayout(Panel1);
   layout->setContentsMargins(4, 2, 4, 2);
   layout->setSpacing(2);
-  TbOpen =
-      AddToolButton("TbOpen", "Kartei Schnellauswahl - direkt mit Returntaste", Artwork::Quick);
-  TbSave = AddToolButton("TbSave", "Aktuelle Kartei speichern", Artwork::Save);
-  TbEdit = AddToolButton("TbEdit", "Editor Karteikarten", Artwork::Edit);
-  TbLern = AddToolButton("TbLern", "Lernen starten - direkt mit Returntaste", Artwork::Learn);
-  TbVert2 = AddToolButton("TbVert2", "Statistik des Lernfortschritts", Artwork::Chart);
-  TbParam = AddToolButton("TbParam", "Allgemeine Einstellungen z.B. Schriftart, Farben",
-                          Artwork::Settings);
-  SpeedButton6 = AddToolButton("SpeedButton6", "Hilfe Inhalt", Artwork::Help);
-  SpeedButtonEnde = AddToolButton("SpeedButtonEnde", "Programm beenden", Artwork::Exit);
-  EdBoxFile = new QLineEdit(Panel1);
+  WindowHooks& hooks = app_.hooks;
+  auto icon = [](Artwork artwork) { return ArtworkIcon(artwork, kToolbarIconSize); };
+  const CommandRow rows[] = {
+      {.name = "TbOpen",
+       .hint = "Kartei Schnellauswahl - direkt mit Returntaste",
+       .slot = [this] { MHistoryClick(); },
+       .icon = icon(Artwork::Quick),
+       .target = &TbOpen},
+      {.name = "TbSave",
+       .hint = "Aktuelle Kartei speichern",
+       .slot = [this] { FileSaveExecute(); },
+       .icon = icon(Artwork::Save),
+       .target = &TbSave},
+      {.name = "TbEdit",
+       .hint = "Editor Karteikarten",
+       .slot = [&hooks] { hooks.editor.Show(); },
+       .icon = icon(Artwork::Edit),
+       .target = &TbEdit},
+      {.name = "TbLern",
+       .hint = "Lernen starten - direkt mit Returntaste",
+       .slot = [this] { LernAuswahlExecute(); },
+       .icon = icon(Artwork::Learn),
+       .target = &TbLern},
+      {.name = "TbVert2",
+       .hint = "Statistik des Lernfortschritts",
+       .slot = [&hooks] { hooks.progressChart.Show(); },
+       .icon = icon(Artwork::Chart),
+       .target = &TbVert2},
+      {.name = "TbParam",
+       .hint = "Allgemeine Einstellungen z.B. Schriftart, Farben",
+       .slot = [&hooks] { hooks.generalOptions.Show(); },
+       .icon = icon(Artwork::Settings),
+       .target = &TbParam},
+      {.name = "SpeedButton6",
+       .hint = "Hilfe Inhalt",
+       .slot = [this] { MHilfeClick(); },
+       .icon = icon(Artwork::Help),
+       .target = &SpeedButton6},
+      {.name = "SpeedButtonEnde",
+       .hint = "Programm beenden",
+       .slot = [this] { close(); },
+       .icon = icon(Artwork::Exit),
+       .target = &SpeedButtonEnde},
+  };
+  for (QToolButton* button : commands_.AddButtons(*Panel1, rows, kToolbarIconSize)) {
+    layout->addWidget(button);
+  }
+  EdBoxFile = new ElidingLineEdit(Panel1);
   EdBoxFile->setObjectName("EdBoxFile");
-  EdBoxFile->setReadOnly(true);
   EdBoxFile->setFocusPolicy(Qt::NoFocus);
   EdBoxFile->setMinimumWidth(260);
   layout->addSpacing(8);
   layout->addWidget(EdBoxFile, 1);
-
-  WindowHooks& hooks = app_.hooks;
-  connect(TbOpen, &QToolButton::clicked, this, &TF_wnmain::MHistoryClick);
-  connect(TbSave, &QToolButton::clicked, this, &TF_wnmain::FileSaveExecute);
-  connect(TbEdit, &QToolButton::clicked, this, [&hooks] { hooks.editor.Show(); });
-  connect(TbLern, &QToolButton::clicked, this, &TF_wnmain::LernAuswahlExecute);
-  connect(TbVert2, &QToolButton::clicked, this, [&hooks] { hooks.progressChart.Show(); });
-  connect(TbParam, &QToolButton::clicked, this, [&hooks] { hooks.generalOptions.Show(); });
-  connect(SpeedButton6, &QToolButton::clicked, this, &TF_wnmain::MHilfeClick);
-  connect(SpeedButtonEnde, &QToolButton::clicked, this, &QWidget::close);
 }
 
 void TF_wnmain::BuildHolders() {
@@ -272,35 +342,35 @@ void TF_wnmain::ApplyCommandStates(std::span<const CommandState> states) {
 
 void TF_wnmain::SetCommandEnabled(std::string_view name, bool enabled) {
   enabled = enabled && CommandAvailable(app_, name);
-  if (const auto action = actions_.find(name); action != actions_.end()) {
+  if (const auto action = commands_.Actions().find(name); action != commands_.Actions().end()) {
     action->second->setEnabled(enabled);
   }
-  if (const auto button = buttons_.find(name); button != buttons_.end()) {
+  if (const auto button = commands_.Buttons().find(name); button != commands_.Buttons().end()) {
     button->second->setEnabled(enabled);
   }
 }
 
 void TF_wnmain::DisableUnavailableCommands() {
-  for (const auto& [name, action] : actions_) {
+  for (const auto& [name, action] : commands_.Actions()) {
     if (!CommandAvailable(app_, name)) action->setEnabled(false);
   }
-  for (const auto& [name, button] : buttons_) {
+  for (const auto& [name, button] : commands_.Buttons()) {
     if (!CommandAvailable(app_, name)) button->setEnabled(false);
   }
 }
 
 bool TF_wnmain::CommandEnabled(std::string_view name) const {
-  if (const auto action = actions_.find(name); action != actions_.end()) {
+  if (const auto action = commands_.Actions().find(name); action != commands_.Actions().end()) {
     return action->second->isEnabled();
   }
-  if (const auto button = buttons_.find(name); button != buttons_.end()) {
+  if (const auto button = commands_.Buttons().find(name); button != commands_.Buttons().end()) {
     return button->second->isEnabled();
   }
   return false;
 }
 
 void TF_wnmain::ShowInFileBox(const std::string& text) {
-  EdBoxFile->setText(QString::fromStdString(text));
+  EdBoxFile->ShowText(QString::fromStdString(text));
 }
 
 }  // namespace karteo

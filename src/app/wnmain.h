@@ -2,7 +2,6 @@
 
 #include <QMainWindow>
 #include <functional>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,9 +9,10 @@
 
 #include "app/command_states.h"
 #include "app/example_card_files.h"
+#include "ui/qt_command_table.h"
+#include "ui/qt_eliding_field.h"
 
 class QAction;
-class QLineEdit;
 class QMenu;
 class QTextEdit;
 class QTimer;
@@ -23,7 +23,6 @@ namespace karteo {
 
 class App;
 class TFrameBegin;
-enum class Artwork;
 
 // The file dialogs of the main window; each returns the chosen host path or nothing on cancel.
 enum class FileChoice {
@@ -141,7 +140,7 @@ class TF_wnmain : public QMainWindow {
   QToolButton* TbParam;
   QToolButton* SpeedButton6;
   QToolButton* SpeedButtonEnde;
-  QLineEdit* EdBoxFile;
+  ElidingLineEdit* EdBoxFile;
 
   QTextEdit* RichEditDefaultFontV;
   QTextEdit* RichEditDefaultFontH;
@@ -168,11 +167,6 @@ class TF_wnmain : public QMainWindow {
   void BuildMenu();
   void BuildToolbar();
   void BuildHolders();
-  QAction* AddAction(QMenu* menu, const char* name, const QString& caption);
-  QMenu* AddMenu(const char* name, const QString& caption);
-  QToolButton* AddToolButton(const char* name, const QString& hint, Artwork artwork);
-  // Runs a command once its window hook exists.
-  void ConnectHook(QAction* action, const std::function<void()>& run);
   void FirstShow();
   void FirstActivation();
   // Shows the card file in the file box (or that none is loaded).
@@ -182,8 +176,7 @@ class TF_wnmain : public QMainWindow {
   std::optional<std::string> ChooseWithDialog(FileChoice choice);
 
   App& app_;
-  std::map<std::string, QAction*, std::less<>> actions_;
-  std::map<std::string, QToolButton*, std::less<>> buttons_;
+  CommandTable commands_;
   std::string startArgument_;
   bool shownOnce_ = false;
 };

@@ -73,9 +73,6 @@ void TF_wnmain::FirstActivation() {
 
 void TF_wnmain::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
-    case Qt::Key_F1:
-      MHilfeClick();
-      return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       // Enter on a fresh start selects a card file and starts learning at once.

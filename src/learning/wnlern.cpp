@@ -20,6 +20,7 @@
 #include "hypertext/fr_html.h"
 #include "hypertext/hypertext_renderer.h"
 #include "learning/dlfrage.h"
+#include "ui/qt_command_table.h"
 #include "ui/qt_hint.h"
 
 namespace karteo {
@@ -47,7 +48,8 @@ TF_wnlern::TF_wnlern(App& app, QWidget* parent)
       clock_(app),
       selection_(app.cardFile, random_, dialogs_),
       session_(app.cardFile, selection_, clock_, dialogs_),
-      navigation_(session_, app.cardFile, clock_, dialogs_) {
+      navigation_(session_, app.cardFile, clock_, dialogs_),
+      commands_(*this) {
   setObjectName("F_wnlern");
   setWindowTitle(QString::fromUtf8("Lernsteuerung"));
   resize(640, 480);
@@ -68,6 +70,7 @@ TF_wnlern::TF_wnlern(App& app, QWidget* parent)
   BuildMenu();
   BuildControls();
   BuildPages();
+  ShowKeysInHints();
 
   auto* central = new QWidget(this);
   centralLayout_ = new QVBoxLayout(central);
@@ -141,81 +144,102 @@ QLineEdit* TF_wnlern::MakeDisplay(const char* name, const QString& text, const c
   return field;
 }
 
-QToolButton* TF_wnlern::MakeButton(const char* name, const QString& caption, const QString& hint) {
-  auto* button = new QToolButton(PanelSteuerung);
-  button->setObjectName(name);
-  button->setText(caption);
-  SetHint(button, hint);
-  button->setAutoRaise(true);
-  // Like the flat buttons of a toolbar, they never take the keyboard focus, so that the
-  // learning keys always reach the window's actions.
-  button->setFocusPolicy(Qt::NoFocus);
-  button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  button->setIconSize(QSize(20, 20));
-  return button;
-}
-
 void TF_wnlern::BuildControls() {
   PanelSteuerung = new QWidget(this);
   PanelSteuerung->setObjectName("PanelSteuerung");
   PanelSteuerung->setAutoFillBackground(true);
 
-  auto u = [](const char* text) { return QString::fromUtf8(text); };
   QStyle* look = style();
-  BtHand = MakeButton("BtHand", u("Drehen"), u("Karte umdrehen, Lösung anschauen"));
-  BtHand->setIcon(look->standardIcon(QStyle::SP_BrowserReload));
-  BtWeissIch = MakeButton("BtWeissIch", u("Weiß ich"), u("Karte gewusst"));
-  BtWeissIch->setIcon(look->standardIcon(QStyle::SP_DialogYesButton));
-  BtLerneIch =
-      MakeButton("BtLerneIch", u("Lerne ich"), u("Karte ist noch zu lernen (nicht gewusst)"));
-  BtLerneIch->setIcon(look->standardIcon(QStyle::SP_DialogNoButton));
-  SpeedButtonBack =
-      MakeButton("SpeedButtonBack", u("Back"), u("Zum letzten Linkverweis zurückgehen (Back)"));
-  SpeedButtonBack->setIcon(look->standardIcon(QStyle::SP_ArrowBack));
-  SpeedButtonHome = MakeButton("SpeedButtonHome", u("Home"), u("Zur Startkarte (Home)"));
-  SpeedButtonHome->setIcon(look->standardIcon(QStyle::SP_DirHomeIcon));
-  SpeedButtonVis = MakeButton("SpeedButtonVis", u("Übersicht"), u("Zur visuellen Gesamtübersicht"));
-  SpeedButtonVis->setIcon(look->standardIcon(QStyle::SP_FileDialogDetailedView));
-  SpeedButtonInput =
-      MakeButton("SpeedButtonInput", u("Eingabe"), u("Eingabekontrollzeile ein / aus"));
-  SpeedButtonInput->setIcon(look->standardIcon(QStyle::SP_FileDialogContentsView));
-  SpeedButtonWahl =
-      MakeButton("SpeedButtonWahl", u("Auswahl"), u("Auswahlleiste einschalten/ausschalten"));
-  SpeedButtonWahl->setIcon(look->standardIcon(QStyle::SP_FileDialogListView));
-  SpeedButtonUndo =
-      MakeButton("SpeedButtonUndo", u("Zurück"),
-                 u("Letzte Entscheidung rückgängig machen. Zur vorherigen Karte zurück."));
-  SpeedButtonUndo->setIcon(look->standardIcon(QStyle::SP_ArrowLeft));
-  SpeedButtonTausch =
-      MakeButton("SpeedButtonTausch", u("Tauschen"), u("Karten invers anzeigen mit Mausklick"));
-  SpeedButtonTausch->setIcon(look->standardIcon(QStyle::SP_BrowserReload));
-  SpeedButtonSperre =
-      MakeButton("SpeedButtonSperre", u("Zeitsperre"), u("Zeitsperre (ein=empfohlen!)"));
-  SpeedButtonSperre->setIcon(look->standardIcon(QStyle::SP_MediaPause));
-  TbCalc = MakeButton("TbCalc", u("Statistik"), u("Einzelstatistik aktivieren"));
-  TbCalc->setIcon(look->standardIcon(QStyle::SP_FileDialogInfoView));
-  TbEdit = MakeButton("TbEdit", u("Editor"), u("Editor Karteikarten"));
-  TbEdit->setIcon(look->standardIcon(QStyle::SP_FileIcon));
-
+  auto icon = [look](QStyle::StandardPixmap picture) { return look->standardIcon(picture); };
   // The three buttons of every card carry their names; the others speak through their hints.
-  for (QToolButton* button : {BtHand, BtWeissIch, BtLerneIch}) {
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  }
+  const CommandRow rows[] = {
+      {.name = "BtHand",
+       .caption = "Drehen",
+       .hint = "Karte umdrehen, Lösung anschauen",
+       .slot = [this] { BtHandClick(); },
+       .icon = icon(QStyle::SP_BrowserReload),
+       .captionShown = true,
+       .target = &BtHand},
+      {.name = "BtWeissIch",
+       .caption = "Weiß ich",
+       .hint = "Karte gewusst",
+       .slot = [this] { Weiss_ichExecute(); },
+       .icon = icon(QStyle::SP_DialogYesButton),
+       .captionShown = true,
+       .target = &BtWeissIch},
+      {.name = "BtLerneIch",
+       .caption = "Lerne ich",
+       .hint = "Karte ist noch zu lernen (nicht gewusst)",
+       .slot = [this] { Lerne_ichExecute(); },
+       .icon = icon(QStyle::SP_DialogNoButton),
+       .captionShown = true,
+       .target = &BtLerneIch},
+      {.name = "SpeedButtonBack",
+       .caption = "Back",
+       .hint = "Zum letzten Linkverweis zurückgehen (Back)",
+       .slot = [this] { SpeedButtonBackClick(); },
+       .icon = icon(QStyle::SP_ArrowBack),
+       .target = &SpeedButtonBack},
+      {.name = "SpeedButtonHome",
+       .caption = "Home",
+       .hint = "Zur Startkarte (Home)",
+       .slot = [this] { SpeedButtonHomeClick(); },
+       .icon = icon(QStyle::SP_DirHomeIcon),
+       .target = &SpeedButtonHome},
+      {.name = "SpeedButtonVis",
+       .caption = "Übersicht",
+       .hint = "Zur visuellen Gesamtübersicht",
+       .slot = [this] { SpeedButtonVisClick(); },
+       .icon = icon(QStyle::SP_FileDialogDetailedView),
+       .target = &SpeedButtonVis},
+      {.name = "SpeedButtonInput",
+       .caption = "Eingabe",
+       .hint = "Eingabekontrollzeile ein / aus",
+       .slot = [this] { SpeedButtonInputClick(); },
+       .icon = icon(QStyle::SP_FileDialogContentsView),
+       .target = &SpeedButtonInput},
+      {.name = "SpeedButtonWahl",
+       .caption = "Auswahl",
+       .hint = "Auswahlleiste einschalten/ausschalten",
+       .slot = [this] { SpeedButtonWahlClick(); },
+       .icon = icon(QStyle::SP_FileDialogListView),
+       .target = &SpeedButtonWahl},
+      {.name = "SpeedButtonUndo",
+       .caption = "Zurück",
+       .hint = "Letzte Entscheidung rückgängig machen. Zur vorherigen Karte zurück.",
+       .slot = [this] { SpeedButtonUndoClick(); },
+       .icon = icon(QStyle::SP_ArrowLeft),
+       .target = &SpeedButtonUndo},
+      {.name = "SpeedButtonTausch",
+       .caption = "Tauschen",
+       .hint = "Karten invers anzeigen mit Mausklick",
+       .slot = [this] { SpeedButtonTauschClick(); },
+       .icon = icon(QStyle::SP_BrowserReload),
+       .target = &SpeedButtonTausch},
+      {.name = "SpeedButtonSperre",
+       .caption = "Zeitsperre",
+       .hint = "Zeitsperre (ein=empfohlen!)",
+       .slot = [this] { SpeedButtonSperreClick(); },
+       .icon = icon(QStyle::SP_MediaPause),
+       .target = &SpeedButtonSperre},
+      {.name = "TbCalc",
+       .caption = "Statistik",
+       .hint = "Einzelstatistik aktivieren",
+       .slot = [this] { TbCalcClick(); },
+       .icon = icon(QStyle::SP_FileDialogInfoView),
+       .target = &TbCalc},
+      {.name = "TbEdit",
+       .caption = "Editor",
+       .hint = "Editor Karteikarten",
+       .slot = [this] { TbEditClick(); },
+       .icon = icon(QStyle::SP_FileIcon),
+       .target = &TbEdit},
+  };
+  constexpr int kButtonIconSize = 20;
+  const std::vector<QToolButton*> buttonsInOrder =
+      commands_.AddButtons(*PanelSteuerung, rows, kButtonIconSize);
 
-  connect(BtHand, &QToolButton::clicked, this, &TF_wnlern::BtHandClick);
-  connect(BtWeissIch, &QToolButton::clicked, this, &TF_wnlern::Weiss_ichExecute);
-  connect(BtLerneIch, &QToolButton::clicked, this, &TF_wnlern::Lerne_ichExecute);
-  connect(SpeedButtonBack, &QToolButton::clicked, this, &TF_wnlern::SpeedButtonBackClick);
-  connect(SpeedButtonHome, &QToolButton::clicked, this, &TF_wnlern::SpeedButtonHomeClick);
-  connect(SpeedButtonVis, &QToolButton::clicked, this, &TF_wnlern::SpeedButtonVisClick);
-  connect(SpeedButtonInput, &QToolButton::clicked, this, &TF_wnlern::SpeedButtonInputClick);
-  connect(SpeedButtonWahl, &QToolButton::clicked, this, &TF_wnlern::SpeedButtonWahlClick);
-  connect(SpeedButtonUndo, &QToolButton::clicked, this, &TF_wnlern::SpeedButtonUndoClick);
-  connect(SpeedButtonTausch, &QToolButton::clicked, this, &TF_wnlern::SpeedButtonTauschClick);
-  connect(SpeedButtonSperre, &QToolButton::clicked, this, &TF_wnlern::SpeedButtonSperreClick);
-  connect(TbCalc, &QToolButton::clicked, this, &TF_wnlern::TbCalcClick);
-  connect(TbEdit, &QToolButton::clicked, this, &TF_wnlern::TbEditClick);
-
+  auto u = [](const char* text) { return QString::fromUtf8(text); };
   DisplayUebungszeit = MakeDisplay("DisplayUebungszeit", u("00:00"), "000:00");
   DisplayUebungszeit->setToolTip(u("Übungszeit (Minuten:Sekunden)"));
   DisplayJetztGeuebt = MakeDisplay("DisplayJetztGeuebt", u("000"), "00000");
@@ -240,11 +264,7 @@ void TF_wnlern::BuildControls() {
 
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(2);
-  for (QToolButton* button : {BtHand, BtWeissIch, BtLerneIch, SpeedButtonBack, SpeedButtonHome,
-                              SpeedButtonVis, SpeedButtonInput, SpeedButtonWahl, SpeedButtonUndo,
-                              SpeedButtonTausch, SpeedButtonSperre, TbCalc, TbEdit}) {
-    buttons->addWidget(button);
-  }
+  for (QToolButton* button : buttonsInOrder) buttons->addWidget(button);
   buttons->addStretch();
   // Two rows, so that every field keeps its full width in the window's default width: the
   // session (time, count, the draw and the box), then the card shown.
@@ -361,82 +381,119 @@ void TF_wnlern::BuildPages() {
 void TF_wnlern::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu1");
-  auto u = [](const char* text) { return QString::fromUtf8(text); };
-  auto item = [](QAction* action, const char* name) {
-    action->setObjectName(name);
-    return action;
+  auto keys = [](LearningAction action) {
+    return ShortcutToKeySequences(kBuiltInLearningShortcuts[static_cast<int>(action)]);
   };
-
-  MDrehen = item(bar->addAction(u("Drehen")), "MDrehen");
-  MBack = item(bar->addAction(u("Back")), "MBack");
-  MWeiss = item(bar->addAction(u("Weiß ich")), "MWeiss");
-  MLerne = item(bar->addAction(u("Lerne ich")), "MLerne");
-
-  QMenu* actions = bar->addMenu(u("ShortCuts"));
-  actions->setObjectName("MAktion");
-  AktionDrehen = item(actions->addAction(u("Karte drehen")), "AktionDrehen");
-  AktionWeiss = item(actions->addAction(u("Weiß ich")), "AktionWeiss");
-  AktionLerne = item(actions->addAction(u("Lerne ich")), "AktionLerne");
-  AktionBack = item(actions->addAction(u("Link zurückgehen (Back)")), "AktionBack");
-  AktionHome = item(actions->addAction(u("Zur Startseite")), "AktionHome");
-  actions->addSeparator();
-  MShortCutsDef = item(actions->addAction(u("Shortcuts definieren ...")), "MShortCutsDef");
+  const CommandRow rows[] = {
+      {.name = "MDrehen",
+       .caption = "&Drehen",
+       .slot = [this] { BtHandClick(); },
+       .target = &MDrehen},
+      {.name = "MBack",
+       .caption = "&Back",
+       .slot = [this] { SpeedButtonBackClick(); },
+       .target = &MBack},
+      {.name = "MWeiss",
+       .caption = "&Weiß ich",
+       .slot = [this] { Weiss_ichExecute(); },
+       .target = &MWeiss},
+      {.name = "MLerne",
+       .caption = "&Lerne ich",
+       .slot = [this] { Lerne_ichExecute(); },
+       .target = &MLerne},
+      {.name = "MAktion", .caption = "&ShortCuts", .submenu = true},
+      {.name = "AktionDrehen",
+       .caption = "&Karte drehen",
+       .shortcuts = keys(LearningAction::Turn),
+       .slot = [this] { BtHandClick(); },
+       .in = "MAktion",
+       .target = &AktionDrehen},
+      {.name = "AktionWeiss",
+       .caption = "&Weiß ich",
+       .shortcuts = keys(LearningAction::Know),
+       .slot = [this] { Weiss_ichExecute(); },
+       .in = "MAktion",
+       .target = &AktionWeiss},
+      {.name = "AktionLerne",
+       .caption = "&Lerne ich",
+       .shortcuts = keys(LearningAction::Learn),
+       .slot = [this] { Lerne_ichExecute(); },
+       .in = "MAktion",
+       .target = &AktionLerne},
+      {.name = "AktionBack",
+       .caption = "Link &zurückgehen (Back)",
+       .shortcuts = keys(LearningAction::Back),
+       .slot = [this] { SpeedButtonBackClick(); },
+       .in = "MAktion",
+       .target = &AktionBack},
+      {.name = "AktionHome",
+       .caption = "Zur &Startseite",
+       .shortcuts = keys(LearningAction::Home),
+       .slot = [this] { SpeedButtonHomeClick(); },
+       .in = "MAktion",
+       .target = &AktionHome},
+      {.name = "MShortCutsDef",
+       .caption = "Shortcuts &definieren ...",
+       .slot = [this] { MShortCutsDefClick(); },
+       .in = "MAktion",
+       .separatorBefore = true,
+       .target = &MShortCutsDef},
+      {.name = "MOption", .caption = "&Optionen", .submenu = true},
+      // Not an exclusive group: clicking the checked method switches to the other one.
+      {.name = "MAutoStandard",
+       .caption = "Automatische &Standardlernmethode",
+       .slot = [this] { MAutoStandardClick(); },
+       .checkable = true,
+       .in = "MOption",
+       .target = &MAutoStandard},
+      {.name = "MAutoReihe",
+       .caption = "Automatisches &Reihenfolgelernen",
+       .slot = [this] { MAutoReiheClick(); },
+       .checkable = true,
+       .in = "MOption",
+       .target = &MAutoReihe},
+      {.name = "MNoNewCards",
+       .caption = "Bei Standardlernmethode &wenig neue Karten vorlegen",
+       .slot = [this] { MNoNewCardsClick(); },
+       .checkable = true,
+       .in = "MOption",
+       .target = &MNoNewCards},
+      {.name = "MReiheAnfang",
+       .caption = "Bei Reihenfolge zum &Anfang gehen",
+       .slot = [this] { MReiheAnfangClick(); },
+       .in = "MOption",
+       .target = &MReiheAnfang},
+      {.name = "MZeitsperre",
+       .caption = "&Zeitsperre (ein=empfohlen!)",
+       .slot = [this] { SpeedButtonSperreClick(); },
+       .checkable = true,
+       .in = "MOption",
+       .target = &MZeitsperre},
+      {.name = "MAnsicht", .caption = "&Ansicht", .submenu = true},
+      {.name = "MAnsichtOben",
+       .caption = "Steuerleiste &oben anzeigen",
+       .slot = [this] { MAnsichtObenClick(); },
+       .checkable = true,
+       .in = "MAnsicht",
+       .target = &MAnsichtOben},
+      {.name = "MAnsichtUnten",
+       .caption = "Steuerleiste &unten anzeigen",
+       .slot = [this] { MAnsichtUntenClick(); },
+       .checkable = true,
+       .in = "MAnsicht",
+       .target = &MAnsichtUnten},
+      {.name = "MHelp",
+       .caption = "&Hilfe",
+       .shortcuts = {QKeySequence(Qt::Key_F1)},
+       .slot = [this] { MHelpClick(); },
+       .target = &MHelp},
+      {.name = "MClose", .caption = "&Ende", .slot = [this] { close(); }, .target = &MClose},
+  };
+  commands_.AddMenus(*bar, rows);
   shortcutActions_ = {AktionDrehen, AktionWeiss, AktionLerne, AktionBack, AktionHome};
-  for (int i = 0; i < kLearningActionCount; ++i) {
-    shortcutActions_[i]->setShortcuts(ShortcutToKeySequences(kBuiltInLearningShortcuts[i]));
-    shortcutActions_[i]->setShortcutContext(Qt::WindowShortcut);
-    // The keys work while the menu is closed.
-    addAction(shortcutActions_[i]);
-  }
-
-  QMenu* options = bar->addMenu(u("Optionen"));
-  options->setObjectName("MOption");
-  MAutoStandard = item(options->addAction(u("Automatische Standardlernmethode")), "MAutoStandard");
-  MAutoReihe = item(options->addAction(u("Automatisches Reihenfolgelernen")), "MAutoReihe");
-  // Not an exclusive group: clicking the checked method switches to the other one.
-  MAutoStandard->setCheckable(true);
-  MAutoReihe->setCheckable(true);
-  MNoNewCards = item(options->addAction(u("Bei Standardlernmethode wenig neue Karten vorlegen")),
-                     "MNoNewCards");
-  MNoNewCards->setCheckable(true);
-  MReiheAnfang = item(options->addAction(u("Bei Reihenfolge zum Anfang gehen")), "MReiheAnfang");
-  MZeitsperre = item(options->addAction(u("Zeitsperre (ein=empfohlen!)")), "MZeitsperre");
-  MZeitsperre->setCheckable(true);
   MZeitsperre->setChecked(true);
-
-  QMenu* view = bar->addMenu(u("Ansicht"));
-  view->setObjectName("MAnsicht");
   auto* docks = new QActionGroup(this);
-  MAnsichtOben = item(view->addAction(u("Steuerleiste oben anzeigen")), "MAnsichtOben");
-  MAnsichtUnten = item(view->addAction(u("Steuerleiste unten anzeigen")), "MAnsichtUnten");
-  for (QAction* dock : {MAnsichtOben, MAnsichtUnten}) {
-    dock->setCheckable(true);
-    docks->addAction(dock);
-  }
-
-  MHelp = item(bar->addAction(u("Hilfe")), "MHelp");
-  MHelp->setShortcut(QKeySequence(Qt::Key_F1));
-  MClose = item(bar->addAction(u("Ende")), "MClose");
-
-  connect(MDrehen, &QAction::triggered, this, &TF_wnlern::BtHandClick);
-  connect(AktionDrehen, &QAction::triggered, this, &TF_wnlern::BtHandClick);
-  connect(MBack, &QAction::triggered, this, &TF_wnlern::SpeedButtonBackClick);
-  connect(AktionBack, &QAction::triggered, this, &TF_wnlern::SpeedButtonBackClick);
-  connect(MWeiss, &QAction::triggered, this, &TF_wnlern::Weiss_ichExecute);
-  connect(AktionWeiss, &QAction::triggered, this, &TF_wnlern::Weiss_ichExecute);
-  connect(MLerne, &QAction::triggered, this, &TF_wnlern::Lerne_ichExecute);
-  connect(AktionLerne, &QAction::triggered, this, &TF_wnlern::Lerne_ichExecute);
-  connect(AktionHome, &QAction::triggered, this, &TF_wnlern::SpeedButtonHomeClick);
-  connect(MShortCutsDef, &QAction::triggered, this, &TF_wnlern::MShortCutsDefClick);
-  connect(MAutoStandard, &QAction::triggered, this, &TF_wnlern::MAutoStandardClick);
-  connect(MAutoReihe, &QAction::triggered, this, &TF_wnlern::MAutoReiheClick);
-  connect(MNoNewCards, &QAction::triggered, this, &TF_wnlern::MNoNewCardsClick);
-  connect(MReiheAnfang, &QAction::triggered, this, &TF_wnlern::MReiheAnfangClick);
-  connect(MZeitsperre, &QAction::triggered, this, &TF_wnlern::SpeedButtonSperreClick);
-  connect(MAnsichtOben, &QAction::triggered, this, &TF_wnlern::MAnsichtObenClick);
-  connect(MAnsichtUnten, &QAction::triggered, this, &TF_wnlern::MAnsichtUntenClick);
-  connect(MHelp, &QAction::triggered, this, &TF_wnlern::MHelpClick);
-  connect(MClose, &QAction::triggered, this, [this] { close(); });
+  for (QAction* dock : {MAnsichtOben, MAnsichtUnten}) docks->addAction(dock);
 }
 
 void TF_wnlern::AppDialogs::Message(std::string_view text, int extraHeight) {
@@ -459,8 +516,21 @@ int TF_wnlern::CurrentShortcut(LearningAction action) const {
   return KeySequenceToShortcut(shortcutActions_[static_cast<int>(action)]->shortcut());
 }
 
+void TF_wnlern::AssignShortcut(LearningAction action, int code) {
+  commands_.SetShortcuts(shortcutActions_[static_cast<int>(action)]->objectName().toStdString(),
+                         ShortcutToKeySequences(code));
+  ShowKeysInHints();
+}
+
+void TF_wnlern::ShowKeysInHints() {
+  // Every time all three: a key another action took leaves its button's hint too.
+  ShowKeyInHint(BtHand, AktionDrehen->shortcut());
+  ShowKeyInHint(BtWeissIch, AktionWeiss->shortcut());
+  ShowKeyInHint(BtLerneIch, AktionLerne->shortcut());
+}
+
 void TF_wnlern::SetShortcut(LearningAction action, int code) {
-  shortcutActions_[static_cast<int>(action)]->setShortcuts(ShortcutToKeySequences(code));
+  AssignShortcut(action, code);
   query_->SetShortcuts(CurrentShortcut(LearningAction::Turn), CurrentShortcut(LearningAction::Know),
                        CurrentShortcut(LearningAction::Learn));
 }

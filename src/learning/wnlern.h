@@ -16,6 +16,7 @@
 #include "learning/link_navigation.h"
 #include "platform/media.h"
 #include "platform/qt_shortcuts.h"
+#include "ui/qt_command_table.h"
 
 class QAction;
 class QLabel;
@@ -113,12 +114,16 @@ class TF_wnlern : public QMainWindow, public LearningShortcutHost {
   void BuildPages();
   // A display field wide enough for its widest text.
   QLineEdit* MakeDisplay(const char* name, const QString& text, const char* widest);
-  QToolButton* MakeButton(const char* name, const QString& caption, const QString& hint);
 
   void FormShow();
   void FormClose();
   void PlaceWindow();
   void ApplyStoredShortcuts();
+  // Gives the action its key through the command table, which leaves a shared key with the
+  // first action in menu order.
+  void AssignShortcut(LearningAction action, int code);
+  // The keys of turning, knowing and learning in the hints of their buttons.
+  void ShowKeysInHints();
   void SetMainWindowCommands(bool enabled);
   // The buttons that open a window of another part of the program are enabled only while
   // that window exists, so that none looks usable and does nothing.
@@ -181,6 +186,7 @@ class TF_wnlern : public QMainWindow, public LearningShortcutHost {
   CardSelection selection_;
   LearningSession session_;
   LearningLinkNavigation navigation_;
+  CommandTable commands_;
   std::unique_ptr<HypertextRenderer> ownRenderer_;
   TF_frage* query_ = nullptr;
   QDialog* shortcutDialog_ = nullptr;

@@ -158,7 +158,7 @@ void TF_wnlern::ApplyStoredShortcuts() {
       EffectiveLearningShortcuts(ReadStoredLearningShortcuts(IniFile(app_.programSettingsPath)),
                                  CurrentLearningShortcuts(*this));
   for (int i = 0; i < kLearningActionCount; ++i) {
-    shortcutActions_[i]->setShortcuts(ShortcutToKeySequences(codes[i]));
+    AssignShortcut(static_cast<LearningAction>(i), codes[i]);
   }
   query_->SetShortcuts(CurrentShortcut(LearningAction::Turn), CurrentShortcut(LearningAction::Know),
                        CurrentShortcut(LearningAction::Learn));

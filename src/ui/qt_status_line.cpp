@@ -1,7 +1,5 @@
 #include "ui/qt_status_line.h"
 
-#include <QFontMetrics>
-
 namespace karteo {
 
 namespace {
@@ -11,33 +9,12 @@ constexpr int kMessagePadding = 12;
 
 }  // namespace
 
-ElidingStatusBar::ElidingStatusBar(QWidget* parent) : QStatusBar(parent) {
+ElidingStatusBar::ElidingStatusBar(QWidget* parent) : ShortensInTheMiddle<QStatusBar>(parent) {
   setSizeGripEnabled(false);
 }
 
-void ElidingStatusBar::ShowText(const QString& text) {
-  text_ = text;
-  setToolTip(text);
-  ShowShortened();
-}
+void ElidingStatusBar::Present(const QString& shortened) { showMessage(shortened); }
 
-void ElidingStatusBar::resizeEvent(QResizeEvent* event) {
-  QStatusBar::resizeEvent(event);
-  if (!text_.isEmpty()) ShowShortened();
-}
-
-void ElidingStatusBar::showEvent(QShowEvent* event) {
-  QStatusBar::showEvent(event);
-  if (!text_.isEmpty()) ShowShortened();
-}
-
-void ElidingStatusBar::ShowShortened() {
-  // A hidden line has no width of its own yet; it is shortened when it is shown and sized.
-  if (!isVisible()) {
-    showMessage(text_);
-    return;
-  }
-  showMessage(fontMetrics().elidedText(text_, Qt::ElideMiddle, width() - kMessagePadding));
-}
+int ElidingStatusBar::Padding() const { return kMessagePadding; }
 
 }  // namespace karteo
