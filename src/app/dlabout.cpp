@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/qt_artwork.h"
+#include "ui/qt_icons.h"
 
 #ifndef KARTEO_VERSION
 #define KARTEO_VERSION "0.1"
@@ -19,7 +19,7 @@ TF_dlabout::TF_dlabout(QWidget* parent) : QDialog(parent) {
   setModal(true);
 
   auto* logo = new QLabel(this);
-  logo->setPixmap(KarteoLogo(64));
+  logo->setPixmap(ApplicationIcon().pixmap(QSize(64, 64), devicePixelRatioF()));
   LabelTitle = new QLabel("<b style='font-size:18pt'>Karteo</b><br>Hypertext-Lernprogramm", this);
   LabelTitle->setObjectName("LabelTitle");
   LabelVersion = new QLabel(QString("Version %1").arg(KARTEO_VERSION), this);

@@ -13,11 +13,11 @@
 #include "app/app.h"
 #include "app/fr_begin.h"
 #include "app/program_lifecycle.h"
-#include "app/qt_artwork.h"
 #include "platform/qt_cp1252.h"
 #include "ui/placement_settings.h"
 #include "ui/qt_conversions.h"
 #include "ui/qt_hint.h"
+#include "ui/qt_icons.h"
 
 namespace karteo {
 
@@ -47,7 +47,6 @@ void ApplyPage(QTextEdit* holder, Colour page) {
 TF_wnmain::TF_wnmain(App& app, QWidget* parent) : QMainWindow(parent), app_(app) {
   setObjectName("F_wnmain");
   setWindowTitle(FromUtf8(kApplicationTitle));
-  setWindowIcon(QIcon(KarteoLogo(64)));
 
   BuildMenu();
   BuildToolbar();
@@ -193,12 +192,12 @@ void TF_wnmain::BuildMenu() {
   ConnectHook(MImportieren, [&hooks] { hooks.importCards.Show(); });
 }
 
-QToolButton* TF_wnmain::AddToolButton(const char* name, const QString& hint, Artwork artwork) {
+QToolButton* TF_wnmain::AddToolButton(const char* name, const QString& hint, Command command) {
   auto* button = new QToolButton(Panel1);
   button->setObjectName(name);
   SetHint(button, hint);
   button->setAutoRaise(true);
-  button->setIcon(ArtworkIcon(artwork, kToolbarIconSize));
+  button->setIcon(CommandIcon(command));
   button->setIconSize(QSize(kToolbarIconSize, kToolbarIconSize));
   button->setFocusPolicy(Qt::NoFocus);
   buttons_.emplace(name, button);
@@ -212,16 +211,16 @@ void TF_wnmain::BuildToolbar() {
   auto* layout = new QHBoxLayout(Panel1);
   layout->setContentsMargins(4, 2, 4, 2);
   layout->setSpacing(2);
-  TbOpen =
-      AddToolButton("TbOpen", "Kartei Schnellauswahl - direkt mit Returntaste", Artwork::Quick);
-  TbSave = AddToolButton("TbSave", "Aktuelle Kartei speichern", Artwork::Save);
-  TbEdit = AddToolButton("TbEdit", "Editor Karteikarten", Artwork::Edit);
-  TbLern = AddToolButton("TbLern", "Lernen starten - direkt mit Returntaste", Artwork::Learn);
-  TbVert2 = AddToolButton("TbVert2", "Statistik des Lernfortschritts", Artwork::Chart);
+  TbOpen = AddToolButton("TbOpen", "Kartei Schnellauswahl - direkt mit Returntaste",
+                         Command::QuickSelection);
+  TbSave = AddToolButton("TbSave", "Aktuelle Kartei speichern", Command::Save);
+  TbEdit = AddToolButton("TbEdit", "Editor Karteikarten", Command::EditCards);
+  TbLern = AddToolButton("TbLern", "Lernen starten - direkt mit Returntaste", Command::Learn);
+  TbVert2 = AddToolButton("TbVert2", "Statistik des Lernfortschritts", Command::ProgressStatistics);
   TbParam = AddToolButton("TbParam", "Allgemeine Einstellungen z.B. Schriftart, Farben",
-                          Artwork::Settings);
-  SpeedButton6 = AddToolButton("SpeedButton6", "Hilfe Inhalt", Artwork::Help);
-  SpeedButtonEnde = AddToolButton("SpeedButtonEnde", "Programm beenden", Artwork::Exit);
+                          Command::Settings);
+  SpeedButton6 = AddToolButton("SpeedButton6", "Hilfe Inhalt", Command::HelpContents);
+  SpeedButtonEnde = AddToolButton("SpeedButtonEnde", "Programm beenden", Command::Exit);
   EdBoxFile = new QLineEdit(Panel1);
   EdBoxFile->setObjectName("EdBoxFile");
   EdBoxFile->setReadOnly(true);

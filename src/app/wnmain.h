@@ -23,7 +23,7 @@ namespace karteo {
 
 class App;
 class TFrameBegin;
-enum class Artwork;
+enum class Command;
 
 // The file dialogs of the main window; each returns the chosen host path or nothing on cancel.
 enum class FileChoice {
@@ -170,7 +170,7 @@ class TF_wnmain : public QMainWindow {
   void BuildHolders();
   QAction* AddAction(QMenu* menu, const char* name, const QString& caption);
   QMenu* AddMenu(const char* name, const QString& caption);
-  QToolButton* AddToolButton(const char* name, const QString& hint, Artwork artwork);
+  QToolButton* AddToolButton(const char* name, const QString& hint, Command command);
   // Runs a command once its window hook exists.
   void ConnectHook(QAction* action, const std::function<void()>& run);
   void FirstShow();

@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -21,6 +20,7 @@
 #include "hypertext/hypertext_renderer.h"
 #include "learning/dlfrage.h"
 #include "ui/qt_hint.h"
+#include "ui/qt_icons.h"
 
 namespace karteo {
 
@@ -161,41 +161,40 @@ void TF_wnlern::BuildControls() {
   PanelSteuerung->setAutoFillBackground(true);
 
   auto u = [](const char* text) { return QString::fromUtf8(text); };
-  QStyle* look = style();
   BtHand = MakeButton("BtHand", u("Drehen"), u("Karte umdrehen, Lösung anschauen"));
-  BtHand->setIcon(look->standardIcon(QStyle::SP_BrowserReload));
+  BtHand->setIcon(CommandIcon(Command::TurnCard));
   BtWeissIch = MakeButton("BtWeissIch", u("Weiß ich"), u("Karte gewusst"));
-  BtWeissIch->setIcon(look->standardIcon(QStyle::SP_DialogYesButton));
+  BtWeissIch->setIcon(CommandIcon(Command::Known));
   BtLerneIch =
       MakeButton("BtLerneIch", u("Lerne ich"), u("Karte ist noch zu lernen (nicht gewusst)"));
-  BtLerneIch->setIcon(look->standardIcon(QStyle::SP_DialogNoButton));
+  BtLerneIch->setIcon(CommandIcon(Command::NotKnown));
   SpeedButtonBack =
       MakeButton("SpeedButtonBack", u("Back"), u("Zum letzten Linkverweis zurückgehen (Back)"));
-  SpeedButtonBack->setIcon(look->standardIcon(QStyle::SP_ArrowBack));
+  SpeedButtonBack->setIcon(CommandIcon(Command::Back));
   SpeedButtonHome = MakeButton("SpeedButtonHome", u("Home"), u("Zur Startkarte (Home)"));
-  SpeedButtonHome->setIcon(look->standardIcon(QStyle::SP_DirHomeIcon));
+  SpeedButtonHome->setIcon(CommandIcon(Command::Home));
   SpeedButtonVis = MakeButton("SpeedButtonVis", u("Übersicht"), u("Zur visuellen Gesamtübersicht"));
-  SpeedButtonVis->setIcon(look->standardIcon(QStyle::SP_FileDialogDetailedView));
+  SpeedButtonVis->setIcon(CommandIcon(Command::Overview));
   SpeedButtonInput =
       MakeButton("SpeedButtonInput", u("Eingabe"), u("Eingabekontrollzeile ein / aus"));
-  SpeedButtonInput->setIcon(look->standardIcon(QStyle::SP_FileDialogContentsView));
+  SpeedButtonInput->setIcon(CommandIcon(Command::InputLine));
   SpeedButtonWahl =
       MakeButton("SpeedButtonWahl", u("Auswahl"), u("Auswahlleiste einschalten/ausschalten"));
-  SpeedButtonWahl->setIcon(look->standardIcon(QStyle::SP_FileDialogListView));
+  SpeedButtonWahl->setIcon(CommandIcon(Command::SelectionBar));
   SpeedButtonUndo =
       MakeButton("SpeedButtonUndo", u("Zurück"),
                  u("Letzte Entscheidung rückgängig machen. Zur vorherigen Karte zurück."));
-  SpeedButtonUndo->setIcon(look->standardIcon(QStyle::SP_ArrowLeft));
+  SpeedButtonUndo->setIcon(CommandIcon(Command::UndoJudgement));
   SpeedButtonTausch =
       MakeButton("SpeedButtonTausch", u("Tauschen"), u("Karten invers anzeigen mit Mausklick"));
-  SpeedButtonTausch->setIcon(look->standardIcon(QStyle::SP_BrowserReload));
+  SpeedButtonTausch->setIcon(CommandIcon(Command::SwapSides));
   SpeedButtonSperre =
       MakeButton("SpeedButtonSperre", u("Zeitsperre"), u("Zeitsperre (ein=empfohlen!)"));
-  SpeedButtonSperre->setIcon(look->standardIcon(QStyle::SP_MediaPause));
+  SpeedButtonSperre->setIcon(CommandIcon(Command::TimeLock));
   TbCalc = MakeButton("TbCalc", u("Statistik"), u("Einzelstatistik aktivieren"));
-  TbCalc->setIcon(look->standardIcon(QStyle::SP_FileDialogInfoView));
+  TbCalc->setIcon(CommandIcon(Command::CardStatistics));
   TbEdit = MakeButton("TbEdit", u("Editor"), u("Editor Karteikarten"));
-  TbEdit->setIcon(look->standardIcon(QStyle::SP_FileIcon));
+  TbEdit->setIcon(CommandIcon(Command::EditCards));
 
   // The three buttons of every card carry their names; the others speak through their hints.
   for (QToolButton* button : {BtHand, BtWeissIch, BtLerneIch}) {
