@@ -1,8 +1,10 @@
 #include "ui/qt_icons.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPalette>
 #include <QString>
 #include <QSvgRenderer>
 #include <array>
@@ -121,7 +123,9 @@ QIcon Bundled(const char* name, const char* ink) {
 
 QIcon CommandIcon(Command command) {
   const CommandPicture& picture = kPictures[static_cast<int>(command)];
-  const QIcon bundled = Bundled(picture.bundled, kInk);
+  // Dark lines would vanish on a dark desktop.
+  const bool darkDesktop = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+  const QIcon bundled = Bundled(picture.bundled, darkDesktop ? kLightInk : kInk);
   if (picture.themeName == nullptr) return bundled;
   return QIcon::fromTheme(picture.themeName, bundled);
 }

@@ -43,7 +43,8 @@ enum class Command {
 inline constexpr int kCommandCount = static_cast<int>(Command::StepBack) + 1;
 
 // The desktop icon theme's icon where the theme has one for the command, otherwise the
-// program's own; both are vector pictures, sharp at any scale.
+// program's own, with dark or light lines to suit the desktop's colours; both are vector
+// pictures, sharp at any scale.
 QIcon CommandIcon(Command command);
 
 // The program's own picture for the command with light lines, for buttons on a dark ground

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
 #include <QPixmap>
 
 namespace karteo {
@@ -73,6 +75,17 @@ TEST(CommandIcon, StaysSharpOnAScaledScreen) {
   EXPECT_EQ(pixmap.size(), QSize(36, 36));
   EXPECT_DOUBLE_EQ(pixmap.devicePixelRatio(), 1.5);
   EXPECT_EQ(pixmap.toImage().convertToFormat(QImage::Format_ARGB32), Rendered(icon, 36));
+}
+
+TEST(CommandIcon, DrawsLightLinesOnADarkDesktop) {
+  const QPalette light = QGuiApplication::palette();
+  QPalette dark = light;
+  dark.setColor(QPalette::Window, QColor(30, 30, 34));
+  QGuiApplication::setPalette(dark);
+  const QImage onDark = Rendered(CommandIcon(Command::TurnCard), 24);
+  QGuiApplication::setPalette(light);
+  EXPECT_EQ(onDark, Rendered(CommandIconOnDark(Command::TurnCard), 24));
+  EXPECT_NE(onDark, Rendered(CommandIcon(Command::TurnCard), 24));
 }
 
 TEST(ApplicationIcon, IsTheProgramPictureAtEverySize) {
