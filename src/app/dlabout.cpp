@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/qt_artwork.h"
 #include "ui/qt_dialog_layout.h"
 #include "ui/qt_window_frame.h"
+#include "ui/qt_icons.h"
 
 #ifndef KARTEO_VERSION
 #define KARTEO_VERSION "0.1"
@@ -37,7 +37,7 @@ TF_dlabout::TF_dlabout(QWidget* parent) : QDialog(parent) {
   setModal(true);
 
   auto* logo = new QLabel(this);
-  logo->setPixmap(KarteoLogo(64));
+  logo->setPixmap(ApplicationIcon().pixmap(QSize(64, 64), devicePixelRatioF()));
   logo->setAccessibleName("Karteo");
   LabelTitle = new QLabel("<b style='font-size:18pt'>Karteo</b><br>Hypertext-Lernprogramm", this);
   LabelTitle->setObjectName("LabelTitle");

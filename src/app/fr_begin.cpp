@@ -10,7 +10,6 @@
 
 #include "app/app.h"
 #include "app/example_card_files.h"
-#include "app/qt_artwork.h"
 #include "app/start_frame_layout.h"
 #include "app/start_picture.h"
 #include "app/wnjoke.h"
@@ -18,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "ui/qt_hint.h"
+#include "ui/qt_icons.h"
 
 namespace karteo {
 
@@ -32,12 +32,12 @@ constexpr int kButtonGap = 16;
 const QColor kNavy(0, 0, 128);
 
 QToolButton* StartButton(QWidget* parent, const char* name, const QString& caption,
-                         const QString& hint, Artwork artwork) {
+                         const QString& hint, Command command) {
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setText(caption);
   SetHint(button, hint);
-  button->setIcon(ArtworkIcon(artwork, kButtonIconSize));
+  button->setIcon(CommandIconOnDark(command));
   button->setIconSize(QSize(kButtonIconSize, kButtonIconSize));
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   button->setAutoRaise(true);
@@ -83,14 +83,17 @@ TFrameBegin::TFrameBegin(App& app, TF_wnmain& main, QWidget* parent)
       "<br><span style='font-size:13pt'>Lernen mit Karteikarten</span></div>");
   LabelTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  BtQuick = StartButton(PanelBmp, "BtQuick", "Schnellauswahl",
-                        "Zuletzt gewählte Karteien - direkt mit Returntaste", Artwork::Quick);
-  BtBeispiele = StartButton(PanelBmp, "BtBeispiele", "Beispiel",
-                            "Beispielkartei: Hypertext mit Bildern und Klang", Artwork::Examples);
-  BtBedienung = StartButton(PanelBmp, "BtBedienung", "Bedienung",
-                            "Kartei zum Kennenlernen: So lernen Sie mit Karteo", Artwork::Manual);
+  BtQuick =
+      StartButton(PanelBmp, "BtQuick", "Schnellauswahl",
+                  "Zuletzt gewählte Karteien - direkt mit Returntaste", Command::QuickSelection);
+  BtBeispiele =
+      StartButton(PanelBmp, "BtBeispiele", "Beispiel",
+                  "Beispielkartei: Hypertext mit Bildern und Klang", Command::ExampleHypertext);
+  BtBedienung =
+      StartButton(PanelBmp, "BtBedienung", "Bedienung",
+                  "Kartei zum Kennenlernen: So lernen Sie mit Karteo", Command::ExampleManual);
   BtTippen = StartButton(PanelBmp, "BtTippen", "Tippen", "Abschreibtexte für das Tipptraining",
-                         Artwork::Typing);
+                         Command::ExampleTyping);
 
   app_.setStartButtonsVisible = [this](bool visible) {
     for (QToolButton* button : {BtQuick, BtBeispiele, BtBedienung, BtTippen}) {

@@ -1,7 +1,6 @@
 #include "app/wnhelp.h"
 
 #include <QHBoxLayout>
-#include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
@@ -10,6 +9,7 @@
 #include "app/app.h"
 #include "ui/help_topics.h"
 #include "ui/qt_window_frame.h"
+#include "ui/qt_icons.h"
 
 namespace karteo {
 
@@ -22,18 +22,18 @@ TF_wnhelp::TF_wnhelp(App& app, QWidget* parent) : QWidget(parent, Qt::Window), a
   BtContents = new QToolButton(this);
   BtContents->setObjectName("BtContents");
   BtContents->setText("Inhalt");
-  BtContents->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
+  BtContents->setIcon(CommandIcon(Command::HelpContents));
   BtContents->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   BtBack = new QToolButton(this);
   BtBack->setObjectName("BtBack");
   BtBack->setText("Zurück");
-  BtBack->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+  BtBack->setIcon(CommandIcon(Command::Back));
   BtBack->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   BtBack->setEnabled(false);
   BtForward = new QToolButton(this);
   BtForward->setObjectName("BtForward");
   BtForward->setText("Vor");
-  BtForward->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+  BtForward->setIcon(CommandIcon(Command::Forward));
   BtForward->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   BtForward->setEnabled(false);
 

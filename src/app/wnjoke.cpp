@@ -29,12 +29,12 @@ TF_wnjoke::TF_wnjoke(QWidget* parent)
 }
 
 void TF_wnjoke::ShowSlogan(std::string_view slogan, const QRect& around) {
-  const QPixmap picture =
-      SloganPicture(QString::fromUtf8(slogan.data(), static_cast<qsizetype>(slogan.size())));
+  const QPixmap picture = SloganPicture(
+      QString::fromUtf8(slogan.data(), static_cast<qsizetype>(slogan.size())), devicePixelRatioF());
   ImageJoke->setPixmap(picture);
   ImageJoke->setAccessibleName(
       QString::fromUtf8(slogan.data(), static_cast<qsizetype>(slogan.size())));
-  resize(picture.size());
+  resize(picture.deviceIndependentSize().toSize());
   move(around.center() - QPoint(width() / 2, height() / 2));
   show();
   raise();

@@ -12,11 +12,12 @@
 #include "app/app.h"
 #include "app/fr_begin.h"
 #include "app/program_lifecycle.h"
-#include "app/qt_artwork.h"
 #include "platform/qt_cp1252.h"
 #include "ui/placement_settings.h"
 #include "ui/qt_command_table.h"
 #include "ui/qt_conversions.h"
+#include "ui/qt_hint.h"
+#include "ui/qt_icons.h"
 
 namespace karteo {
 
@@ -46,7 +47,6 @@ void ApplyPage(QTextEdit* holder, Colour page) {
 TF_wnmain::TF_wnmain(App& app, QWidget* parent) : QMainWindow(parent), app_(app), commands_(*this) {
   setObjectName("F_wnmain");
   setWindowTitle(FromUtf8(kApplicationTitle));
-  setWindowIcon(QIcon(KarteoLogo(64)));
 
   BuildMenu();
   BuildToolbar();
@@ -257,47 +257,46 @@ void TF_wnmain::BuildToolbar() {
   layout->setContentsMargins(4, 2, 4, 2);
   layout->setSpacing(2);
   WindowHooks& hooks = app_.hooks;
-  auto icon = [](Artwork artwork) { return ArtworkIcon(artwork, kToolbarIconSize); };
   const CommandRow rows[] = {
       {.name = "TbOpen",
        .hint = "Kartei Schnellauswahl - direkt mit Returntaste",
        .slot = [this] { MHistoryClick(); },
-       .icon = icon(Artwork::Quick),
+       .icon = CommandIcon(Command::QuickSelection),
        .target = &TbOpen},
       {.name = "TbSave",
        .hint = "Aktuelle Kartei speichern",
        .slot = [this] { FileSaveExecute(); },
-       .icon = icon(Artwork::Save),
+       .icon = CommandIcon(Command::Save),
        .target = &TbSave},
       {.name = "TbEdit",
        .hint = "Editor Karteikarten",
        .slot = [&hooks] { hooks.editor.Show(); },
-       .icon = icon(Artwork::Edit),
+       .icon = CommandIcon(Command::EditCards),
        .target = &TbEdit},
       {.name = "TbLern",
        .hint = "Lernen starten - direkt mit Returntaste",
        .slot = [this] { LernAuswahlExecute(); },
-       .icon = icon(Artwork::Learn),
+       .icon = CommandIcon(Command::Learn),
        .target = &TbLern},
       {.name = "TbVert2",
        .hint = "Statistik des Lernfortschritts",
        .slot = [&hooks] { hooks.progressChart.Show(); },
-       .icon = icon(Artwork::Chart),
+       .icon = CommandIcon(Command::ProgressStatistics),
        .target = &TbVert2},
       {.name = "TbParam",
        .hint = "Allgemeine Einstellungen z.B. Schriftart, Farben",
        .slot = [&hooks] { hooks.generalOptions.Show(); },
-       .icon = icon(Artwork::Settings),
+       .icon = CommandIcon(Command::Settings),
        .target = &TbParam},
       {.name = "SpeedButton6",
        .hint = "Hilfe Inhalt",
        .slot = [this] { MHilfeClick(); },
-       .icon = icon(Artwork::Help),
+       .icon = CommandIcon(Command::HelpContents),
        .target = &SpeedButton6},
       {.name = "SpeedButtonEnde",
        .hint = "Programm beenden",
        .slot = [this] { close(); },
-       .icon = icon(Artwork::Exit),
+       .icon = CommandIcon(Command::Exit),
        .target = &SpeedButtonEnde},
   };
   for (QToolButton* button : commands_.AddButtons(*Panel1, rows, kToolbarIconSize)) {

@@ -8,7 +8,6 @@
 #include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -20,6 +19,7 @@
 #include "platform/qt_geometry.h"
 #include "ui/placement_settings.h"
 #include "ui/qt_hint.h"
+#include "ui/qt_icons.h"
 #include "ui/qt_status_line.h"
 #include "ui/qt_window_frame.h"
 
@@ -32,11 +32,11 @@ constexpr qint64 kStepMilliseconds = 40;
 // Room for the names of the missing plugins in the message window.
 constexpr int kUnavailableMessageExtraHeight = 60;
 
-QToolButton* PlayerButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon,
+QToolButton* PlayerButton(QWidget* parent, const QString& name, Command command,
                           const QString& hint) {
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
-  button->setIcon(parent->style()->standardIcon(icon));
+  button->setIcon(CommandIcon(command));
   SetHint(button, hint);
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
@@ -54,13 +54,13 @@ MediaPlayerControl::MediaPlayerControl(const QString& name, const QString& label
   auto* caption = new QLabel(label, this);
   caption->setMinimumWidth(40);
   layout->addWidget(caption);
-  auto* play = PlayerButton(this, "Play", QStyle::SP_MediaPlay, "Abspielen");
-  auto* pause = PlayerButton(this, "Pause", QStyle::SP_MediaPause, "Pause");
-  auto* stop = PlayerButton(this, "Stop", QStyle::SP_MediaStop, "Stopp");
-  auto* next = PlayerButton(this, "Next", QStyle::SP_MediaSkipForward, "Zum Ende");
-  auto* previous = PlayerButton(this, "Prev", QStyle::SP_MediaSkipBackward, "Zum Anfang");
-  auto* step = PlayerButton(this, "Step", QStyle::SP_MediaSeekForward, "Schritt vor");
-  auto* back = PlayerButton(this, "Back", QStyle::SP_MediaSeekBackward, "Schritt zurück");
+  auto* play = PlayerButton(this, "Play", Command::Play, "Abspielen");
+  auto* pause = PlayerButton(this, "Pause", Command::Pause, "Pause");
+  auto* stop = PlayerButton(this, "Stop", Command::Stop, "Stopp");
+  auto* next = PlayerButton(this, "Next", Command::ToEnd, "Zum Ende");
+  auto* previous = PlayerButton(this, "Prev", Command::ToStart, "Zum Anfang");
+  auto* step = PlayerButton(this, "Step", Command::StepForward, "Schritt vor");
+  auto* back = PlayerButton(this, "Back", Command::StepBack, "Schritt zurück");
   for (QToolButton* button : {play, pause, stop, next, previous, step, back}) {
     layout->addWidget(button);
   }

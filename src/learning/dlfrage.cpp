@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -15,6 +14,7 @@
 #include "ui/placement_settings.h"
 #include "ui/qt_dialog_layout.h"
 #include "ui/qt_hint.h"
+#include "ui/qt_icons.h"
 #include "ui/qt_window_frame.h"
 #include "ui/window_placement.h"
 
@@ -26,12 +26,12 @@ namespace {
 constexpr char kPlacementLetter = 'Q';
 
 QToolButton* MakeButton(QWidget* parent, const char* name, const char* caption, const char* hint,
-                        QStyle::StandardPixmap icon) {
+                        Command command) {
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setText(QString::fromUtf8(caption));
   SetHint(button, QString::fromUtf8(hint));
-  button->setIcon(parent->style()->standardIcon(icon));
+  button->setIcon(CommandIcon(command));
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   button->setFocusPolicy(Qt::NoFocus);
   button->setMinimumWidth(90);
@@ -68,13 +68,11 @@ TF_frage::TF_frage(QWidget* parent) : QDialog(parent, Qt::Tool), result_(QueryAn
   SetShortcuts(kBuiltInLearningShortcuts[0], kBuiltInLearningShortcuts[1],
                kBuiltInLearningShortcuts[2]);
 
-  QToolButton* known =
-      MakeButton(this, "BtWeissIch", "Weiß ich", "Karte gewusst", QStyle::SP_DialogYesButton);
-  QToolButton* notKnown =
-      MakeButton(this, "BtLerneIch", "Lerne ich", "Karte ist noch zu lernen (nicht gewusst)",
-                 QStyle::SP_DialogNoButton);
-  QToolButton* turn = MakeButton(this, "BtHand", "Zeigen", "Karte umdrehen, Lösung anschauen",
-                                 QStyle::SP_BrowserReload);
+  QToolButton* known = MakeButton(this, "BtWeissIch", "Weiß ich", "Karte gewusst", Command::Known);
+  QToolButton* notKnown = MakeButton(this, "BtLerneIch", "Lerne ich",
+                                     "Karte ist noch zu lernen (nicht gewusst)", Command::NotKnown);
+  QToolButton* turn =
+      MakeButton(this, "BtHand", "Zeigen", "Karte umdrehen, Lösung anschauen", Command::TurnCard);
 
   for (QAction* action : {weiss, MWeiss}) {
     connect(action, &QAction::triggered, this, [this] { Answer(QueryAnswer::kKnown); });

@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -22,6 +21,7 @@
 #include "learning/dlfrage.h"
 #include "ui/qt_command_table.h"
 #include "ui/qt_hint.h"
+#include "ui/qt_icons.h"
 
 namespace karteo {
 
@@ -149,90 +149,88 @@ void TF_wnlern::BuildControls() {
   PanelSteuerung->setObjectName("PanelSteuerung");
   PanelSteuerung->setAutoFillBackground(true);
 
-  QStyle* look = style();
-  auto icon = [look](QStyle::StandardPixmap picture) { return look->standardIcon(picture); };
   // The three buttons of every card carry their names; the others speak through their hints.
   const CommandRow rows[] = {
       {.name = "BtHand",
        .caption = "Drehen",
        .hint = "Karte umdrehen, Lösung anschauen",
        .slot = [this] { BtHandClick(); },
-       .icon = icon(QStyle::SP_BrowserReload),
+       .icon = CommandIcon(Command::TurnCard),
        .captionShown = true,
        .target = &BtHand},
       {.name = "BtWeissIch",
        .caption = "Weiß ich",
        .hint = "Karte gewusst",
        .slot = [this] { Weiss_ichExecute(); },
-       .icon = icon(QStyle::SP_DialogYesButton),
+       .icon = CommandIcon(Command::Known),
        .captionShown = true,
        .target = &BtWeissIch},
       {.name = "BtLerneIch",
        .caption = "Lerne ich",
        .hint = "Karte ist noch zu lernen (nicht gewusst)",
        .slot = [this] { Lerne_ichExecute(); },
-       .icon = icon(QStyle::SP_DialogNoButton),
+       .icon = CommandIcon(Command::NotKnown),
        .captionShown = true,
        .target = &BtLerneIch},
       {.name = "SpeedButtonBack",
        .caption = "Back",
        .hint = "Zum letzten Linkverweis zurückgehen (Back)",
        .slot = [this] { SpeedButtonBackClick(); },
-       .icon = icon(QStyle::SP_ArrowBack),
+       .icon = CommandIcon(Command::Back),
        .target = &SpeedButtonBack},
       {.name = "SpeedButtonHome",
        .caption = "Home",
        .hint = "Zur Startkarte (Home)",
        .slot = [this] { SpeedButtonHomeClick(); },
-       .icon = icon(QStyle::SP_DirHomeIcon),
+       .icon = CommandIcon(Command::Home),
        .target = &SpeedButtonHome},
       {.name = "SpeedButtonVis",
        .caption = "Übersicht",
        .hint = "Zur visuellen Gesamtübersicht",
        .slot = [this] { SpeedButtonVisClick(); },
-       .icon = icon(QStyle::SP_FileDialogDetailedView),
+       .icon = CommandIcon(Command::Overview),
        .target = &SpeedButtonVis},
       {.name = "SpeedButtonInput",
        .caption = "Eingabe",
        .hint = "Eingabekontrollzeile ein / aus",
        .slot = [this] { SpeedButtonInputClick(); },
-       .icon = icon(QStyle::SP_FileDialogContentsView),
+       .icon = CommandIcon(Command::InputLine),
        .target = &SpeedButtonInput},
       {.name = "SpeedButtonWahl",
        .caption = "Auswahl",
        .hint = "Auswahlleiste einschalten/ausschalten",
        .slot = [this] { SpeedButtonWahlClick(); },
-       .icon = icon(QStyle::SP_FileDialogListView),
+       .icon = CommandIcon(Command::SelectionBar),
        .target = &SpeedButtonWahl},
       {.name = "SpeedButtonUndo",
        .caption = "Zurück",
        .hint = "Letzte Entscheidung rückgängig machen. Zur vorherigen Karte zurück.",
        .slot = [this] { SpeedButtonUndoClick(); },
-       .icon = icon(QStyle::SP_ArrowLeft),
+       .icon = CommandIcon(Command::UndoJudgement),
        .target = &SpeedButtonUndo},
       {.name = "SpeedButtonTausch",
        .caption = "Tauschen",
        .hint = "Karten invers anzeigen mit Mausklick",
        .slot = [this] { SpeedButtonTauschClick(); },
-       .icon = icon(QStyle::SP_BrowserReload),
+       .icon = CommandIcon(Command::SwapSides),
        .target = &SpeedButtonTausch},
       {.name = "SpeedButtonSperre",
        .caption = "Zeitsperre",
        .hint = "Zeitsperre (ein=empfohlen!)",
        .slot = [this] { SpeedButtonSperreClick(); },
-       .icon = icon(QStyle::SP_MediaPause),
+       .icon = CommandIcon(Command::TimeLock),
        .target = &SpeedButtonSperre},
       {.name = "TbCalc",
        .caption = "Statistik",
        .hint = "Einzelstatistik aktivieren",
        .slot = [this] { TbCalcClick(); },
-       .icon = icon(QStyle::SP_FileDialogInfoView),
+       .icon = CommandIcon(Command::CardStatistics),
        .target = &TbCalc},
       {.name = "TbEdit",
        .caption = "Editor",
        .hint = "Editor Karteikarten",
        .slot = [this] { TbEditClick(); },
-       .icon = icon(QStyle::SP_FileIcon),
+       .icon = CommandIcon(Command::EditCards),
        .target = &TbEdit},
   };
   constexpr int kButtonIconSize = 20;

@@ -30,6 +30,7 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "ui/qt_icons.h"
 
 #ifndef KARTEO_DATA_RELATIVE
 #define KARTEO_DATA_RELATIVE "../share/karteo"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   InstallQtGermanTranslations(application);
   application.setApplicationName("karteo");
+  application.setWindowIcon(ApplicationIcon());
   // No display name: the window system would append it to every caption, and each window
   // carries its own caption.
   application.setQuitOnLastWindowClosed(false);

@@ -1,0 +1,56 @@
+// karteo-tool app-icons DIR: writes the program's icon as the PNG sizes of the desktop's
+// hicolor icon theme, DIR/NxN/apps/karteo.png, for desktops that show no scalable icons.
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QSvgRenderer>
+#include <filesystem>
+#include <iostream>
+
+#include "cli/command_registry.h"
+
+namespace karteo::cli {
+namespace {
+
+constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+
+int WriteAppIcons(const std::vector<std::string>& arguments) {
+  if (arguments.size() != 1) {
+    std::cerr << "usage: karteo-tool app-icons DIR\n";
+    return 2;
+  }
+  QSvgRenderer picture(QString(":/icons/karteo.svg"));
+  if (!picture.isValid()) {
+    std::cerr << "karteo-tool: the program icon is missing\n";
+    return 1;
+  }
+  for (const int size : kSizes) {
+    // Drawn afresh from the vector picture at every size, so that no size is a blurred copy
+    // of another.
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    picture.render(&painter);
+    painter.end();
+    const std::string dimension = std::to_string(size) + "x" + std::to_string(size);
+    const std::filesystem::path directory =
+        std::filesystem::path(arguments[0]) / dimension / "apps";
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    const std::filesystem::path file = directory / "karteo.png";
+    if (!image.save(QString::fromStdString(file.string()), "PNG")) {
+      std::cerr << "karteo-tool: " << file.string() << " could not be written\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
+const CommandRegistration kRegistration(
+    "app-icons", {"app-icons DIR",
+                  "Writes the program's icon in the PNG sizes of the hicolor icon theme below "
+                  "DIR (NxN/apps/karteo.png).",
+                  WriteAppIcons});
+
+}  // namespace
+}  // namespace karteo::cli
