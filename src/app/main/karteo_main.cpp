@@ -30,6 +30,7 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "ui/qt_style.h"
 
 #ifndef KARTEO_DATA_RELATIVE
 #define KARTEO_DATA_RELATIVE "../share/karteo"
@@ -73,7 +74,9 @@ Options ParseOptions(const QApplication& application) {
 
 int main(int argc, char** argv) {
   QuietKnownNoise();
+  PrepareProgramStyle();
   QApplication application(argc, argv);
+  ApplyProgramStyle(application);
   InstallQtGermanTranslations(application);
   application.setApplicationName("karteo");
   // No display name: the window system would append it to every caption, and each window
