@@ -79,6 +79,25 @@ class ProgramStyle : public QProxyStyle {
                       colour);
     painter->restore();
   }
+
+  // Some styles mark a focused push button as they mark the default one, so that the two
+  // cannot be told apart: the button is drawn unfocused, with the ring inside its edge.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element != CE_PushButton || button == nullptr || !(option->state & State_HasFocus)) {
+      QProxyStyle::drawControl(element, option, painter, widget);
+      return;
+    }
+    QStyleOptionButton unfocused = *button;
+    unfocused.state &= ~State_HasFocus;
+    QProxyStyle::drawControl(element, &unfocused, painter, widget);
+    QStyleOptionFocusRect ring;
+    ring.QStyleOption::operator=(*option);
+    ring.rect =
+        option->rect.adjusted(kFocusRingWidth, kFocusRingWidth, -kFocusRingWidth, -kFocusRingWidth);
+    proxy()->drawPrimitive(PE_FrameFocusRect, &ring, painter, widget);
+  }
 };
 
 }  // namespace
