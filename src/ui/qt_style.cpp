@@ -92,10 +92,29 @@ class ProgramStyle : public QProxyStyle {
     QStyleOptionButton unfocused = *button;
     unfocused.state &= ~State_HasFocus;
     QProxyStyle::drawControl(element, &unfocused, painter, widget);
+    DrawRing(*option, kFocusRingWidth, painter, widget);
+  }
+
+  // Flat tool buttons show no focus in some styles at all.
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(option);
+    if (control != CC_ToolButton || button == nullptr || !(option->state & State_HasFocus)) {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+      return;
+    }
+    QStyleOptionToolButton unfocused = *button;
+    unfocused.state &= ~State_HasFocus;
+    QProxyStyle::drawComplexControl(control, &unfocused, painter, widget);
+    DrawRing(*option, 0, painter, widget);
+  }
+
+ private:
+  void DrawRing(const QStyleOption& option, int inset, QPainter* painter,
+                const QWidget* widget) const {
     QStyleOptionFocusRect ring;
-    ring.QStyleOption::operator=(*option);
-    ring.rect =
-        option->rect.adjusted(kFocusRingWidth, kFocusRingWidth, -kFocusRingWidth, -kFocusRingWidth);
+    ring.QStyleOption::operator=(option);
+    ring.rect = option.rect.adjusted(inset, inset, -inset, -inset);
     proxy()->drawPrimitive(PE_FrameFocusRect, &ring, painter, widget);
   }
 };
