@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <vector>
 
+#include "app/dlquick.h"
 #include "app/fr_begin.h"
 #include "shell_fixture.h"
 #include "support/screen_pixels.h"
@@ -90,6 +91,15 @@ TEST_F(StyleDisplayTest, TabWalksTheNewCardFileDialogInReadingOrderAndShowsWhere
             (Names{"EditBoxVerzeichnis", "EditPicture", "EditMedia", "EditSound", "EditText",
                    "BitBtnOK", "BitBtnHelp", "BitBtnCancel"}));
   EXPECT_TRUE(app.F_dlneu->BitBtnOK->isDefault());
+}
+
+TEST_F(StyleDisplayTest, TabWalksTheQuickSelectionFromTheListToItsButtons) {
+  ShowDialog(app.F_dlquick);
+  app.F_dlquick->BitBtnClose->setFocus(Qt::TabFocusReason);
+  SettleScreen();
+  EXPECT_EQ(TabChain(app.F_dlquick, 5),
+            (Names{"StringGridQuick", "BitBtnOK", "BitBtnDelete", "BitBtnHelp", "BitBtnClose"}));
+  EXPECT_TRUE(app.F_dlquick->BitBtnOK->isDefault());
 }
 
 TEST_F(StyleDisplayTest, DisabledCommandsAreDrawnAtThreeToOneAtLeast) {
