@@ -84,38 +84,44 @@ class ProgramStyle : public QProxyStyle {
   // cannot be told apart: the button is drawn unfocused, with the ring inside its edge.
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
-    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-    if (element != CE_PushButton || button == nullptr || !(option->state & State_HasFocus)) {
-      QProxyStyle::drawControl(element, option, painter, widget);
-      return;
+    auto draw = [&](const QStyleOption* shown) {
+      QProxyStyle::drawControl(element, shown, painter, widget);
+    };
+    if (element != CE_PushButton ||
+        !DrawnWithRing<QStyleOptionButton>(option, kFocusRingWidth, painter, widget, draw)) {
+      draw(option);
     }
-    QStyleOptionButton unfocused = *button;
-    unfocused.state &= ~State_HasFocus;
-    QProxyStyle::drawControl(element, &unfocused, painter, widget);
-    DrawRing(*option, kFocusRingWidth, painter, widget);
   }
 
   // Flat tool buttons show no focus in some styles at all.
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget) const override {
-    const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(option);
-    if (control != CC_ToolButton || button == nullptr || !(option->state & State_HasFocus)) {
-      QProxyStyle::drawComplexControl(control, option, painter, widget);
-      return;
+    auto draw = [&](const QStyleOption* shown) {
+      QProxyStyle::drawComplexControl(control, qstyleoption_cast<const QStyleOptionComplex*>(shown),
+                                      painter, widget);
+    };
+    if (control != CC_ToolButton ||
+        !DrawnWithRing<QStyleOptionToolButton>(option, 0, painter, widget, draw)) {
+      draw(option);
     }
-    QStyleOptionToolButton unfocused = *button;
-    unfocused.state &= ~State_HasFocus;
-    QProxyStyle::drawComplexControl(control, &unfocused, painter, widget);
-    DrawRing(*option, 0, painter, widget);
   }
 
  private:
-  void DrawRing(const QStyleOption& option, int inset, QPainter* painter,
-                const QWidget* widget) const {
+  // Draws a focused control of option type `Option` without the style's own focus mark and
+  // puts the ring on it, `inset` pixels inside its edge; false when it has no focus.
+  template <typename Option, typename Draw>
+  bool DrawnWithRing(const QStyleOption* option, int inset, QPainter* painter,
+                     const QWidget* widget, Draw draw) const {
+    const auto* focused = qstyleoption_cast<const Option*>(option);
+    if (focused == nullptr || !(option->state & State_HasFocus)) return false;
+    Option unfocused = *focused;
+    unfocused.state &= ~State_HasFocus;
+    draw(&unfocused);
     QStyleOptionFocusRect ring;
-    ring.QStyleOption::operator=(option);
-    ring.rect = option.rect.adjusted(inset, inset, -inset, -inset);
+    ring.QStyleOption::operator=(*option);
+    ring.rect = option->rect.adjusted(inset, inset, -inset, -inset);
     proxy()->drawPrimitive(PE_FrameFocusRect, &ring, painter, widget);
+    return true;
   }
 };
 
