@@ -43,6 +43,8 @@ TF_dlquick::TF_dlquick(App& app, QWidget* parent) : QDialog(parent), app_(app) {
   StringGridQuick->setSelectionBehavior(QAbstractItemView::SelectRows);
   StringGridQuick->setSelectionMode(QAbstractItemView::SingleSelection);
   StringGridQuick->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab leaves the list for the buttons; the arrow keys move between its rows.
+  StringGridQuick->setTabKeyNavigation(false);
   StringGridQuick->setToolTip("Mit der gelben Leiste können Einträge verschoben werden");
   for (int row = 0; row < QuickSelectionRows::kRows; ++row) {
     auto* handle = new QTableWidgetItem;

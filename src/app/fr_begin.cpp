@@ -41,9 +41,12 @@ QToolButton* StartButton(QWidget* parent, const char* name, const QString& capti
   button->setIconSize(QSize(kButtonIconSize, kButtonIconSize));
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   button->setAutoRaise(true);
+  // The focus ring is white like the captions: a desktop's highlight colour may vanish on navy.
   button->setStyleSheet(
-      "QToolButton { color: white; font-weight: bold; border-radius: 8px; }"
-      "QToolButton:hover { background: rgba(255, 255, 255, 40); }");
+      "QToolButton { color: white; font-weight: bold; border-radius: 8px;"
+      " border: 2px solid transparent; }"
+      "QToolButton:hover { background: rgba(255, 255, 255, 40); }"
+      "QToolButton:focus { border-color: white; }");
   QFont bold = button->font();
   bold.setBold(true);
   const int captionWidth = QFontMetrics(bold).horizontalAdvance(caption) + 2 * kCaptionPadding;

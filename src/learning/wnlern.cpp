@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,18 +17,16 @@
 #include "app/app.h"
 #include "hypertext/fr_html.h"
 #include "hypertext/hypertext_renderer.h"
+#include "learning/display_field_hints.h"
 #include "learning/dlfrage.h"
 #include "ui/qt_command_table.h"
+#include "ui/qt_display_field.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_icons.h"
 
 namespace karteo {
 
 namespace {
-
-// The small yellow display fields: read-only, borderless, 8 pt, never in the tab chain.
-constexpr const char* kDisplayStyle =
-    "QLineEdit { background: #ffff00; color: black; border: none; font-size: 8pt; }";
 
 // A window of its own that the window manager keeps above its parent, the main window: only
 // dialog windows are marked as transient for their parent under X11. It keeps the buttons of a
@@ -128,19 +125,14 @@ TF_wnlern::~TF_wnlern() {
 
 QLineEdit* TF_wnlern::MakeDisplay(const char* name, const QString& text, const char* widest) {
   auto* field = new QLineEdit(text, PanelSteuerung);
-  QFont small = field->font();
-  small.setPointSize(8);
-  // The line edit keeps 2 pixels beside its text; a few more keep the text off the edge.
-  constexpr int kInnerPadding = 2 + 3;
-  const int width =
-      QFontMetrics(small).horizontalAdvance(QString::fromUtf8(widest)) + 2 * kInnerPadding;
   field->setObjectName(name);
   field->setReadOnly(true);
   field->setFrame(false);
   field->setFocusPolicy(Qt::NoFocus);
-  field->setStyleSheet(kDisplayStyle);
+  SetHint(field, QString::fromUtf8(DisplayFieldHint(name)));
+  PaintDisplayField(field, Qt::yellow, Qt::black, false);
   // Never narrower than its widest text: a field that lost its first letters would mislead.
-  field->setFixedWidth(width);
+  field->setFixedWidth(DisplayFieldWidth(field, QString::fromUtf8(widest)));
   return field;
 }
 
@@ -236,24 +228,20 @@ void TF_wnlern::BuildControls() {
   constexpr int kButtonIconSize = 20;
   const std::vector<QToolButton*> buttonsInOrder =
       commands_.AddButtons(*PanelSteuerung, rows, kButtonIconSize);
+  // Reached by Tab only: a click leaves the focus where it was, and the learning keys are
+  // window shortcuts that a focused button does not take.
+  for (QToolButton* button : buttonsInOrder) button->setFocusPolicy(Qt::TabFocus);
 
   auto u = [](const char* text) { return QString::fromUtf8(text); };
   DisplayUebungszeit = MakeDisplay("DisplayUebungszeit", u("00:00"), "000:00");
-  DisplayUebungszeit->setToolTip(u("Übungszeit (Minuten:Sekunden)"));
   DisplayJetztGeuebt = MakeDisplay("DisplayJetztGeuebt", u("000"), "00000");
-  DisplayJetztGeuebt->setToolTip(u("Vorgelegte Karten"));
   DisplayZufallswahl = MakeDisplay("DisplayZufallswahl", u("--"), "0000");
-  DisplayZufallswahl->setToolTip(u("Zufallswahl im Karteifach"));
   DisplayFachErweiterung = MakeDisplay("DisplayFachErweiterung", u(">"), ">>");
   DisplayKarteifach = MakeDisplay("DisplayKarteifach", u("--"), "00000");
-  DisplayKarteifach->setToolTip(
-      u("Auswahlbereich: 50 = Auswahl aus den 50 am schlechtesten beherrschten Karten"));
   LabelPos = MakeDisplay("LabelPos", u("000"), "Check Pos.");
   DisplayCheckAnzahl = MakeDisplay("DisplayCheckAnzahl", u("--"), "000000");
   DisplayBeh = MakeDisplay("DisplayBeh", QString(), "000:00:00:00");
-  DisplayBeh->setToolTip(u("Behaltenszeit der Karte (Tage:Stunden:Minuten:Sekunden)"));
   DisplayZuletzt = MakeDisplay("DisplayZuletzt", QString(), "000:00:00:00");
-  DisplayZuletzt->setToolTip(u("Zeit seit der letzten Vorlage (Tage:Stunden:Minuten:Sekunden)"));
   Edit1 = MakeDisplay("Edit1", u("zuletzt falsch:"), "zuletzt falsch:");
   DisplayAnzGewNull = MakeDisplay("DisplayAnzGewNull", QString(), "0000");
   DisplayStatus =

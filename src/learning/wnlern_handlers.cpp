@@ -26,6 +26,7 @@
 #include "ui/placement_settings.h"
 #include "ui/qt_busy_cursor.h"
 #include "ui/qt_conversions.h"
+#include "ui/qt_display_field.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_window_frame.h"
 #include "ui/window_placement.h"
@@ -42,14 +43,8 @@ constexpr const char* kMainCommandsWhileLearning[] = {
 // The learning window's placement keys in the card file settings: xL, yL, cxL, cyL.
 constexpr char kPlacementLetter = 'L';
 
-constexpr const char* kYellow = "#ffff00";
-constexpr const char* kRed = "#ff0000";
-
-void Paint(QLineEdit* field, const char* background, const char* text, bool bold) {
-  field->setStyleSheet(QString("QLineEdit { background: %1; color: %2; border: none; "
-                               "font-size: 8pt; font-weight: %3; }")
-                           .arg(background, text, bold ? "bold" : "normal"));
-}
+constexpr QColor kYellow(255, 255, 0);
+constexpr QColor kRed(255, 0, 0);
 
 }  // namespace
 
@@ -179,7 +174,7 @@ void TF_wnlern::ShowTimeLock() {
   const bool on = selection_.state.timeLock;
   MZeitsperre->setChecked(on);
   EditZeitsperre->setText(QString::fromUtf8(on ? "Zeitsperre ein" : "Zeitsperre aus"));
-  Paint(EditZeitsperre, on ? kYellow : kRed, "black", false);
+  PaintDisplayField(EditZeitsperre, on ? kYellow : kRed, Qt::black, false);
 }
 
 void TF_wnlern::ShowMethod() {
@@ -202,12 +197,12 @@ void TF_wnlern::RefreshFields() {
   DisplayZuletzt->setText(QString::fromUtf8(texts.sinceLast));
   DisplayAnzGewNull->setText(QString::fromStdString(display.weightZero));
   if (display.weightZeroAlarm) {
-    Paint(DisplayAnzGewNull, kRed, "#ffff00", true);
+    PaintDisplayField(DisplayAnzGewNull, kRed, kYellow, true);
   } else {
-    Paint(DisplayAnzGewNull, kYellow, "black", false);
+    PaintDisplayField(DisplayAnzGewNull, kYellow, Qt::black, false);
   }
   DisplayStatus->setText(QString::fromUtf8(texts.status));
-  Paint(DisplayStatus, display.statusAlarm ? kRed : kYellow, "black", false);
+  PaintDisplayField(DisplayStatus, display.statusAlarm ? kRed : kYellow, Qt::black, false);
   DisplayUebungszeit->setText(QString::fromStdString(display.elapsed));
 }
 

@@ -16,6 +16,7 @@ namespace karteo {
 namespace {
 
 using testing::CutTexts;
+using testing::TextsSmallerThanMenus;
 using testing::UnnamedButtons;
 using testing::WhenModalShows;
 
@@ -32,6 +33,10 @@ class ReadableTextsTest : public testing::ShellTest {
 
 TEST_F(ReadableTextsTest, TheMainWindowAndItsStartFrameShowEveryTextWhole) {
   EXPECT_EQ(CutTexts(main), Names{});
+}
+
+TEST_F(ReadableTextsTest, NoTextOfTheMainWindowIsSmallerThanItsMenus) {
+  EXPECT_EQ(TextsSmallerThanMenus(main), Names{});
 }
 
 TEST_F(ReadableTextsTest, EveryButtonOfTheMainWindowAndTheStartFrameHasAName) {

@@ -1,5 +1,5 @@
-// The learning window at its default size: every text of its fields can be read whole, and
-// every picture button has a name.
+// The learning window at its default size: every text of its fields can be read whole, at
+// least as large as the menus', every picture button and every field has a name.
 #include "learning_window_fixture.h"
 #include "support/readable_controls.h"
 
@@ -56,6 +56,26 @@ TEST_F(LearningWindowTest, EveryButtonHasANameForScreenReaders) {
   Click("SpeedButtonTausch");
   EXPECT_EQ(Find<QToolButton>("SpeedButtonTausch")->accessibleName(),
             "Karten statt invers normal anzeigen");
+}
+
+TEST_F(LearningWindowTest, NoTextIsSmallerThanTheMenus) {
+  Open(Unworked(12));
+  EXPECT_EQ(TextsSmallerThanMenus(window.get()), Names{});
+}
+
+TEST_F(LearningWindowTest, EveryDisplayFieldSaysWhatItShows) {
+  Open(Unworked(12));
+  Names silent;
+  const QList<QLineEdit*> fields = window->PanelSteuerung->findChildren<QLineEdit*>();
+  ASSERT_EQ(fields.size(), 13);
+  for (const QLineEdit* field : fields) {
+    if (field->toolTip().isEmpty() || field->accessibleName() != field->toolTip()) {
+      silent.push_back(field->objectName().toStdString());
+    }
+  }
+  EXPECT_EQ(silent, Names{});
+  EXPECT_EQ(Find<QLineEdit>("DisplayKarteifach")->toolTip().toStdString(),
+            "Auswahlbereich: 50 = Auswahl aus den 50 am schlechtesten beherrschten Karten");
 }
 
 }  // namespace

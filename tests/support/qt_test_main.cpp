@@ -5,9 +5,14 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "ui/qt_style.h"
+
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  karteo::PrepareProgramStyle();
   QApplication app(argc, argv);
+  // The windows under test look as in the program: its focus ring, palette and tooltips.
+  karteo::ApplyProgramStyle(app);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

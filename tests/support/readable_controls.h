@@ -4,7 +4,9 @@
 // size the control has now, and every button that shows only a picture has a name for screen
 // readers. Header only: the window tests alone include it.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
@@ -152,6 +155,28 @@ inline std::vector<std::string> UnnamedButtons(const QWidget* window) {
     }
   }
   return unnamed;
+}
+
+// The objectNames (with their pixel sizes) of the visible controls of `window` whose text is
+// drawn smaller than the menus'. Card text views are left out: their fonts are the card
+// file's.
+inline std::vector<std::string> TextsSmallerThanMenus(const QWidget* window) {
+  const int menu = QFontInfo(QApplication::font("QMenuBar")).pixelSize();
+  std::vector<std::string> small;
+  for (const QWidget* control : window->findChildren<QWidget*>()) {
+    if (!control->isVisible() || control->window() != window) continue;
+    const bool showsText = qobject_cast<const QAbstractButton*>(control) != nullptr ||
+                           qobject_cast<const QLineEdit*>(control) != nullptr ||
+                           qobject_cast<const QLabel*>(control) != nullptr ||
+                           qobject_cast<const QTabBar*>(control) != nullptr ||
+                           qobject_cast<const QStatusBar*>(control) != nullptr;
+    const int size = QFontInfo(control->font()).pixelSize();
+    if (showsText && size < menu) {
+      small.push_back(control->objectName().toStdString() + " " + std::to_string(size) + " px < " +
+                      std::to_string(menu) + " px");
+    }
+  }
+  return small;
 }
 
 }  // namespace karteo::testing

@@ -31,6 +31,7 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "ui/qt_icons.h"
+#include "ui/qt_style.h"
 
 #ifndef KARTEO_DATA_RELATIVE
 #define KARTEO_DATA_RELATIVE "../share/karteo"
@@ -74,7 +75,9 @@ Options ParseOptions(const QApplication& application) {
 
 int main(int argc, char** argv) {
   QuietKnownNoise();
+  PrepareProgramStyle();
   QApplication application(argc, argv);
+  ApplyProgramStyle(application);
   InstallQtGermanTranslations(application);
   application.setApplicationName("karteo");
   application.setWindowIcon(ApplicationIcon());
