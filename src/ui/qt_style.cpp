@@ -58,9 +58,25 @@ QColor RingColour(const QPalette& palette) {
 }
 
 // The desktop's style, with a focus mark that is a solid ring instead of a faint tint.
+constexpr int kLeastWindowMargin = 12;
+
 class ProgramStyle : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
+
+  // A window's content keeps at least 12 px from its edges, which some styles undercut;
+  // panels inside a window keep the style's own margins, so that rows sized to their texts
+  // still fit.
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    const int own = QProxyStyle::pixelMetric(metric, option, widget);
+    const bool windowMargin = metric == PM_LayoutLeftMargin || metric == PM_LayoutTopMargin ||
+                              metric == PM_LayoutRightMargin || metric == PM_LayoutBottomMargin;
+    if (windowMargin && widget != nullptr && widget->isWindow()) {
+      return std::max(own, kLeastWindowMargin);
+    }
+    return own;
+  }
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {

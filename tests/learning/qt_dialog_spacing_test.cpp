@@ -47,6 +47,11 @@ TEST_F(DialogSpacingTest, EveryDialogHasTheStyleMarginsAroundItsContent) {
     QApplication::processEvents();
     ASSERT_NE(dialog->layout(), nullptr);
     EXPECT_EQ(dialog->layout()->contentsMargins(), StyleMargins(*dialog));
+    // The program's style keeps every window's content at least 12 px from its edges.
+    for (int margin : {StyleMargins(*dialog).left(), StyleMargins(*dialog).top(),
+                       StyleMargins(*dialog).right(), StyleMargins(*dialog).bottom()}) {
+      EXPECT_GE(margin, 12);
+    }
     // Nothing inside sits closer to the window's edge than the margins.
     const QRect content = dialog->rect().marginsRemoved(StyleMargins(*dialog));
     for (const QWidget* control : dialog->findChildren<QWidget*>()) {
