@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/app.h"
+#include "program/program.h"
 
 namespace karteo {
 
@@ -72,32 +72,37 @@ std::vector<CommandState> AfterOpeningWithout(std::initializer_list<std::string_
   return states;
 }
 
-// The commands that open a window of another part of the program, with the hook of that
+// The commands that open a window of another part of the program, with the port of that
 // window.
 struct HookedCommand {
   std::string_view name;
-  WindowHook WindowHooks::*hook;
+  WindowPort* (*port)(const Ports&);
 };
 
+template <auto member>
+WindowPort* PortOf(const Ports& ports) {
+  return ports.*member;
+}
+
 constexpr std::array kHookedCommands = {
-    HookedCommand{"MLernauswahl", &WindowHooks::learning},
-    HookedCommand{"TbLern", &WindowHooks::learning},
-    HookedCommand{"MEditor", &WindowHooks::editor},
-    HookedCommand{"TbEdit", &WindowHooks::editor},
-    HookedCommand{"MTabelle", &WindowHooks::overviewTable},
-    HookedCommand{"MEntwicklung", &WindowHooks::progressChart},
-    HookedCommand{"TbVert2", &WindowHooks::progressChart},
-    HookedCommand{"MDaten", &WindowHooks::cardStatistics},
-    HookedCommand{"MBehaltenszeiten", &WindowHooks::retentionSums},
-    HookedCommand{"MDelStat", &WindowHooks::statisticsDeletion},
-    HookedCommand{"MLernvorgang", &WindowHooks::learningSettings},
-    HookedCommand{"MLernkartei", &WindowHooks::virtualWeighting},
-    HookedCommand{"MGrundeinstellungen", &WindowHooks::generalOptions},
-    HookedCommand{"TbParam", &WindowHooks::generalOptions},
-    HookedCommand{"MExportieren", &WindowHooks::exportCards},
-    HookedCommand{"MImportieren", &WindowHooks::importCards},
-    HookedCommand{"MTransfer", &WindowHooks::transfer},
-    HookedCommand{"MNummerieren", &WindowHooks::renumbering},
+    HookedCommand{"MLernauswahl", PortOf<&Ports::learning>},
+    HookedCommand{"TbLern", PortOf<&Ports::learning>},
+    HookedCommand{"MEditor", PortOf<&Ports::editor>},
+    HookedCommand{"TbEdit", PortOf<&Ports::editor>},
+    HookedCommand{"MTabelle", PortOf<&Ports::overviewTable>},
+    HookedCommand{"MEntwicklung", PortOf<&Ports::progressChart>},
+    HookedCommand{"TbVert2", PortOf<&Ports::progressChart>},
+    HookedCommand{"MDaten", PortOf<&Ports::cardStatistics>},
+    HookedCommand{"MBehaltenszeiten", PortOf<&Ports::retentionSums>},
+    HookedCommand{"MDelStat", PortOf<&Ports::statisticsDeletion>},
+    HookedCommand{"MLernvorgang", PortOf<&Ports::learningSettings>},
+    HookedCommand{"MLernkartei", PortOf<&Ports::virtualWeighting>},
+    HookedCommand{"MGrundeinstellungen", PortOf<&Ports::generalOptions>},
+    HookedCommand{"TbParam", PortOf<&Ports::generalOptions>},
+    HookedCommand{"MExportieren", PortOf<&Ports::exportCards>},
+    HookedCommand{"MImportieren", PortOf<&Ports::importCards>},
+    HookedCommand{"MTransfer", PortOf<&Ports::transfer>},
+    HookedCommand{"MNummerieren", PortOf<&Ports::renumbering>},
 };
 
 }  // namespace
@@ -120,9 +125,9 @@ std::vector<CommandState> CommandsAfterRestore() {
 
 std::span<const CommandState> CommandsAfterSaving() { return kAfterSaving; }
 
-bool CommandAvailable(const App& app, std::string_view name) {
+bool CommandAvailable(const Program& program, std::string_view name) {
   for (const HookedCommand& command : kHookedCommands) {
-    if (command.name == name) return (app.hooks.*command.hook).Available();
+    if (command.name == name) return command.port(program.ports) != nullptr;
   }
   return true;
 }

@@ -10,11 +10,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/app.h"
 #include "app/fr_begin.h"
 #include "app/program_lifecycle.h"
 #include "app/qt_artwork.h"
 #include "platform/qt_cp1252.h"
+#include "program/program.h"
 #include "ui/placement_settings.h"
 #include "ui/qt_conversions.h"
 #include "ui/qt_hint.h"
@@ -44,7 +44,7 @@ void ApplyPage(QTextEdit* holder, Colour page) {
 
 }  // namespace
 
-TF_wnmain::TF_wnmain(App& app, QWidget* parent) : QMainWindow(parent), app_(app) {
+TF_wnmain::TF_wnmain(Program& program, QWidget* parent) : QMainWindow(parent), program_(program) {
   setObjectName("F_wnmain");
   setWindowTitle(FromUtf8(kApplicationTitle));
   setWindowIcon(QIcon(KarteoLogo(64)));
@@ -58,25 +58,20 @@ TF_wnmain::TF_wnmain(App& app, QWidget* parent) : QMainWindow(parent), app_(app)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(Panel1);
-  FrameBegin1 = new TFrameBegin(app_, *this, central);
+  FrameBegin1 = new TFrameBegin(program_, *this, central);
   layout->addWidget(FrameBegin1, 1);
   setCentralWidget(central);
 
   TimerTastatur = new QTimer(this);
   TimerTastatur->setObjectName("TimerTastatur");
   TimerTastatur->setInterval(kKeyboardTimerMilliseconds);
-  connect(TimerTastatur, &QTimer::timeout, this, [this] { app_.judgementLock = false; });
+  connect(TimerTastatur, &QTimer::timeout, this, [this] { program_.state.judgementLock = false; });
   TimerTastatur->start();
 
   chooseFile = [this](FileChoice choice) { return ChooseWithDialog(choice); };
-  app_.fileSave = [this] { FileSaveExecute(); };
-  app_.markChanged = [this](bool alsoMenu) { MarkChanged(alsoMenu); };
-  app_.setMainCommandEnabled = [this](std::string_view name, bool enabled) {
-    SetCommandEnabled(name, enabled);
-  };
 
   // Placement at creation; the first show places the window again with its own defaults.
-  const IniFile settings(app_.programSettingsPath);
+  const IniFile settings(program_.state.programSettingsPath);
   const Placement placement = ReadMainWindowPlacement(settings, false);
   move(placement.left, placement.top);
   resize(placement.width, placement.height);
@@ -93,6 +88,8 @@ TF_wnmain::TF_wnmain(App& app, QWidget* parent) : QMainWindow(parent), app_(app)
   ShowInFileBox(std::string(kNoCardFileText));
   ApplyCommandStates(CommandsAtStart());
 }
+
+void TF_wnmain::SetStartButtonsVisible(bool visible) { FrameBegin1->SetButtonsVisible(visible); }
 
 QMenu* TF_wnmain::AddMenu(const char* name, const QString& caption) {
   QMenu* menu = menuBar()->addMenu(caption);
@@ -115,7 +112,7 @@ void TF_wnmain::ConnectHook(QAction* action, const std::function<void()>& run) {
 
 void TF_wnmain::BuildMenu() {
   menuBar()->setObjectName("MainMenu1");
-  WindowHooks& hooks = app_.hooks;
+  Ports& ports = program_.ports;
 
   MDatabase = AddMenu("MDatabase", "&Karteikasten");
   MFileNew = AddAction(MDatabase, "MFileNew", "&Neuanlage");
@@ -178,19 +175,19 @@ void TF_wnmain::BuildMenu() {
   connect(MHilfe, &QAction::triggered, this, &TF_wnmain::MHilfeClick);
   connect(MAbout, &QAction::triggered, this, &TF_wnmain::MAboutClick);
 
-  ConnectHook(MDelStat, [&hooks] { hooks.statisticsDeletion.Show(); });
-  ConnectHook(MTransfer, [&hooks] { hooks.transfer.Show(); });
-  ConnectHook(MNummerieren, [&hooks] { hooks.renumbering.Show(); });
-  ConnectHook(MTabelle, [&hooks] { hooks.overviewTable.Show(); });
-  ConnectHook(MEditor, [&hooks] { hooks.editor.Show(); });
-  ConnectHook(MEntwicklung, [&hooks] { hooks.progressChart.Show(); });
-  ConnectHook(MDaten, [&hooks] { hooks.cardStatistics.Show(); });
-  ConnectHook(MBehaltenszeiten, [&hooks] { hooks.retentionSums.Show(); });
-  ConnectHook(MLernvorgang, [&hooks] { hooks.learningSettings.Show(); });
-  ConnectHook(MLernkartei, [&hooks] { hooks.virtualWeighting.Show(); });
-  ConnectHook(MGrundeinstellungen, [&hooks] { hooks.generalOptions.Show(); });
-  ConnectHook(MExportieren, [&hooks] { hooks.exportCards.Show(); });
-  ConnectHook(MImportieren, [&hooks] { hooks.importCards.Show(); });
+  ConnectHook(MDelStat, [&ports] { ShowWindow(ports.statisticsDeletion); });
+  ConnectHook(MTransfer, [&ports] { ShowWindow(ports.transfer); });
+  ConnectHook(MNummerieren, [&ports] { ShowWindow(ports.renumbering); });
+  ConnectHook(MTabelle, [&ports] { ShowWindow(ports.overviewTable); });
+  ConnectHook(MEditor, [&ports] { ShowWindow(ports.editor); });
+  ConnectHook(MEntwicklung, [&ports] { ShowWindow(ports.progressChart); });
+  ConnectHook(MDaten, [&ports] { ShowWindow(ports.cardStatistics); });
+  ConnectHook(MBehaltenszeiten, [&ports] { ShowWindow(ports.retentionSums); });
+  ConnectHook(MLernvorgang, [&ports] { ShowWindow(ports.learningSettings); });
+  ConnectHook(MLernkartei, [&ports] { ShowWindow(ports.virtualWeighting); });
+  ConnectHook(MGrundeinstellungen, [&ports] { ShowWindow(ports.generalOptions); });
+  ConnectHook(MExportieren, [&ports] { ShowWindow(ports.exportCards); });
+  ConnectHook(MImportieren, [&ports] { ShowWindow(ports.importCards); });
 }
 
 QToolButton* TF_wnmain::AddToolButton(const char* name, const QString& hint, Artwork artwork) {
@@ -230,13 +227,13 @@ void TF_wnmain::BuildToolbar() {
   layout->addSpacing(8);
   layout->addWidget(EdBoxFile, 1);
 
-  WindowHooks& hooks = app_.hooks;
+  Ports& ports = program_.ports;
   connect(TbOpen, &QToolButton::clicked, this, &TF_wnmain::MHistoryClick);
   connect(TbSave, &QToolButton::clicked, this, &TF_wnmain::FileSaveExecute);
-  connect(TbEdit, &QToolButton::clicked, this, [&hooks] { hooks.editor.Show(); });
+  connect(TbEdit, &QToolButton::clicked, this, [&ports] { ShowWindow(ports.editor); });
   connect(TbLern, &QToolButton::clicked, this, &TF_wnmain::LernAuswahlExecute);
-  connect(TbVert2, &QToolButton::clicked, this, [&hooks] { hooks.progressChart.Show(); });
-  connect(TbParam, &QToolButton::clicked, this, [&hooks] { hooks.generalOptions.Show(); });
+  connect(TbVert2, &QToolButton::clicked, this, [&ports] { ShowWindow(ports.progressChart); });
+  connect(TbParam, &QToolButton::clicked, this, [&ports] { ShowWindow(ports.generalOptions); });
   connect(SpeedButton6, &QToolButton::clicked, this, &TF_wnmain::MHilfeClick);
   connect(SpeedButtonEnde, &QToolButton::clicked, this, &QWidget::close);
 }
@@ -257,7 +254,7 @@ void TF_wnmain::BuildHolders() {
 }
 
 void TF_wnmain::UpdateDisplayDefaultHolders() {
-  const DisplayDefaults& display = app_.cardFile.display;
+  const DisplayDefaults& display = program_.state.cardFile.display;
   ApplyFont(RichEditDefaultFontV, display.frontFont);
   ApplyPage(RichEditDefaultFontV, display.frontPage);
   ApplyFont(RichEditDefaultFontH, display.backFont);
@@ -271,7 +268,7 @@ void TF_wnmain::ApplyCommandStates(std::span<const CommandState> states) {
 }
 
 void TF_wnmain::SetCommandEnabled(std::string_view name, bool enabled) {
-  enabled = enabled && CommandAvailable(app_, name);
+  enabled = enabled && CommandAvailable(program_, name);
   if (const auto action = actions_.find(name); action != actions_.end()) {
     action->second->setEnabled(enabled);
   }
@@ -282,10 +279,10 @@ void TF_wnmain::SetCommandEnabled(std::string_view name, bool enabled) {
 
 void TF_wnmain::DisableUnavailableCommands() {
   for (const auto& [name, action] : actions_) {
-    if (!CommandAvailable(app_, name)) action->setEnabled(false);
+    if (!CommandAvailable(program_, name)) action->setEnabled(false);
   }
   for (const auto& [name, button] : buttons_) {
-    if (!CommandAvailable(app_, name)) button->setEnabled(false);
+    if (!CommandAvailable(program_, name)) button->setEnabled(false);
   }
 }
 

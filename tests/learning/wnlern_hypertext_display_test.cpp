@@ -56,17 +56,18 @@ class HypertextDisplayTest : public LearningWindowTest {
     builder.Add(FailedCard(5).Question(kSide));
     builder.AddMany(7, 6, [](TestCard card, int) { return card.Question(kSide); });
     Load(builder);
-    app.cardFile.positionIndexPath = dir.File("kartei.row");
-    app.cardFile.linkIndexPath = dir.File("kartei.idt");
-    ASSERT_TRUE(SaveCardFile(app.cardFile, dialogs).AllSaved());
+    program.state.cardFile.positionIndexPath = dir.File("kartei.row");
+    program.state.cardFile.linkIndexPath = dir.File("kartei.idt");
+    ASSERT_TRUE(SaveCardFile(program.state.cardFile, dialogs).AllSaved());
     // The media player opens on the right, clear of the learning window.
-    IniFile settings(app.cardFile.settingsPath);
+    IniFile settings(program.state.cardFile.settingsPath);
     settings.WriteInteger("POS", "xP", 860);
     settings.WriteInteger("POS", "yP", 0);
     settings.WriteInteger("POS", "cxP", 400);
     settings.WriteInteger("POS", "cyP", 300);
-    ASSERT_TRUE(
-        OpenCardFile(app.cardFile, app.cardFile.cardTablePath, dialogs, random, clock).opened);
+    ASSERT_TRUE(OpenCardFile(program.state.cardFile, program.state.cardFile.cardTablePath, dialogs,
+                             random, clock)
+                    .opened);
     ShowWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->setGeometry(10, 40, 800, 700);
@@ -109,9 +110,10 @@ class HypertextDisplayTest : public LearningWindowTest {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QT_QPA_PLATFORM");  // the tool's own choice: offscreen
     tool.setProcessEnvironment(environment);
-    tool.start(KARTEO_TOOL_PATH, {"render", QString::fromStdString(app.cardFile.cardTablePath),
-                                  QString::fromStdString(Field(CurrentRecord(), "ID")), "--width",
-                                  QString::number(width), "--png", png});
+    tool.start(KARTEO_TOOL_PATH,
+               {"render", QString::fromStdString(program.state.cardFile.cardTablePath),
+                QString::fromStdString(Field(CurrentRecord(), "ID")), "--width",
+                QString::number(width), "--png", png});
     EXPECT_TRUE(tool.waitForFinished(60000));
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     return QImage(png).convertToFormat(QImage::Format_RGB32);
@@ -121,7 +123,7 @@ class HypertextDisplayTest : public LearningWindowTest {
   // is taller, its extra rows are the plain page.
   void ExpectSamePage(const QImage& screen, const QImage& tool, const QRect& skip = {}) {
     ASSERT_EQ(screen.width(), tool.width());
-    const QRgb page = ToQColor(app.cardFile.display.frontPage).rgb();
+    const QRgb page = ToQColor(program.state.cardFile.display.frontPage).rgb();
     int differing = 0;
     QPoint first;
     for (int y = 0; y < std::max(screen.height(), tool.height()); ++y) {
@@ -159,9 +161,9 @@ TEST_F(HypertextDisplayTest, HypertextPageShowsWhatTheRendererDraws) {
 
 TEST_F(HypertextDisplayTest, VideoPlaysOverItsAreaInTheHypertextFrame) {
   // Wired as the program start wires it.
-  TF_wnplay player(app);
-  app.F_wnplay = &player;
-  window = std::make_unique<TF_wnlern>(app);
+  TF_wnplay player(program);
+  program.ports.mediaPlayer = &player;
+  window = std::make_unique<TF_wnlern>(program);
   QtMedia video(player, window->HtmlFrame().PanelVideo());
   window->SetHypertextMedia(&video);
   ASSERT_NO_FATAL_FAILURE(OpenOnDisk());
@@ -184,7 +186,7 @@ TEST_F(HypertextDisplayTest, VideoPlaysOverItsAreaInTheHypertextFrame) {
   EXPECT_EQ(drawn.pixel(panel->x() + kVideoWidth - 1, panel->y() + kVideoHeight - 1), black);
   ExpectSamePage(OnScreen(), drawn, panel->geometry());
   player.CloseBoth();
-  app.F_wnplay = nullptr;
+  program.ports.mediaPlayer = &mediaPlayer;
 }
 
 }  // namespace
