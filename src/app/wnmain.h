@@ -66,7 +66,6 @@ class TF_wnmain : public QMainWindow, public MainWindowPort {
   const MainWindowDialogs& Dialogs() const { return dialogs_; }
 
   // --- MainWindowPort.
-  void SaveCardFile() override { FileSaveExecute(); }
   void SetStartButtonsVisible(bool visible) override;
 
   // --- Commands of the menu and the toolbar.

@@ -83,7 +83,7 @@ void TF_wnmain::FileSaveExecute() {
   repaint();
   {
     BusyCursor busy;
-    karteo::SaveCardFile(program_.state.cardFile, *program_.services.dialogs);
+    SaveCardFile(program_.state.cardFile, *program_.services.dialogs);
   }
   ReflectChangedState();
   program_.cardFileSaved.Notify();

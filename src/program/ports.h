@@ -37,8 +37,6 @@ class EditorPort : public WindowPort {
 // The main window.
 class MainWindowPort {
  public:
-  // Saves the open card file (every "zuerst speichern?" calls it).
-  virtual void SaveCardFile() = 0;
   // Moves the main window to the changed state: enables `TbSave`, with alsoMenu `MFileSave`.
   virtual void MarkChanged(bool alsoMenu) = 0;
   // Enables or disables a command (menu item or toolbar button) by its objectName.

@@ -7,10 +7,6 @@ void Program::MarkChanged(bool alsoMenu) {
   if (ports.mainWindow != nullptr) ports.mainWindow->MarkChanged(alsoMenu);
 }
 
-void Program::SaveCardFile() const {
-  if (ports.mainWindow != nullptr) ports.mainWindow->SaveCardFile();
-}
-
 void Program::SetMainCommandEnabled(std::string_view name, bool enabled) const {
   if (ports.mainWindow != nullptr) ports.mainWindow->SetCommandEnabled(name, enabled);
 }

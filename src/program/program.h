@@ -20,8 +20,6 @@ struct Program {
 
   // Marks the card file changed and tells the main window, when it is there.
   void MarkChanged(bool alsoMenu = false);
-  // Saves the open card file through the main window.
-  void SaveCardFile() const;
   // Enables or disables a main window command by its objectName.
   void SetMainCommandEnabled(std::string_view name, bool enabled) const;
   // Shows or hides the start frame's buttons.

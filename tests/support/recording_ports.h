@@ -42,7 +42,6 @@ class RecordingEditor final : public RecordingWindow<EditorPort> {
 // frame's buttons.
 class RecordingMainWindow final : public MainWindowPort {
  public:
-  void SaveCardFile() override { ++saves; }
   void MarkChanged(bool alsoMenu) override {
     ++changes;
     menuMarkedChanged = menuMarkedChanged || alsoMenu;
@@ -52,7 +51,6 @@ class RecordingMainWindow final : public MainWindowPort {
   }
   void SetStartButtonsVisible(bool visible) override { startButtonsVisible = visible; }
 
-  int saves = 0;
   int changes = 0;
   bool menuMarkedChanged = false;
   std::map<std::string, bool> commands;
