@@ -9,6 +9,7 @@
 #include "app/dlquick.h"
 #include "app/program_lifecycle.h"
 #include "app/wnmain.h"
+#include "program/command_names.h"
 #include "program/program.h"
 #include "storage/card_file_open.h"
 #include "storage/card_file_save.h"
@@ -176,18 +177,18 @@ void TF_wnmain::OpenExample(const ExampleCardFile& example) {
 
 void TF_wnmain::DropUnsavedChanges() {
   program_.state.cardFile.changed = false;
-  SetCommandEnabled("TbSave", false);
+  SetCommandEnabled(main_command::kSaveButton, false);
 }
 
 void TF_wnmain::MarkChanged(bool alsoMenu) {
   program_.state.cardFile.changed = true;
-  SetCommandEnabled("TbSave", true);
-  if (alsoMenu) SetCommandEnabled("MFileSave", true);
+  SetCommandEnabled(main_command::kSaveButton, true);
+  if (alsoMenu) SetCommandEnabled(main_command::kSave, true);
 }
 
 void TF_wnmain::ReflectChangedState() {
   if (program_.state.cardFile.changed) {
-    SetCommandEnabled("TbSave", true);
+    SetCommandEnabled(main_command::kSaveButton, true);
   } else {
     ApplyCommandStates(CommandsAfterSaving());
   }

@@ -20,6 +20,7 @@
 #include "learning/wnlern.h"
 #include "platform/ini_file.h"
 #include "platform/qt_cp1252.h"
+#include "program/command_names.h"
 #include "program/program.h"
 #include "ui/help_topics.h"
 #include "ui/placement_settings.h"
@@ -34,9 +35,13 @@ namespace karteo {
 namespace {
 
 // The commands of the main window that stay disabled while the learner learns.
-constexpr const char* kMainCommandsWhileLearning[] = {
-    "TbOpen",       "TbEdit",       "TbLern",   "TbVert2", "MDatabase", "MExpImp",    "MKarten",
-    "MLernauswahl", "MEntwicklung", "MTabelle", "MEditor", "MResults",  "MLernkartei"};
+constexpr std::string_view kMainCommandsWhileLearning[] = {
+    main_command::kOpenButton,          main_command::kEditorButton, main_command::kLearnButton,
+    main_command::kProgressChartButton, main_command::kCardFileMenu, main_command::kExchangeMenu,
+    main_command::kCardsMenu,           main_command::kLearn,        main_command::kProgressChart,
+    main_command::kOverviewTable,       main_command::kEditor,       main_command::kResultsMenu,
+    main_command::kVirtualWeighting,
+};
 
 // The learning window's placement keys in the card file settings: xL, yL, cxL, cyL.
 constexpr char kPlacementLetter = 'L';
@@ -162,7 +167,8 @@ void TF_wnlern::ApplyStoredShortcuts() {
 }
 
 void TF_wnlern::SetMainWindowCommands(bool enabled) {
-  for (const char* name : kMainCommandsWhileLearning) program_.SetMainCommandEnabled(name, enabled);
+  for (const std::string_view name : kMainCommandsWhileLearning)
+    program_.SetMainCommandEnabled(name, enabled);
 }
 
 void TF_wnlern::DockControlBar(bool top) {
