@@ -90,7 +90,7 @@ std::vector<CommandState> AfterOpeningWithout(std::initializer_list<std::string_
 
 // The commands that open a window of another part of the program, with the port of that
 // window.
-struct HookedCommand {
+struct WindowCommand {
   std::string_view name;
   WindowPort* (*port)(const Ports&);
 };
@@ -100,25 +100,25 @@ WindowPort* PortOf(const Ports& ports) {
   return ports.*member;
 }
 
-constexpr std::array kHookedCommands = {
-    HookedCommand{main_command::kLearn, PortOf<&Ports::learning>},
-    HookedCommand{main_command::kLearnButton, PortOf<&Ports::learning>},
-    HookedCommand{main_command::kEditor, PortOf<&Ports::editor>},
-    HookedCommand{main_command::kEditorButton, PortOf<&Ports::editor>},
-    HookedCommand{main_command::kOverviewTable, PortOf<&Ports::overviewTable>},
-    HookedCommand{main_command::kProgressChart, PortOf<&Ports::progressChart>},
-    HookedCommand{main_command::kProgressChartButton, PortOf<&Ports::progressChart>},
-    HookedCommand{main_command::kCardStatistics, PortOf<&Ports::cardStatistics>},
-    HookedCommand{main_command::kRetentionSums, PortOf<&Ports::retentionSums>},
-    HookedCommand{main_command::kStatisticsDeletion, PortOf<&Ports::statisticsDeletion>},
-    HookedCommand{main_command::kLearningSettings, PortOf<&Ports::learningSettings>},
-    HookedCommand{main_command::kVirtualWeighting, PortOf<&Ports::virtualWeighting>},
-    HookedCommand{main_command::kGeneralOptions, PortOf<&Ports::generalOptions>},
-    HookedCommand{main_command::kGeneralOptionsButton, PortOf<&Ports::generalOptions>},
-    HookedCommand{main_command::kExport, PortOf<&Ports::exportCards>},
-    HookedCommand{main_command::kImport, PortOf<&Ports::importCards>},
-    HookedCommand{main_command::kTransfer, PortOf<&Ports::transfer>},
-    HookedCommand{main_command::kRenumbering, PortOf<&Ports::renumbering>},
+constexpr std::array kWindowCommands = {
+    WindowCommand{main_command::kLearn, PortOf<&Ports::learning>},
+    WindowCommand{main_command::kLearnButton, PortOf<&Ports::learning>},
+    WindowCommand{main_command::kEditor, PortOf<&Ports::editor>},
+    WindowCommand{main_command::kEditorButton, PortOf<&Ports::editor>},
+    WindowCommand{main_command::kOverviewTable, PortOf<&Ports::overviewTable>},
+    WindowCommand{main_command::kProgressChart, PortOf<&Ports::progressChart>},
+    WindowCommand{main_command::kProgressChartButton, PortOf<&Ports::progressChart>},
+    WindowCommand{main_command::kCardStatistics, PortOf<&Ports::cardStatistics>},
+    WindowCommand{main_command::kRetentionSums, PortOf<&Ports::retentionSums>},
+    WindowCommand{main_command::kStatisticsDeletion, PortOf<&Ports::statisticsDeletion>},
+    WindowCommand{main_command::kLearningSettings, PortOf<&Ports::learningSettings>},
+    WindowCommand{main_command::kVirtualWeighting, PortOf<&Ports::virtualWeighting>},
+    WindowCommand{main_command::kGeneralOptions, PortOf<&Ports::generalOptions>},
+    WindowCommand{main_command::kGeneralOptionsButton, PortOf<&Ports::generalOptions>},
+    WindowCommand{main_command::kExport, PortOf<&Ports::exportCards>},
+    WindowCommand{main_command::kImport, PortOf<&Ports::importCards>},
+    WindowCommand{main_command::kTransfer, PortOf<&Ports::transfer>},
+    WindowCommand{main_command::kRenumbering, PortOf<&Ports::renumbering>},
 };
 
 }  // namespace
@@ -144,7 +144,7 @@ std::vector<CommandState> CommandsAfterRestore() {
 std::span<const CommandState> CommandsAfterSaving() { return kAfterSaving; }
 
 bool CommandAvailable(const Program& program, std::string_view name) {
-  for (const HookedCommand& command : kHookedCommands) {
+  for (const WindowCommand& command : kWindowCommands) {
     if (command.name == name) return command.port(program.ports) != nullptr;
   }
   return true;

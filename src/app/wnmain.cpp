@@ -106,7 +106,7 @@ QAction* TF_wnmain::AddAction(QMenu* menu, const char* name, const QString& capt
   return action;
 }
 
-void TF_wnmain::ConnectHook(QAction* action, const std::function<void()>& run) {
+void TF_wnmain::ConnectWindow(QAction* action, const std::function<void()>& run) {
   connect(action, &QAction::triggered, this, [run] { run(); });
 }
 
@@ -175,19 +175,19 @@ void TF_wnmain::BuildMenu() {
   connect(MHilfe, &QAction::triggered, this, &TF_wnmain::MHilfeClick);
   connect(MAbout, &QAction::triggered, this, &TF_wnmain::MAboutClick);
 
-  ConnectHook(MDelStat, [&ports] { ShowWindow(ports.statisticsDeletion); });
-  ConnectHook(MTransfer, [&ports] { ShowWindow(ports.transfer); });
-  ConnectHook(MNummerieren, [&ports] { ShowWindow(ports.renumbering); });
-  ConnectHook(MTabelle, [&ports] { ShowWindow(ports.overviewTable); });
-  ConnectHook(MEditor, [&ports] { ShowWindow(ports.editor); });
-  ConnectHook(MEntwicklung, [&ports] { ShowWindow(ports.progressChart); });
-  ConnectHook(MDaten, [&ports] { ShowWindow(ports.cardStatistics); });
-  ConnectHook(MBehaltenszeiten, [&ports] { ShowWindow(ports.retentionSums); });
-  ConnectHook(MLernvorgang, [&ports] { ShowWindow(ports.learningSettings); });
-  ConnectHook(MLernkartei, [&ports] { ShowWindow(ports.virtualWeighting); });
-  ConnectHook(MGrundeinstellungen, [&ports] { ShowWindow(ports.generalOptions); });
-  ConnectHook(MExportieren, [&ports] { ShowWindow(ports.exportCards); });
-  ConnectHook(MImportieren, [&ports] { ShowWindow(ports.importCards); });
+  ConnectWindow(MDelStat, [&ports] { ShowWindow(ports.statisticsDeletion); });
+  ConnectWindow(MTransfer, [&ports] { ShowWindow(ports.transfer); });
+  ConnectWindow(MNummerieren, [&ports] { ShowWindow(ports.renumbering); });
+  ConnectWindow(MTabelle, [&ports] { ShowWindow(ports.overviewTable); });
+  ConnectWindow(MEditor, [&ports] { ShowWindow(ports.editor); });
+  ConnectWindow(MEntwicklung, [&ports] { ShowWindow(ports.progressChart); });
+  ConnectWindow(MDaten, [&ports] { ShowWindow(ports.cardStatistics); });
+  ConnectWindow(MBehaltenszeiten, [&ports] { ShowWindow(ports.retentionSums); });
+  ConnectWindow(MLernvorgang, [&ports] { ShowWindow(ports.learningSettings); });
+  ConnectWindow(MLernkartei, [&ports] { ShowWindow(ports.virtualWeighting); });
+  ConnectWindow(MGrundeinstellungen, [&ports] { ShowWindow(ports.generalOptions); });
+  ConnectWindow(MExportieren, [&ports] { ShowWindow(ports.exportCards); });
+  ConnectWindow(MImportieren, [&ports] { ShowWindow(ports.importCards); });
 }
 
 QToolButton* TF_wnmain::AddToolButton(const char* name, const QString& hint, Artwork artwork) {

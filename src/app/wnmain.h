@@ -199,8 +199,8 @@ class TF_wnmain : public QMainWindow, public MainWindowPort {
   QAction* AddAction(QMenu* menu, const char* name, const QString& caption);
   QMenu* AddMenu(const char* name, const QString& caption);
   QToolButton* AddToolButton(const char* name, const QString& hint, Artwork artwork);
-  // Runs a command once its window hook exists.
-  void ConnectHook(QAction* action, const std::function<void()>& run);
+  // Runs `run` when the action is triggered (it opens a window through its port).
+  void ConnectWindow(QAction* action, const std::function<void()>& run);
   void FirstShow();
   void FirstActivation();
   // Shows the card file in the file box (or that none is loaded).

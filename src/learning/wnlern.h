@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QMainWindow>
 #include <array>
-#include <memory>
 #include <string>
 
 #include "hypertext/hypertext_renderer.h"

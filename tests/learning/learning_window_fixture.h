@@ -13,7 +13,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
