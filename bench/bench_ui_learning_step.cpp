@@ -11,10 +11,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/app.h"
+#include "app/qt_program_windows.h"
 #include "hypertext/fr_html.h"
 #include "learning/wnlern.h"
 #include "learning_card_file.h"
+#include "program/program.h"
 #include "storage/index_build.h"
 #include "storage/quiet_dialogs.h"
 #include "timing.h"
@@ -52,20 +53,22 @@ void BM_JudgementToNextCardDrawn(benchmark::State& state) {
   SilentMedia media;
   SteppingClock clock;
   SystemRandom random;
-  App app;
-  app.dialogs = &dialogs;
-  app.media = &media;
-  app.clock = &clock;
-  app.random = &random;
-  app.programSettingsPath = (directory / "karteo.ini").string();
-  CardFile& file = app.cardFile;
+  Program program;
+  program.state.programSettingsPath = (directory / "karteo.ini").string();
+  CardFile& file = program.state.cardFile;
   bench::BuildLearningCardFile(file, dialogs);
   BuildLinkIndex(file, dialogs);
   file.directory = directory.string() + "/";
   file.settingsPath = (directory / "bench.ini").string();
   file.options.homeCardId = 0;
 
-  TF_wnlern window(app);
+  ProgramWindowsOptions options;
+  options.dialogs = &dialogs;
+  options.clock = &clock;
+  options.random = &random;
+  options.media = &media;
+  const ProgramWindows windows(program, options);
+  TF_wnlern& window = windows.Learning();
   window.resize(800, 600);
   window.show();
   QApplication::setActiveWindow(&window);
@@ -74,7 +77,7 @@ void BM_JudgementToNextCardDrawn(benchmark::State& state) {
   std::vector<double> millis;
 
   for (auto _ : state) {
-    app.judgementLock = false;  // the main window's keyboard timer ticked
+    program.state.judgementLock = false;  // the main window's keyboard timer ticked
     clock.now += 8;
     const auto begin = std::chrono::steady_clock::now();
     const int key = millis.size() % 4 == 3 ? Qt::Key_Delete : Qt::Key_Return;

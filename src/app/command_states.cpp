@@ -3,65 +3,81 @@
 #include <algorithm>
 #include <array>
 
-#include "app/app.h"
+#include "program/command_names.h"
+#include "program/program.h"
 
 namespace karteo {
 
 namespace {
 
 constexpr std::array kAtStart = {
-    CommandState{"MDatabase", true},       CommandState{"MFileNew", true},
-    CommandState{"MFileOpen", true},       CommandState{"MHistory", true},
-    CommandState{"MRestore", true},        CommandState{"MTransfer", true},
-    CommandState{"MProgEnde", true},       CommandState{"MAnsicht", true},
-    CommandState{"MVerkleinern", true},    CommandState{"Information", true},
-    CommandState{"MHilfe", true},          CommandState{"MAbout", true},
-    CommandState{"TbOpen", true},          CommandState{"SpeedButton6", true},
-    CommandState{"SpeedButtonEnde", true}, CommandState{"MKarten", false},
-    CommandState{"MLernauswahl", false},   CommandState{"MResults", false},
-    CommandState{"MOptions", false},       CommandState{"MExpImp", false},
-    CommandState{"MFileSave", false},      CommandState{"MFileSaveAs", false},
-    CommandState{"MMakeIndex", false},     CommandState{"MDelStat", false},
-    CommandState{"MNummerieren", false},   CommandState{"TbLern", false},
-    CommandState{"TbEdit", false},         CommandState{"TbParam", false},
-    CommandState{"TbVert2", false},        CommandState{"TbSave", false},
+    CommandState{main_command::kCardFileMenu, true},
+    CommandState{main_command::kNewCardFile, true},
+    CommandState{main_command::kOpenCardFile, true},
+    CommandState{main_command::kQuickSelection, true},
+    CommandState{main_command::kRestore, true},
+    CommandState{main_command::kTransfer, true},
+    CommandState{main_command::kEndProgram, true},
+    CommandState{main_command::kViewMenu, true},
+    CommandState{main_command::kSmallWindow, true},
+    CommandState{main_command::kInformationMenu, true},
+    CommandState{main_command::kHelp, true},
+    CommandState{main_command::kAbout, true},
+    CommandState{main_command::kOpenButton, true},
+    CommandState{main_command::kHelpButton, true},
+    CommandState{main_command::kEndButton, true},
+    CommandState{main_command::kCardsMenu, false},
+    CommandState{main_command::kLearn, false},
+    CommandState{main_command::kResultsMenu, false},
+    CommandState{main_command::kSettingsMenu, false},
+    CommandState{main_command::kExchangeMenu, false},
+    CommandState{main_command::kSave, false},
+    CommandState{main_command::kSaveBackup, false},
+    CommandState{main_command::kMakeIndex, false},
+    CommandState{main_command::kStatisticsDeletion, false},
+    CommandState{main_command::kRenumbering, false},
+    CommandState{main_command::kLearnButton, false},
+    CommandState{main_command::kEditorButton, false},
+    CommandState{main_command::kGeneralOptionsButton, false},
+    CommandState{main_command::kProgressChartButton, false},
+    CommandState{main_command::kSaveButton, false},
 };
 
 constexpr std::array kAfterOpening = {
-    CommandState{"MDatabase", true},
-    CommandState{"MFileNew", true},
-    CommandState{"MFileOpen", true},
-    CommandState{"MDelStat", true},
-    CommandState{"MFileSaveAs", true},
-    CommandState{"MMakeIndex", true},
-    CommandState{"MNummerieren", true},
-    CommandState{"MProgEnde", true},
-    CommandState{"MKarten", true},
-    CommandState{"MTabelle", true},
-    CommandState{"MEditor", true},
-    CommandState{"MLernauswahl", true},
-    CommandState{"MResults", true},
-    CommandState{"MEntwicklung", true},
-    CommandState{"MBehaltenszeiten", true},
-    CommandState{"MOptions", true},
-    CommandState{"MLernvorgang", true},
-    CommandState{"MLernkartei", true},
-    CommandState{"MGrundeinstellungen", true},
-    CommandState{"MExpImp", true},
-    CommandState{"MExportieren", true},
-    CommandState{"MImportieren", true},
-    CommandState{"TbLern", true},
-    CommandState{"TbEdit", true},
-    CommandState{"TbParam", true},
-    CommandState{"TbVert2", true},
-    CommandState{"MFileSave", false},
-    CommandState{"MTransfer", false},
-    CommandState{"TbSave", false},
+    CommandState{main_command::kCardFileMenu, true},
+    CommandState{main_command::kNewCardFile, true},
+    CommandState{main_command::kOpenCardFile, true},
+    CommandState{main_command::kStatisticsDeletion, true},
+    CommandState{main_command::kSaveBackup, true},
+    CommandState{main_command::kMakeIndex, true},
+    CommandState{main_command::kRenumbering, true},
+    CommandState{main_command::kEndProgram, true},
+    CommandState{main_command::kCardsMenu, true},
+    CommandState{main_command::kOverviewTable, true},
+    CommandState{main_command::kEditor, true},
+    CommandState{main_command::kLearn, true},
+    CommandState{main_command::kResultsMenu, true},
+    CommandState{main_command::kProgressChart, true},
+    CommandState{main_command::kRetentionSums, true},
+    CommandState{main_command::kSettingsMenu, true},
+    CommandState{main_command::kLearningSettings, true},
+    CommandState{main_command::kVirtualWeighting, true},
+    CommandState{main_command::kGeneralOptions, true},
+    CommandState{main_command::kExchangeMenu, true},
+    CommandState{main_command::kExport, true},
+    CommandState{main_command::kImport, true},
+    CommandState{main_command::kLearnButton, true},
+    CommandState{main_command::kEditorButton, true},
+    CommandState{main_command::kGeneralOptionsButton, true},
+    CommandState{main_command::kProgressChartButton, true},
+    CommandState{main_command::kSave, false},
+    CommandState{main_command::kTransfer, false},
+    CommandState{main_command::kSaveButton, false},
 };
 
 constexpr std::array kAfterSaving = {
-    CommandState{"TbSave", false},
-    CommandState{"MFileSave", false},
+    CommandState{main_command::kSaveButton, false},
+    CommandState{main_command::kSave, false},
 };
 
 std::vector<CommandState> AfterOpeningWithout(std::initializer_list<std::string_view> kept) {
@@ -72,32 +88,37 @@ std::vector<CommandState> AfterOpeningWithout(std::initializer_list<std::string_
   return states;
 }
 
-// The commands that open a window of another part of the program, with the hook of that
+// The commands that open a window of another part of the program, with the port of that
 // window.
-struct HookedCommand {
+struct WindowCommand {
   std::string_view name;
-  WindowHook WindowHooks::*hook;
+  WindowPort* (*port)(const Ports&);
 };
 
-constexpr std::array kHookedCommands = {
-    HookedCommand{"MLernauswahl", &WindowHooks::learning},
-    HookedCommand{"TbLern", &WindowHooks::learning},
-    HookedCommand{"MEditor", &WindowHooks::editor},
-    HookedCommand{"TbEdit", &WindowHooks::editor},
-    HookedCommand{"MTabelle", &WindowHooks::overviewTable},
-    HookedCommand{"MEntwicklung", &WindowHooks::progressChart},
-    HookedCommand{"TbVert2", &WindowHooks::progressChart},
-    HookedCommand{"MDaten", &WindowHooks::cardStatistics},
-    HookedCommand{"MBehaltenszeiten", &WindowHooks::retentionSums},
-    HookedCommand{"MDelStat", &WindowHooks::statisticsDeletion},
-    HookedCommand{"MLernvorgang", &WindowHooks::learningSettings},
-    HookedCommand{"MLernkartei", &WindowHooks::virtualWeighting},
-    HookedCommand{"MGrundeinstellungen", &WindowHooks::generalOptions},
-    HookedCommand{"TbParam", &WindowHooks::generalOptions},
-    HookedCommand{"MExportieren", &WindowHooks::exportCards},
-    HookedCommand{"MImportieren", &WindowHooks::importCards},
-    HookedCommand{"MTransfer", &WindowHooks::transfer},
-    HookedCommand{"MNummerieren", &WindowHooks::renumbering},
+template <auto member>
+WindowPort* PortOf(const Ports& ports) {
+  return ports.*member;
+}
+
+constexpr std::array kWindowCommands = {
+    WindowCommand{main_command::kLearn, PortOf<&Ports::learning>},
+    WindowCommand{main_command::kLearnButton, PortOf<&Ports::learning>},
+    WindowCommand{main_command::kEditor, PortOf<&Ports::editor>},
+    WindowCommand{main_command::kEditorButton, PortOf<&Ports::editor>},
+    WindowCommand{main_command::kOverviewTable, PortOf<&Ports::overviewTable>},
+    WindowCommand{main_command::kProgressChart, PortOf<&Ports::progressChart>},
+    WindowCommand{main_command::kProgressChartButton, PortOf<&Ports::progressChart>},
+    WindowCommand{main_command::kCardStatistics, PortOf<&Ports::cardStatistics>},
+    WindowCommand{main_command::kRetentionSums, PortOf<&Ports::retentionSums>},
+    WindowCommand{main_command::kStatisticsDeletion, PortOf<&Ports::statisticsDeletion>},
+    WindowCommand{main_command::kLearningSettings, PortOf<&Ports::learningSettings>},
+    WindowCommand{main_command::kVirtualWeighting, PortOf<&Ports::virtualWeighting>},
+    WindowCommand{main_command::kGeneralOptions, PortOf<&Ports::generalOptions>},
+    WindowCommand{main_command::kGeneralOptionsButton, PortOf<&Ports::generalOptions>},
+    WindowCommand{main_command::kExport, PortOf<&Ports::exportCards>},
+    WindowCommand{main_command::kImport, PortOf<&Ports::importCards>},
+    WindowCommand{main_command::kTransfer, PortOf<&Ports::transfer>},
+    WindowCommand{main_command::kRenumbering, PortOf<&Ports::renumbering>},
 };
 
 }  // namespace
@@ -107,22 +128,24 @@ std::span<const CommandState> CommandsAtStart() { return kAtStart; }
 std::span<const CommandState> CommandsAfterOpening() { return kAfterOpening; }
 
 std::vector<CommandState> CommandsAfterCreating() {
-  return AfterOpeningWithout({"MNummerieren", "MBehaltenszeiten"});
+  return AfterOpeningWithout({main_command::kRenumbering, main_command::kRetentionSums});
 }
 
 std::vector<CommandState> CommandsAfterRestore() {
-  std::vector<CommandState> states = AfterOpeningWithout({"MDelStat", "MNummerieren", "MTransfer"});
+  std::vector<CommandState> states = AfterOpeningWithout(
+      {main_command::kStatisticsDeletion, main_command::kRenumbering, main_command::kTransfer});
   for (CommandState& state : states) {
-    if (state.name == "MFileSave" || state.name == "TbSave") state.enabled = true;
+    if (state.name == main_command::kSave || state.name == main_command::kSaveButton)
+      state.enabled = true;
   }
   return states;
 }
 
 std::span<const CommandState> CommandsAfterSaving() { return kAfterSaving; }
 
-bool CommandAvailable(const App& app, std::string_view name) {
-  for (const HookedCommand& command : kHookedCommands) {
-    if (command.name == name) return (app.hooks.*command.hook).Available();
+bool CommandAvailable(const Program& program, std::string_view name) {
+  for (const WindowCommand& command : kWindowCommands) {
+    if (command.name == name) return command.port(program.ports) != nullptr;
   }
   return true;
 }

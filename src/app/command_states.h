@@ -6,7 +6,7 @@
 
 namespace karteo {
 
-class App;
+struct Program;
 
 // One main window command (menu item, submenu or toolbar button, by objectName) and the state
 // a transition gives it.
@@ -31,7 +31,7 @@ std::vector<CommandState> CommandsAfterRestore();
 std::span<const CommandState> CommandsAfterSaving();
 
 // Whether the window a command opens exists: commands whose window another part of the
-// program has not registered stay disabled whatever a transition says.
-bool CommandAvailable(const App& app, std::string_view name);
+// program has not built stay disabled whatever a transition says.
+bool CommandAvailable(const Program& program, std::string_view name);
 
 }  // namespace karteo

@@ -3,14 +3,14 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "app/app.h"
+#include "program/program.h"
 #include "ui/help_topics.h"
 #include "ui/qt_message_window.h"
 #include "ui/qt_window_frame.h"
 
 namespace karteo {
 
-InfoWindow::InfoWindow(App& app, const QString& name, const QString& caption,
+InfoWindow::InfoWindow(Program& program, const QString& name, const QString& caption,
                        const QStringList& lines, int helpTopic, QWidget* parent)
     : QDialog(parent) {
   setObjectName(name);
@@ -21,7 +21,7 @@ InfoWindow::InfoWindow(App& app, const QString& name, const QString& caption,
   BitBtnOk = new QPushButton("OK", this);
   BitBtnOk->setObjectName("BitBtnOk");
   BitBtnOk->setDefault(true);
-  SpeedButtonHelp = MakeHelpButton(this, [&app, helpTopic] { app.ShowHelp(helpTopic); });
+  SpeedButtonHelp = MakeHelpButton(this, [&program, helpTopic] { program.ShowHelp(helpTopic); });
   LayOutMessageWindow(this, Memo, {{BitBtnOk, QDialogButtonBox::AcceptRole}}, SpeedButtonHelp);
   resize(400, 60 + 24 * static_cast<int>(lines.size()));
   KeepWhollyOnScreen(*this);
@@ -29,17 +29,17 @@ InfoWindow::InfoWindow(App& app, const QString& name, const QString& caption,
   connect(BitBtnOk, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TF_dlinfo1::TF_dlinfo1(App& app, QWidget* parent)
-    : InfoWindow(app, "F_dlinfo1", "Hinweis",
+TF_dlinfo1::TF_dlinfo1(Program& program, QWidget* parent)
+    : InfoWindow(program, "F_dlinfo1", "Hinweis",
                  {"Hier können Sie die aktuelle Kartei unter",
                   "anderem Namen als Sicherheitskopie (Backup)",
                   "abspeichern. So ist es z.B. möglich, mehrere ",
                   "Versionen (Generationen) der Kartei manuell ", "zu sichern. "},
                  kHelpManualBackup, parent) {}
 
-TF_dlinfo2::TF_dlinfo2(App& app, QWidget* parent)
+TF_dlinfo2::TF_dlinfo2(Program& program, QWidget* parent)
     : InfoWindow(
-          app, "F_dlinfo2", "Information",
+          program, "F_dlinfo2", "Information",
           {"Suchen Sie bitte die automatisch erstellte",
            "Backupdatei. Sie hat denselben Namen wie die", "beschädigte oder wiederherzustellende",
            "Datei. Statt der Dateiendung \".tbo\" (Tabello) ",

@@ -8,15 +8,15 @@ class QToolButton;
 
 namespace karteo {
 
-class App;
+struct Program;
 
 // A short yellow explanation with OK and a help button, shown before a backup command.
 class InfoWindow : public QDialog {
   Q_OBJECT
 
  public:
-  InfoWindow(App& app, const QString& name, const QString& caption, const QStringList& lines,
-             int helpTopic, QWidget* parent);
+  InfoWindow(Program& program, const QString& name, const QString& caption,
+             const QStringList& lines, int helpTopic, QWidget* parent);
 
   QTextEdit* Memo;
   QPushButton* BitBtnOk;
@@ -28,7 +28,7 @@ class TF_dlinfo1 : public InfoWindow {
   Q_OBJECT
 
  public:
-  explicit TF_dlinfo1(App& app, QWidget* parent = nullptr);
+  explicit TF_dlinfo1(Program& program, QWidget* parent = nullptr);
 };
 
 // Before "Restore": which file to look for.
@@ -36,7 +36,7 @@ class TF_dlinfo2 : public InfoWindow {
   Q_OBJECT
 
  public:
-  explicit TF_dlinfo2(App& app, QWidget* parent = nullptr);
+  explicit TF_dlinfo2(Program& program, QWidget* parent = nullptr);
 };
 
 }  // namespace karteo

@@ -9,11 +9,11 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "app/app.h"
 #include "app/wnmain.h"
 #include "cards/rich_text.h"
 #include "platform/files.h"
 #include "platform/qt_cp1252.h"
+#include "program/program.h"
 #include "storage/card_file_create.h"
 #include "ui/help_topics.h"
 #include "ui/qt_dialog_layout.h"
@@ -49,7 +49,8 @@ bool IsAcceptedNewCardFileName(const QString& text) {
   return AcceptedName().match(text).hasMatch();
 }
 
-TF_dlneu::TF_dlneu(App& app, QWidget* parent) : QDialog(parent), app_(app) {
+TF_dlneu::TF_dlneu(Program& program, TF_wnmain& main)
+    : QDialog(&main), program_(program), main_(main) {
   setObjectName("F_dlneu");
   setWindowTitle("Neue Lernkartei anlegen");
   setModal(true);
@@ -91,22 +92,20 @@ TF_dlneu::TF_dlneu(App& app, QWidget* parent) : QDialog(parent), app_(app) {
 
   connect(BitBtnOK, &QPushButton::clicked, this, &TF_dlneu::BitBtnOKClick);
   connect(BitBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(BitBtnHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(kHelpNewCardFile); });
+  connect(BitBtnHelp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpNewCardFile); });
 }
 
 void TF_dlneu::showEvent(QShowEvent* event) {
   const std::optional<std::string> explanation =
-      ReadWholeFile(app_.programDirectory + "neuanl.rtf");
+      ReadWholeFile(program_.state.programDirectory + "neuanl.rtf");
   RichEditNeu->setPlainText(explanation ? FromCp1252(RtfToPlainText(*explanation)) : QString());
   QDialog::showEvent(event);
 }
 
 void TF_dlneu::BitBtnOKClick() {
-  if (!app_.TakeJudgementLock()) return;
-  TF_wnmain* main = app_.F_wnmain;
-  OfferToSaveBeforeCreating(app_.cardFile, *app_.dialogs, [main] {
-    if (main != nullptr) main->FileSaveExecute();
-  });
+  if (!program_.state.TakeJudgementLock()) return;
+  OfferToSaveBeforeCreating(program_.state.cardFile, *program_.services.dialogs,
+                            [this] { main_.FileSaveExecute(); });
   NewCardFileNames names;
   names.name = Text(EditBoxName);
   names.directory = Text(EditBoxVerzeichnis);
@@ -114,14 +113,15 @@ void TF_dlneu::BitBtnOKClick() {
   names.media = Text(EditMedia);
   names.sound = Text(EditSound);
   names.text = Text(EditText);
-  const bool editorExists = app_.hooks.editor.Available();
+  const bool editorExists = program_.ports.editor != nullptr;
   const CreateOutcome outcome =
-      CreateCardFile(app_.cardFile, app_.programDirectory, names, editorExists, *app_.dialogs);
+      CreateCardFile(program_.state.cardFile, program_.state.programDirectory, names, editorExists,
+                     *program_.services.dialogs);
   EditBoxName->setText(QString::fromStdString(outcome.name.empty() ? names.name : outcome.name));
   if (!outcome.created) return;
-  if (main != nullptr) main->AfterCardFileCreated(outcome.fileBoxText);
+  main_.AfterCardFileCreated(outcome.fileBoxText);
   accept();
-  if (editorExists) app_.hooks.editor.Show();
+  if (editorExists) program_.ports.editor->Show();
 }
 
 }  // namespace karteo

@@ -8,7 +8,8 @@ class QTextEdit;
 
 namespace karteo {
 
-class App;
+struct Program;
+class TF_wnmain;
 
 // What the name edits of the new card file dialog accept: at most 32 letters, digits or
 // blanks, so that a typed name can never reach outside the program directory.
@@ -20,7 +21,8 @@ class TF_dlneu : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TF_dlneu(App& app, QWidget* parent = nullptr);
+  // A window of the main window, which it tells of what it did.
+  TF_dlneu(Program& program, TF_wnmain& main);
 
   // Creates the card file from the edits (ignored while the judgement lock is set); on
   // success the dialog closes and the editor opens on the new card file.
@@ -41,7 +43,8 @@ class TF_dlneu : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  App& app_;
+  Program& program_;
+  TF_wnmain& main_;
 };
 
 }  // namespace karteo

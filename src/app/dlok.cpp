@@ -4,7 +4,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include "app/app.h"
+#include "program/program.h"
 #include "ui/help_topics.h"
 #include "ui/qt_message_window.h"
 #include "ui/qt_window_frame.h"
@@ -17,7 +17,7 @@ constexpr int kWindowWidth = 340;
 
 }  // namespace
 
-TF_dlok::TF_dlok(App& app, QWidget* parent) : QDialog(parent), app_(app) {
+TF_dlok::TF_dlok(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
   setObjectName("F_dlok");
   setWindowTitle("Hinweis");
   setModal(true);
@@ -27,7 +27,7 @@ TF_dlok::TF_dlok(App& app, QWidget* parent) : QDialog(parent), app_(app) {
   BitBtnOk->setObjectName("BitBtnOk");
   BitBtnOk->setDefault(true);
   BitBtnOk->setAutoDefault(true);
-  SpeedButtonHelp = MakeHelpButton(this, [this] { app_.ShowHelp(kHelpMessageWindow); });
+  SpeedButtonHelp = MakeHelpButton(this, [this] { program_.ShowHelp(kHelpMessageWindow); });
   LayOutMessageWindow(this, Output, {{BitBtnOk, QDialogButtonBox::AcceptRole}}, SpeedButtonHelp);
   connect(BitBtnOk, &QPushButton::clicked, this, &QDialog::accept);
   resize(kWindowWidth, baseHeight);

@@ -9,14 +9,14 @@ class QToolButton;
 
 namespace karteo {
 
-class App;
+struct Program;
 
 // The message window "Hinweis": a text and an OK button, shown modally.
 class TF_dlok : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TF_dlok(App& app, QWidget* parent = nullptr);
+  explicit TF_dlok(Program& program, QWidget* parent = nullptr);
 
   // The height callers add 0, 20, 40 or 90 pixels to; 175 once the main window is shown.
   int baseHeight = 175;
@@ -29,7 +29,7 @@ class TF_dlok : public QDialog {
   QToolButton* SpeedButtonHelp;
 
  private:
-  App& app_;
+  Program& program_;
 };
 
 }  // namespace karteo

@@ -7,9 +7,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/app.h"
 #include "app/wnmain.h"
 #include "platform/ini_file.h"
+#include "program/program.h"
 #include "storage/card_file_open.h"
 #include "ui/help_topics.h"
 #include "ui/qt_dialog_layout.h"
@@ -27,7 +27,8 @@ constexpr int kRowHeight = 28;
 
 }  // namespace
 
-TF_dlquick::TF_dlquick(App& app, QWidget* parent) : QDialog(parent), app_(app) {
+TF_dlquick::TF_dlquick(Program& program, TF_wnmain& main)
+    : QDialog(&main), program_(program), main_(main) {
   setObjectName("F_dlquick");
   setWindowTitle("Schnellauswahl Lernkartei");
   setModal(true);
@@ -85,14 +86,15 @@ TF_dlquick::TF_dlquick(App& app, QWidget* parent) : QDialog(parent), app_(app) {
   connect(BitBtnDelete, &QPushButton::clicked, this, &TF_dlquick::DeleteEntry);
   connect(BitBtnUpdate, &QPushButton::clicked, this, &TF_dlquick::WriteBack);
   connect(BitBtnClose, &QPushButton::clicked, this, &QDialog::reject);
-  connect(BitBtnHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(kHelpQuickSelection); });
+  connect(BitBtnHelp, &QPushButton::clicked, this,
+          [this] { program_.ShowHelp(kHelpQuickSelection); });
   connect(StringGridQuick, &QTableWidget::cellDoubleClicked, this, [this](int, int column) {
     if (column == kPathColumn) SelectEntry();
   });
 }
 
 void TF_dlquick::showEvent(QShowEvent* event) {
-  rows_.Load(IniFile(app_.programSettingsPath));
+  rows_.Load(IniFile(program_.state.programSettingsPath));
   FillGrid();
   if (SelectedRow() < 0) StringGridQuick->selectRow(0);
   StringGridQuick->setFocus();
@@ -112,22 +114,18 @@ int TF_dlquick::SelectedRow() const {
 }
 
 void TF_dlquick::SelectEntry() {
-  if (!app_.TakeJudgementLock()) return;
-  TF_wnmain* main = app_.F_wnmain;
-  if (main != nullptr) {
-    OfferToSaveFirst(app_.cardFile, *app_.dialogs, [this, main] {
-      repaint();
-      main->FileSaveExecute();
-    });
-  }
+  if (!program_.state.TakeJudgementLock()) return;
+  OfferToSaveFirst(program_.state.cardFile, *program_.services.dialogs, [this] {
+    repaint();
+    main_.FileSaveExecute();
+  });
   const std::optional<std::string> cardTable = rows_.CardTableOf(SelectedRow());
   if (!cardTable) return;
   accept();
-  if (main == nullptr) return;
   // Changes the learner chose not to save are dropped with the card file they belong to.
-  main->DropUnsavedChanges();
-  main->repaint();
-  main->OpenCardFileDirectly(*cardTable);
+  main_.DropUnsavedChanges();
+  main_.repaint();
+  main_.OpenCardFileDirectly(*cardTable);
 }
 
 void TF_dlquick::DeleteEntry() {
@@ -147,7 +145,7 @@ void TF_dlquick::MoveEntry(int from, int to) {
 }
 
 void TF_dlquick::WriteBack() {
-  IniFile settings(app_.programSettingsPath);
+  IniFile settings(program_.state.programSettingsPath);
   rows_.WriteBack(settings);
 }
 

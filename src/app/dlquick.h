@@ -9,7 +9,8 @@ class QTableWidget;
 
 namespace karteo {
 
-class App;
+struct Program;
+class TF_wnmain;
 
 // The quick selection "Schnellauswahl Lernkartei": the ten card files used last; one is
 // chosen and opened, entries are moved by their yellow handle or deleted, and every change is
@@ -18,7 +19,8 @@ class TF_dlquick : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TF_dlquick(App& app, QWidget* parent = nullptr);
+  // A window of the main window, which it tells of what it did.
+  TF_dlquick(Program& program, TF_wnmain& main);
 
   // Opens the card file of the selected row (after offering to save the open one); an empty
   // row does nothing. Ignored while the judgement lock is set.
@@ -46,7 +48,8 @@ class TF_dlquick : public QDialog {
   void FillGrid();
   int SelectedRow() const;
 
-  App& app_;
+  Program& program_;
+  TF_wnmain& main_;
   QuickSelectionRows rows_;
   // The row whose handle is being dragged, or -1.
   int dragRow_ = -1;

@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QTextEdit>
 
-#include "app/app.h"
+#include "program/program.h"
 #include "ui/help_topics.h"
 #include "ui/placement_settings.h"
 #include "ui/qt_message_window.h"
@@ -19,7 +19,7 @@ constexpr int kWindowWidth = 340;
 
 }  // namespace
 
-TF_dlyesno::TF_dlyesno(App& app, QWidget* parent) : QDialog(parent), app_(app) {
+TF_dlyesno::TF_dlyesno(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
   setObjectName("F_dlyesno");
   setWindowTitle("Frage");
   setModal(true);
@@ -30,7 +30,7 @@ TF_dlyesno::TF_dlyesno(App& app, QWidget* parent) : QDialog(parent), app_(app) {
   BitBtnOk->setDefault(true);
   BitBtnNein = new QPushButton("Nein", this);
   BitBtnNein->setObjectName("BitBtnNein");
-  SpeedButtonHelp = MakeHelpButton(this, [this] { app_.ShowHelp(kHelpQuestionWindow); });
+  SpeedButtonHelp = MakeHelpButton(this, [this] { program_.ShowHelp(kHelpQuestionWindow); });
   LayOutMessageWindow(
       this, Output, {{BitBtnOk, QDialogButtonBox::YesRole}, {BitBtnNein, QDialogButtonBox::NoRole}},
       SpeedButtonHelp);
@@ -55,7 +55,8 @@ int TF_dlyesno::Ask(std::string_view text, int extraHeight) {
 
 void TF_dlyesno::setVisible(bool visible) {
   if (visible && !isVisible()) {
-    PlaceFrame(*this, ReadYesNoPlacement(IniFile(app_.cardFile.settingsPath), width(), height()),
+    PlaceFrame(*this,
+               ReadYesNoPlacement(IniFile(program_.state.cardFile.settingsPath), width(), height()),
                KeepOnScreen);
   }
   QDialog::setVisible(visible);
@@ -70,8 +71,8 @@ void TF_dlyesno::showEvent(QShowEvent* event) {
 void TF_dlyesno::done(int result) {
   // Every way out (the two buttons, Escape, the close box) passes here, so the place is
   // remembered however the question was left.
-  if (!app_.cardFile.settingsPath.empty()) {
-    IniFile settings(app_.cardFile.settingsPath);
+  if (!program_.state.cardFile.settingsPath.empty()) {
+    IniFile settings(program_.state.cardFile.settingsPath);
     const Placement placement = StoredPlacement(*this);
     WriteYesNoPosition(settings, placement.left, placement.top);
   }

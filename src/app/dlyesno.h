@@ -9,7 +9,7 @@ class QToolButton;
 
 namespace karteo {
 
-class App;
+struct Program;
 
 // The yes/no window "Frage": a question with "Ja" and "Nein", shown modally where it was last
 // closed for the open card file.
@@ -17,7 +17,7 @@ class TF_dlyesno : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TF_dlyesno(App& app, QWidget* parent = nullptr);
+  explicit TF_dlyesno(Program& program, QWidget* parent = nullptr);
 
   // The height callers add 0, 20 or 40 pixels to; 175 once the main window is shown.
   int baseHeight = 175;
@@ -43,7 +43,7 @@ class TF_dlyesno : public QDialog {
   void done(int result) override;
 
  private:
-  App& app_;
+  Program& program_;
 };
 
 }  // namespace karteo

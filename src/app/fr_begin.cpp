@@ -8,7 +8,6 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "app/app.h"
 #include "app/example_card_files.h"
 #include "app/start_frame_layout.h"
 #include "app/start_picture.h"
@@ -16,6 +15,7 @@
 #include "app/wnmain.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "program/program.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_icons.h"
 
@@ -56,8 +56,8 @@ QToolButton* StartButton(QWidget* parent, const char* name, const QString& capti
 
 }  // namespace
 
-TFrameBegin::TFrameBegin(App& app, TF_wnmain& main, QWidget* parent)
-    : QScrollArea(parent), app_(app), main_(main) {
+TFrameBegin::TFrameBegin(Program& program, TF_wnmain& main, QWidget* parent)
+    : QScrollArea(parent), program_(program), main_(main) {
   setObjectName("FrameBegin1");
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(false);
@@ -98,12 +98,6 @@ TFrameBegin::TFrameBegin(App& app, TF_wnmain& main, QWidget* parent)
   BtTippen = StartButton(PanelBmp, "BtTippen", "Tippen", "Abschreibtexte für das Tipptraining",
                          Command::ExampleTyping);
 
-  app_.setStartButtonsVisible = [this](bool visible) {
-    for (QToolButton* button : {BtQuick, BtBeispiele, BtBedienung, BtTippen}) {
-      button->setVisible(visible);
-    }
-  };
-
   connect(BtQuick, &QToolButton::clicked, this, [this] { main_.QuickSelectionFromStartFrame(); });
   connect(BtBeispiele, &QToolButton::clicked, this,
           [this] { main_.OpenExample(kExampleCardFiles[0]); });
@@ -120,11 +114,11 @@ void TFrameBegin::resizeEvent(QResizeEvent* event) {
 
 void TFrameBegin::ReloadBackground() {
   background_ = QImage();
-  const IniFile settings(app_.programSettingsPath);
+  const IniFile settings(program_.state.programSettingsPath);
   const std::optional<std::string> name =
       BackgroundPictureName(settings.ReadString("Bckgr", "pic", "", 259));
   if (!name) return;
-  const std::string path = app_.programDirectory + *name;
+  const std::string path = program_.state.programDirectory + *name;
   const std::optional<std::uint64_t> size = FileSize(path);
   if (!size || *size == 0) return;
   QImageReader reader(QString::fromStdString(path));
@@ -132,12 +126,18 @@ void TFrameBegin::ReloadBackground() {
   background_ = reader.read();
 }
 
+void TFrameBegin::SetButtonsVisible(bool visible) {
+  for (QToolButton* button : {BtQuick, BtBeispiele, BtBedienung, BtTippen}) {
+    button->setVisible(visible);
+  }
+}
+
 void TFrameBegin::LayoutFrame() {
   horizontalScrollBar()->setValue(0);
   verticalScrollBar()->setValue(0);
   ImageAnz->hide();
-  if (app_.backgroundReload) {
-    app_.backgroundReload = false;
+  if (program_.state.backgroundReload) {
+    program_.state.backgroundReload = false;
     ReloadBackground();
   }
   const QSize frame = viewport()->size();
@@ -180,8 +180,10 @@ void TFrameBegin::PlaceButtons() {
 bool TFrameBegin::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ImageAnz && event->type() == QEvent::MouseButtonPress) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-    if (InSloganHotSpot(at.x(), at.y()) && app_.F_wnjoke != nullptr && app_.random != nullptr) {
-      app_.F_wnjoke->ShowSlogan(PickSlogan(*app_.random), main_.frameGeometry());
+    if (InSloganHotSpot(at.x(), at.y()) && main_.Dialogs().slogan != nullptr &&
+        program_.services.random != nullptr) {
+      main_.Dialogs().slogan->ShowSlogan(PickSlogan(*program_.services.random),
+                                         main_.frameGeometry());
       return true;
     }
   }

@@ -8,7 +8,7 @@ class QToolButton;
 
 namespace karteo {
 
-class App;
+struct Program;
 class TF_wnmain;
 
 // The start frame below the toolbar: a navy area with the background picture and four large
@@ -17,11 +17,13 @@ class TFrameBegin : public QScrollArea {
   Q_OBJECT
 
  public:
-  TFrameBegin(App& app, TF_wnmain& main, QWidget* parent = nullptr);
+  TFrameBegin(Program& program, TF_wnmain& main, QWidget* parent = nullptr);
 
   // Lays the frame out again: reloads the background picture when the reload flag is set,
   // sizes the picture (stretched below 350 pixels height) and centres the panel.
   void LayoutFrame();
+  // Shows or hides the four buttons (hidden while learning).
+  void SetButtonsVisible(bool visible);
 
   QWidget* PanelBmp;
   QLabel* ImageAnz;
@@ -39,7 +41,7 @@ class TFrameBegin : public QScrollArea {
   void ReloadBackground();
   void PlaceButtons();
 
-  App& app_;
+  Program& program_;
   TF_wnmain& main_;
   QWidget* content_;
   QImage background_;

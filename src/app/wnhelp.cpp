@@ -6,14 +6,15 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/app.h"
+#include "program/program.h"
 #include "ui/help_topics.h"
 #include "ui/qt_window_frame.h"
 #include "ui/qt_icons.h"
 
 namespace karteo {
 
-TF_wnhelp::TF_wnhelp(App& app, QWidget* parent) : QWidget(parent, Qt::Window), app_(app) {
+TF_wnhelp::TF_wnhelp(Program& program, QWidget* parent)
+    : QWidget(parent, Qt::Window), program_(program) {
   setObjectName("F_wnhelp");
   setWindowTitle("Karteo Hilfe");
   TextBrowserHelp = new QTextBrowser(this);
@@ -53,11 +54,10 @@ TF_wnhelp::TF_wnhelp(App& app, QWidget* parent) : QWidget(parent, Qt::Window), a
   connect(BtForward, &QToolButton::clicked, TextBrowserHelp, &QTextBrowser::forward);
   connect(TextBrowserHelp, &QTextBrowser::backwardAvailable, BtBack, &QToolButton::setEnabled);
   connect(TextBrowserHelp, &QTextBrowser::forwardAvailable, BtForward, &QToolButton::setEnabled);
-  app_.showHelp = [this](int topic) { ShowTopic(topic); };
 }
 
 void TF_wnhelp::ShowTopic(int topic) {
-  const std::string page = HelpPageFor(app_.helpDirectory, topic);
+  const std::string page = HelpPageFor(program_.state.helpDirectory, topic);
   TextBrowserHelp->setSource(QUrl::fromLocalFile(QString::fromStdString(page)));
   show();
   raise();

@@ -3,22 +3,24 @@
 #include <QWidget>
 #include <string>
 
+#include "program/ports.h"
+
 class QTextBrowser;
 class QToolButton;
 
 namespace karteo {
 
-class App;
+struct Program;
 
 // The help window: a browser over the help topics with contents, back and forward.
-class TF_wnhelp : public QWidget {
+class TF_wnhelp : public QWidget, public HelpPort {
   Q_OBJECT
 
  public:
-  explicit TF_wnhelp(App& app, QWidget* parent = nullptr);
+  explicit TF_wnhelp(Program& program, QWidget* parent = nullptr);
 
   // Shows the page of a topic number (0: the contents) and brings the window to the front.
-  void ShowTopic(int topic);
+  void ShowTopic(int topic) override;
 
   QTextBrowser* TextBrowserHelp;
   QToolButton* BtContents;
@@ -26,7 +28,7 @@ class TF_wnhelp : public QWidget {
   QToolButton* BtForward;
 
  private:
-  App& app_;
+  Program& program_;
 };
 
 }  // namespace karteo

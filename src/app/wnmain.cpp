@@ -9,10 +9,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/app.h"
 #include "app/fr_begin.h"
 #include "app/program_lifecycle.h"
 #include "platform/qt_cp1252.h"
+#include "program/program.h"
 #include "ui/placement_settings.h"
 #include "ui/qt_command_table.h"
 #include "ui/qt_conversions.h"
@@ -44,7 +44,8 @@ void ApplyPage(QTextEdit* holder, Colour page) {
 
 }  // namespace
 
-TF_wnmain::TF_wnmain(App& app, QWidget* parent) : QMainWindow(parent), app_(app), commands_(*this) {
+TF_wnmain::TF_wnmain(Program& program, QWidget* parent)
+    : QMainWindow(parent), program_(program), commands_(*this) {
   setObjectName("F_wnmain");
   setWindowTitle(FromUtf8(kApplicationTitle));
 
@@ -57,25 +58,20 @@ TF_wnmain::TF_wnmain(App& app, QWidget* parent) : QMainWindow(parent), app_(app)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(Panel1);
-  FrameBegin1 = new TFrameBegin(app_, *this, central);
+  FrameBegin1 = new TFrameBegin(program_, *this, central);
   layout->addWidget(FrameBegin1, 1);
   setCentralWidget(central);
 
   TimerTastatur = new QTimer(this);
   TimerTastatur->setObjectName("TimerTastatur");
   TimerTastatur->setInterval(kKeyboardTimerMilliseconds);
-  connect(TimerTastatur, &QTimer::timeout, this, [this] { app_.judgementLock = false; });
+  connect(TimerTastatur, &QTimer::timeout, this, [this] { program_.state.judgementLock = false; });
   TimerTastatur->start();
 
   chooseFile = [this](FileChoice choice) { return ChooseWithDialog(choice); };
-  app_.fileSave = [this] { FileSaveExecute(); };
-  app_.markChanged = [this](bool alsoMenu) { MarkChanged(alsoMenu); };
-  app_.setMainCommandEnabled = [this](std::string_view name, bool enabled) {
-    SetCommandEnabled(name, enabled);
-  };
 
   // Placement at creation; the first show places the window again with its own defaults.
-  const IniFile settings(app_.programSettingsPath);
+  const IniFile settings(program_.state.programSettingsPath);
   const Placement placement = ReadMainWindowPlacement(settings, false);
   move(placement.left, placement.top);
   resize(placement.width, placement.height);
@@ -93,9 +89,11 @@ TF_wnmain::TF_wnmain(App& app, QWidget* parent) : QMainWindow(parent), app_(app)
   ApplyCommandStates(CommandsAtStart());
 }
 
+void TF_wnmain::SetStartButtonsVisible(bool visible) { FrameBegin1->SetButtonsVisible(visible); }
+
 void TF_wnmain::BuildMenu() {
   menuBar()->setObjectName("MainMenu1");
-  WindowHooks& hooks = app_.hooks;
+  Ports& ports = program_.ports;
   const CommandRow rows[] = {
       {.name = "MDatabase", .caption = "&Karteikasten", .submenu = true, .target = &MDatabase},
       {.name = "MFileNew",
@@ -137,17 +135,17 @@ void TF_wnmain::BuildMenu() {
        .target = &MMakeIndex},
       {.name = "MDelStat",
        .caption = "&Statistik bereinigen / löschen ...",
-       .slot = [&hooks] { hooks.statisticsDeletion.Show(); },
+       .slot = [&ports] { ShowWindow(ports.statisticsDeletion); },
        .in = "MDatabase",
        .target = &MDelStat},
       {.name = "MTransfer",
        .caption = "&Transfer aus Version 1.0",
-       .slot = [&hooks] { hooks.transfer.Show(); },
+       .slot = [&ports] { ShowWindow(ports.transfer); },
        .in = "MDatabase",
        .target = &MTransfer},
       {.name = "MNummerieren",
        .caption = "Karten neu nu&mmerieren",
-       .slot = [&hooks] { hooks.renumbering.Show(); },
+       .slot = [&ports] { ShowWindow(ports.renumbering); },
        .in = "MDatabase",
        .target = &MNummerieren},
       {.name = "MProgEnde",
@@ -160,12 +158,12 @@ void TF_wnmain::BuildMenu() {
       {.name = "MKarten", .caption = "Kar&ten", .submenu = true, .target = &MKarten},
       {.name = "MTabelle",
        .caption = "&Übersicht",
-       .slot = [&hooks] { hooks.overviewTable.Show(); },
+       .slot = [&ports] { ShowWindow(ports.overviewTable); },
        .in = "MKarten",
        .target = &MTabelle},
       {.name = "MEditor",
        .caption = "&Editor",
-       .slot = [&hooks] { hooks.editor.Show(); },
+       .slot = [&ports] { ShowWindow(ports.editor); },
        .in = "MKarten",
        .target = &MEditor},
       {.name = "MLernauswahl",
@@ -177,46 +175,46 @@ void TF_wnmain::BuildMenu() {
       {.name = "MResults", .caption = "&Auswertung", .submenu = true, .target = &MResults},
       {.name = "MEntwicklung",
        .caption = "&Lernentwicklung",
-       .slot = [&hooks] { hooks.progressChart.Show(); },
+       .slot = [&ports] { ShowWindow(ports.progressChart); },
        .in = "MResults",
        .target = &MEntwicklung},
       {.name = "MDaten",
        .caption = "&Statistik einzelne Karte",
-       .slot = [&hooks] { hooks.cardStatistics.Show(); },
+       .slot = [&ports] { ShowWindow(ports.cardStatistics); },
        .in = "MResults",
        .target = &MDaten},
       {.name = "MBehaltenszeiten",
        .caption = "&Behaltenszeiten",
-       .slot = [&hooks] { hooks.retentionSums.Show(); },
+       .slot = [&ports] { ShowWindow(ports.retentionSums); },
        .in = "MResults",
        .target = &MBehaltenszeiten},
 
       {.name = "MOptions", .caption = "&Einstellungen", .submenu = true, .target = &MOptions},
       {.name = "MLernvorgang",
        .caption = "&LernEinstellung",
-       .slot = [&hooks] { hooks.learningSettings.Show(); },
+       .slot = [&ports] { ShowWindow(ports.learningSettings); },
        .in = "MOptions",
        .target = &MLernvorgang},
       {.name = "MLernkartei",
        .caption = "Lern&kartei",
-       .slot = [&hooks] { hooks.virtualWeighting.Show(); },
+       .slot = [&ports] { ShowWindow(ports.virtualWeighting); },
        .in = "MOptions",
        .target = &MLernkartei},
       {.name = "MGrundeinstellungen",
        .caption = "&Grundeinstellungen",
-       .slot = [&hooks] { hooks.generalOptions.Show(); },
+       .slot = [&ports] { ShowWindow(ports.generalOptions); },
        .in = "MOptions",
        .target = &MGrundeinstellungen},
 
       {.name = "MExpImp", .caption = "E&xport/Import", .submenu = true, .target = &MExpImp},
       {.name = "MExportieren",
        .caption = "&Exportieren",
-       .slot = [&hooks] { hooks.exportCards.Show(); },
+       .slot = [&ports] { ShowWindow(ports.exportCards); },
        .in = "MExpImp",
        .target = &MExportieren},
       {.name = "MImportieren",
        .caption = "&Importieren",
-       .slot = [&hooks] { hooks.importCards.Show(); },
+       .slot = [&ports] { ShowWindow(ports.importCards); },
        .in = "MExpImp",
        .target = &MImportieren},
 
@@ -256,7 +254,7 @@ void TF_wnmain::BuildToolbar() {
   auto* layout = new QHBoxLayout(Panel1);
   layout->setContentsMargins(4, 2, 4, 2);
   layout->setSpacing(2);
-  WindowHooks& hooks = app_.hooks;
+  Ports& ports = program_.ports;
   const CommandRow rows[] = {
       {.name = "TbOpen",
        .hint = "Kartei Schnellauswahl - direkt mit Returntaste",
@@ -270,7 +268,7 @@ void TF_wnmain::BuildToolbar() {
        .target = &TbSave},
       {.name = "TbEdit",
        .hint = "Editor Karteikarten",
-       .slot = [&hooks] { hooks.editor.Show(); },
+       .slot = [&ports] { ShowWindow(ports.editor); },
        .icon = CommandIcon(Command::EditCards),
        .target = &TbEdit},
       {.name = "TbLern",
@@ -280,12 +278,12 @@ void TF_wnmain::BuildToolbar() {
        .target = &TbLern},
       {.name = "TbVert2",
        .hint = "Statistik des Lernfortschritts",
-       .slot = [&hooks] { hooks.progressChart.Show(); },
+       .slot = [&ports] { ShowWindow(ports.progressChart); },
        .icon = CommandIcon(Command::ProgressStatistics),
        .target = &TbVert2},
       {.name = "TbParam",
        .hint = "Allgemeine Einstellungen z.B. Schriftart, Farben",
-       .slot = [&hooks] { hooks.generalOptions.Show(); },
+       .slot = [&ports] { ShowWindow(ports.generalOptions); },
        .icon = CommandIcon(Command::Settings),
        .target = &TbParam},
       {.name = "SpeedButton6",
@@ -326,7 +324,7 @@ void TF_wnmain::BuildHolders() {
 }
 
 void TF_wnmain::UpdateDisplayDefaultHolders() {
-  const DisplayDefaults& display = app_.cardFile.display;
+  const DisplayDefaults& display = program_.state.cardFile.display;
   ApplyFont(RichEditDefaultFontV, display.frontFont);
   ApplyPage(RichEditDefaultFontV, display.frontPage);
   ApplyFont(RichEditDefaultFontH, display.backFont);
@@ -340,7 +338,7 @@ void TF_wnmain::ApplyCommandStates(std::span<const CommandState> states) {
 }
 
 void TF_wnmain::SetCommandEnabled(std::string_view name, bool enabled) {
-  enabled = enabled && CommandAvailable(app_, name);
+  enabled = enabled && CommandAvailable(program_, name);
   if (const auto action = commands_.Actions().find(name); action != commands_.Actions().end()) {
     action->second->setEnabled(enabled);
   }
@@ -351,10 +349,10 @@ void TF_wnmain::SetCommandEnabled(std::string_view name, bool enabled) {
 
 void TF_wnmain::DisableUnavailableCommands() {
   for (const auto& [name, action] : commands_.Actions()) {
-    if (!CommandAvailable(app_, name)) action->setEnabled(false);
+    if (!CommandAvailable(program_, name)) action->setEnabled(false);
   }
   for (const auto& [name, button] : commands_.Buttons()) {
-    if (!CommandAvailable(app_, name)) button->setEnabled(false);
+    if (!CommandAvailable(program_, name)) button->setEnabled(false);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "app/example_card_files.h"
 #include "ui/qt_command_table.h"
 #include "ui/qt_eliding_field.h"
+#include "program/ports.h"
 
 class QAction;
 class QMenu;
@@ -21,8 +22,16 @@ class QWidget;
 
 namespace karteo {
 
-class App;
+struct Program;
 class TFrameBegin;
+class TF_dlabout;
+class TF_dlinfo1;
+class TF_dlinfo2;
+class TF_dlneu;
+class TF_dlok;
+class TF_dlquick;
+class TF_dlyesno;
+class TF_wnjoke;
 
 // The file dialogs of the main window; each returns the chosen host path or nothing on cancel.
 enum class FileChoice {
@@ -31,13 +40,32 @@ enum class FileChoice {
   OpenRestore,   // `OpenDialogRestore`: a backup "*.tb~" to restore
 };
 
+// The windows that belong to the main window: it opens them from its menu and start frame.
+// Null until the program's windows hand them over.
+struct MainWindowDialogs {
+  TF_dlok* message = nullptr;
+  TF_dlyesno* question = nullptr;
+  TF_dlabout* about = nullptr;
+  TF_dlneu* newCardFile = nullptr;
+  TF_dlquick* quickSelection = nullptr;
+  TF_dlinfo1* backupNote = nullptr;
+  TF_dlinfo2* restoreNote = nullptr;
+  TF_wnjoke* slogan = nullptr;
+};
+
 // The main window: the menu and toolbar through which every other window is reached, the file
 // box, the start frame, the owner of the open card file, and the program's start and end.
-class TF_wnmain : public QMainWindow {
+class TF_wnmain : public QMainWindow, public MainWindowPort {
   Q_OBJECT
 
  public:
-  explicit TF_wnmain(App& app, QWidget* parent = nullptr);
+  explicit TF_wnmain(Program& program, QWidget* parent = nullptr);
+
+  void SetDialogs(const MainWindowDialogs& dialogs) { dialogs_ = dialogs; }
+  const MainWindowDialogs& Dialogs() const { return dialogs_; }
+
+  // --- MainWindowPort.
+  void SetStartButtonsVisible(bool visible) override;
 
   // --- Commands of the menu and the toolbar.
   // Opens a card file: offers to save the open one, then takes the path asked for directly or
@@ -76,7 +104,7 @@ class TF_wnmain : public QMainWindow {
   // Forgets unsaved changes that the learner chose not to save (disables `TbSave`).
   void DropUnsavedChanges();
   // Moves to the changed state: enables `TbSave`, and `MFileSave` too when alsoMenu.
-  void MarkChanged(bool alsoMenu);
+  void MarkChanged(bool alsoMenu) override;
   // The state after a new card file was created: the commands of an open card file, the file
   // box and the display holders.
   void AfterCardFileCreated(const std::string& fileBoxText);
@@ -84,7 +112,7 @@ class TF_wnmain : public QMainWindow {
   // stay disabled.
   void ApplyCommandStates(std::span<const CommandState> states);
   // Enables or disables one command by its objectName (menu item, submenu or toolbar button).
-  void SetCommandEnabled(std::string_view name, bool enabled);
+  void SetCommandEnabled(std::string_view name, bool enabled) override;
   // Disables every command whose window does not exist, whatever state it is in.
   void DisableUnavailableCommands();
   // Whether a command is enabled; false for an unknown name.
@@ -175,7 +203,8 @@ class TF_wnmain : public QMainWindow {
   void ReflectChangedState();
   std::optional<std::string> ChooseWithDialog(FileChoice choice);
 
-  App& app_;
+  Program& program_;
+  MainWindowDialogs dialogs_;
   CommandTable commands_;
   std::string startArgument_;
   bool shownOnce_ = false;

@@ -3,13 +3,14 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
-#include "app/app.h"
 #include "app/dlabout.h"
 #include "app/dlinfo.h"
 #include "app/dlneu.h"
 #include "app/dlquick.h"
 #include "app/program_lifecycle.h"
 #include "app/wnmain.h"
+#include "program/command_names.h"
+#include "program/program.h"
 #include "storage/card_file_open.h"
 #include "storage/card_file_save.h"
 #include "storage/index_build.h"
@@ -25,7 +26,7 @@ std::optional<std::string> TF_wnmain::ChooseWithDialog(FileChoice choice) {
       dialog.setWindowTitle("Kartei öffnen");
       dialog.setFileMode(QFileDialog::ExistingFile);
       dialog.setNameFilter("Karteikasten (*.tbo)");
-      dialog.setDirectory(QString::fromStdString(app_.programDirectory));
+      dialog.setDirectory(QString::fromStdString(program_.state.programDirectory));
       break;
     case FileChoice::SaveBackup:
       dialog.setObjectName("SaveDialogBackup");
@@ -33,7 +34,7 @@ std::optional<std::string> TF_wnmain::ChooseWithDialog(FileChoice choice) {
       dialog.setAcceptMode(QFileDialog::AcceptSave);
       dialog.setNameFilters({"Lernkartei (*.tbo)", "Lernkartei Backup (*.tb~)"});
       dialog.setDefaultSuffix("tb~");
-      dialog.setDirectory(QString::fromStdString(app_.cardFile.directory));
+      dialog.setDirectory(QString::fromStdString(program_.state.cardFile.directory));
       dialog.selectFile("Backup1");
       break;
     case FileChoice::OpenRestore:
@@ -42,8 +43,8 @@ std::optional<std::string> TF_wnmain::ChooseWithDialog(FileChoice choice) {
       dialog.setFileMode(QFileDialog::ExistingFile);
       dialog.setNameFilter("Backup (*.tb~)");
       dialog.setDefaultSuffix("tbo~");
-      if (!app_.cardFile.directory.empty()) {
-        dialog.setDirectory(QString::fromStdString(app_.cardFile.directory));
+      if (!program_.state.cardFile.directory.empty()) {
+        dialog.setDirectory(QString::fromStdString(program_.state.cardFile.directory));
       }
       break;
   }
@@ -52,17 +53,19 @@ std::optional<std::string> TF_wnmain::ChooseWithDialog(FileChoice choice) {
 }
 
 void TF_wnmain::FileOpenExecute() {
-  OfferToSaveFirst(app_.cardFile, *app_.dialogs, [this] { FileSaveExecute(); });
-  std::optional<std::string> path = TakeDirectOpenPath(app_.cardFile);
+  OfferToSaveFirst(program_.state.cardFile, *program_.services.dialogs,
+                   [this] { FileSaveExecute(); });
+  std::optional<std::string> path = TakeDirectOpenPath(program_.state.cardFile);
   if (!path) {
     path = chooseFile(FileChoice::OpenCardFile);
     if (!path) return;
-    app_.lastChosenFileName = *path;
+    program_.state.lastChosenFileName = *path;
   }
   OpenOutcome outcome;
   {
     BusyCursor busy;
-    outcome = OpenCardFile(app_.cardFile, *path, *app_.dialogs, *app_.random, *app_.clock);
+    outcome = OpenCardFile(program_.state.cardFile, *path, *program_.services.dialogs,
+                           *program_.services.random, *program_.services.clock);
   }
   if (!outcome.opened) return;
   ApplyCommandStates(CommandsAfterOpening());
@@ -72,44 +75,45 @@ void TF_wnmain::FileOpenExecute() {
 }
 
 void TF_wnmain::OpenCardFileDirectly(const std::string& cardTablePath) {
-  RequestDirectOpen(app_.cardFile, cardTablePath);
+  RequestDirectOpen(program_.state.cardFile, cardTablePath);
   FileOpenExecute();
 }
 
 void TF_wnmain::FileSaveExecute() {
-  if (!app_.cardFile.open) return;
+  if (!program_.state.cardFile.open) return;
   repaint();
   {
     BusyCursor busy;
-    SaveCardFile(app_.cardFile, *app_.dialogs);
+    SaveCardFile(program_.state.cardFile, *program_.services.dialogs);
   }
   ReflectChangedState();
-  if (app_.hooks.cardFileSaved) app_.hooks.cardFileSaved();
+  program_.cardFileSaved.Notify();
 }
 
 void TF_wnmain::FileSaveAsExecute() {
-  if (!app_.cardFile.open) return;
-  if (app_.F_dlinfo1 != nullptr) app_.F_dlinfo1->exec();
+  if (!program_.state.cardFile.open) return;
+  if (dialogs_.backupNote != nullptr) dialogs_.backupNote->exec();
   const std::optional<std::string> name = chooseFile(FileChoice::SaveBackup);
   if (!name) return;
-  app_.lastChosenFileName = *name;
+  program_.state.lastChosenFileName = *name;
   repaint();
   BackupOutcome outcome;
   {
     BusyCursor busy;
-    outcome = SaveCardFileBackup(app_.cardFile, *name, *app_.dialogs);
+    outcome = SaveCardFileBackup(program_.state.cardFile, *name, *program_.services.dialogs);
   }
   if (outcome.attempted) ShowInFileBox(outcome.fileBoxText);
 }
 
 void TF_wnmain::MRestoreClick() {
-  if (app_.F_dlinfo2 != nullptr) app_.F_dlinfo2->exec();
+  if (dialogs_.restoreNote != nullptr) dialogs_.restoreNote->exec();
   const std::optional<std::string> chosen = chooseFile(FileChoice::OpenRestore);
   if (!chosen) return;
   RestoreOutcome outcome;
   {
     BusyCursor busy;
-    outcome = RestoreCardFile(app_.cardFile, *chosen, *app_.dialogs, *app_.random, *app_.clock);
+    outcome = RestoreCardFile(program_.state.cardFile, *chosen, *program_.services.dialogs,
+                              *program_.services.random, *program_.services.clock);
   }
   // The question before restoring may have saved the open card file.
   ReflectChangedState();
@@ -122,13 +126,13 @@ void TF_wnmain::MRestoreClick() {
 void TF_wnmain::IndexAufbauExecute() {
   {
     BusyCursor busy;
-    IndexAufbau(app_.cardFile, *app_.dialogs);
+    IndexAufbau(program_.state.cardFile, *program_.services.dialogs);
   }
   ReflectChangedState();
 }
 
 void TF_wnmain::MFileNewClick() {
-  if (app_.F_dlneu != nullptr) app_.F_dlneu->exec();
+  if (dialogs_.newCardFile != nullptr) dialogs_.newCardFile->exec();
 }
 
 void TF_wnmain::AfterCardFileCreated(const std::string& fileBoxText) {
@@ -138,61 +142,62 @@ void TF_wnmain::AfterCardFileCreated(const std::string& fileBoxText) {
 }
 
 void TF_wnmain::MHistoryClick() {
-  if (app_.F_dlquick != nullptr) app_.F_dlquick->exec();
+  if (dialogs_.quickSelection != nullptr) dialogs_.quickSelection->exec();
 }
 
 void TF_wnmain::LernAuswahlExecute() {
-  if (!EnoughCardsToLearn(app_.cardFile.cards.RecordCount())) {
-    app_.dialogs->Message(kTooFewCardsMessage);
+  if (!EnoughCardsToLearn(program_.state.cardFile.cards.RecordCount())) {
+    program_.services.dialogs->Message(kTooFewCardsMessage);
     return;
   }
-  app_.hooks.learning.Show();
+  ShowWindow(program_.ports.learning);
 }
 
 void TF_wnmain::QuickSelectionFromStartFrame() {
-  app_.hooks.editor.CloseIfVisible();
-  app_.hooks.overviewTable.CloseIfVisible();
+  CloseIfVisible(program_.ports.editor);
+  CloseIfVisible(program_.ports.overviewTable);
   MHistoryClick();
-  if (app_.cardFile.open) LernAuswahlExecute();
+  if (program_.state.cardFile.open) LernAuswahlExecute();
 }
 
 void TF_wnmain::OpenExample(const ExampleCardFile& example) {
-  app_.hooks.editor.CloseIfVisible();
-  app_.hooks.overviewTable.CloseIfVisible();
-  const std::string cardTable = ExampleCardTablePath(app_.programDirectory, example);
-  if (app_.cardFile.open && app_.cardFile.cardTablePath == cardTable) {
-    if (!app_.hooks.learning.Visible()) LernAuswahlExecute();
+  CloseIfVisible(program_.ports.editor);
+  CloseIfVisible(program_.ports.overviewTable);
+  const std::string cardTable = ExampleCardTablePath(program_.state.programDirectory, example);
+  if (program_.state.cardFile.open && program_.state.cardFile.cardTablePath == cardTable) {
+    if (!IsVisible(program_.ports.learning)) LernAuswahlExecute();
     return;
   }
-  OfferToSaveFirst(app_.cardFile, *app_.dialogs, [this] { FileSaveExecute(); });
+  OfferToSaveFirst(program_.state.cardFile, *program_.services.dialogs,
+                   [this] { FileSaveExecute(); });
   DropUnsavedChanges();
   OpenCardFileDirectly(cardTable);
-  if (app_.cardFile.open) LernAuswahlExecute();
+  if (program_.state.cardFile.open) LernAuswahlExecute();
 }
 
 void TF_wnmain::DropUnsavedChanges() {
-  app_.cardFile.changed = false;
-  SetCommandEnabled("TbSave", false);
+  program_.state.cardFile.changed = false;
+  SetCommandEnabled(main_command::kSaveButton, false);
 }
 
 void TF_wnmain::MarkChanged(bool alsoMenu) {
-  app_.cardFile.changed = true;
-  SetCommandEnabled("TbSave", true);
-  if (alsoMenu) SetCommandEnabled("MFileSave", true);
+  program_.state.cardFile.changed = true;
+  SetCommandEnabled(main_command::kSaveButton, true);
+  if (alsoMenu) SetCommandEnabled(main_command::kSave, true);
 }
 
 void TF_wnmain::ReflectChangedState() {
-  if (app_.cardFile.changed) {
-    SetCommandEnabled("TbSave", true);
+  if (program_.state.cardFile.changed) {
+    SetCommandEnabled(main_command::kSaveButton, true);
   } else {
     ApplyCommandStates(CommandsAfterSaving());
   }
 }
 
-void TF_wnmain::MHilfeClick() { app_.ShowHelp(0); }
+void TF_wnmain::MHilfeClick() { program_.ShowHelp(0); }
 
 void TF_wnmain::MAboutClick() {
-  if (app_.F_dlabout != nullptr) app_.F_dlabout->exec();
+  if (dialogs_.about != nullptr) dialogs_.about->exec();
 }
 
 }  // namespace karteo

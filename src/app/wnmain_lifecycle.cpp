@@ -6,14 +6,13 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/app.h"
 #include "app/dlok.h"
 #include "app/dlyesno.h"
 #include "app/fr_begin.h"
 #include "app/program_lifecycle.h"
 #include "app/quick_selection.h"
 #include "app/wnmain.h"
-#include "app/wnplay.h"
+#include "program/program.h"
 #include "storage/card_file_open.h"
 #include "ui/placement_settings.h"
 #include "ui/qt_window_frame.h"
@@ -34,7 +33,7 @@ int StateCode(Qt::WindowStates state) {
 
 void TF_wnmain::setVisible(bool visible) {
   if (visible && !shownOnce_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
-    PlaceFrame(*this, ReadMainWindowPlacement(IniFile(app_.programSettingsPath), true),
+    PlaceFrame(*this, ReadMainWindowPlacement(IniFile(program_.state.programSettingsPath), true),
                FitMainWindow);
   }
   QMainWindow::setVisible(visible);
@@ -47,7 +46,7 @@ void TF_wnmain::showEvent(QShowEvent* event) {
   try {
     FirstShow();
   } catch (const std::exception&) {
-    app_.dialogs->Message(kStartFailedMessage);
+    program_.services.dialogs->Message(kStartFailedMessage);
   }
   // The argument is opened once the window is on screen, so that its progress and messages
   // appear over it.
@@ -57,11 +56,11 @@ void TF_wnmain::showEvent(QShowEvent* event) {
 void TF_wnmain::FirstShow() {
   while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
   ShowInFileBox(std::string(kNoCardFileText));
-  if (app_.F_dlok != nullptr) app_.F_dlok->baseHeight = kBaseDialogHeight;
-  if (app_.F_dlyesno != nullptr) app_.F_dlyesno->baseHeight = kBaseDialogHeight;
-  IniFile settings(app_.programSettingsPath);
-  ResetHistoryIfRequested(settings, app_.programDirectory);
-  // Windows created after this one have registered their hooks by now.
+  if (dialogs_.message != nullptr) dialogs_.message->baseHeight = kBaseDialogHeight;
+  if (dialogs_.question != nullptr) dialogs_.question->baseHeight = kBaseDialogHeight;
+  IniFile settings(program_.state.programSettingsPath);
+  ResetHistoryIfRequested(settings, program_.state.programDirectory);
+  // Windows created after this one have set their ports by now.
   ApplyCommandStates(CommandsAtStart());
   DisableUnavailableCommands();
 }
@@ -97,24 +96,25 @@ void TF_wnmain::MVerkleinernClick() {
 }
 
 void TF_wnmain::closeEvent(QCloseEvent* event) {
-  app_.hooks.learning.CloseIfVisible();
-  const bool editorUnsaved = app_.hooks.editorHasUnsavedCard && app_.hooks.editorHasUnsavedCard();
+  CloseIfVisible(program_.ports.learning);
+  const bool editorUnsaved =
+      program_.ports.editor != nullptr && program_.ports.editor->HasUnsavedCard();
   if (const auto question = ClosingQuestionFor(TbSave->isEnabled(), editorUnsaved,
-                                               app_.cardFile.cards.RecordCount())) {
-    if (app_.dialogs->YesNo(question->text, question->extraHeight)) {
+                                               program_.state.cardFile.cards.RecordCount())) {
+    if (program_.services.dialogs->YesNo(question->text, question->extraHeight)) {
       FileSaveExecute();
       // The save failed and has said why: ending now would lose everything since the last
       // save, so the program stays open for the learner to make room and save again (or to
       // close once more and answer "Nein").
-      if (app_.cardFile.changed) {
+      if (program_.state.cardFile.changed) {
         event->ignore();
         return;
       }
     }
   }
-  IniFile settings(app_.programSettingsPath);
+  IniFile settings(program_.state.programSettingsPath);
   WriteMainWindowPlacement(settings, StoredPlacement(*this), StateCode(windowState()));
-  if (app_.F_wnplay != nullptr) app_.F_wnplay->CloseBoth();
+  if (program_.ports.mediaPlayer != nullptr) program_.ports.mediaPlayer->CloseBoth();
   event->accept();
   emit programClosed();
 }

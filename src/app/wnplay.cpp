@@ -15,8 +15,8 @@
 #include <QVideoWidget>
 #include <utility>
 
-#include "app/app.h"
 #include "platform/qt_geometry.h"
+#include "program/program.h"
 #include "ui/placement_settings.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_icons.h"
@@ -100,9 +100,9 @@ void MediaPlayerControl::OpenAndPlay(const QString& file) {
   if (player_->playbackState() != QMediaPlayer::PlayingState) player_->play();
 }
 
-TF_wnplay::TF_wnplay(App& app, QWidget* owner, MediaAvailability availability)
+TF_wnplay::TF_wnplay(Program& program, QWidget* owner, MediaAvailability availability)
     : QWidget(owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus),
-      app_(app),
+      program_(program),
       availability_(std::move(availability)) {
   setObjectName("F_wnplay");
   setWindowTitle("Mediaplayer");
@@ -141,9 +141,10 @@ void TF_wnplay::ReportUnavailable() {
   // and afterwards the learner goes on in the window that was working.
   QTimer::singleShot(0, this, [this] {
     const QPointer<QWidget> working = QApplication::activeWindow();
-    if (app_.dialogs != nullptr) {
-      app_.dialogs->Message("\nTon und Video sind nicht verfügbar:\n" + availability_.reason,
-                            kUnavailableMessageExtraHeight);
+    if (program_.services.dialogs != nullptr) {
+      program_.services.dialogs->Message(
+          "\nTon und Video sind nicht verfügbar:\n" + availability_.reason,
+          kUnavailableMessageExtraHeight);
     }
     if (!working.isNull() && working->isVisible()) working->activateWindow();
   });
@@ -236,15 +237,15 @@ void TF_wnplay::CloseBoth() {
 
 void TF_wnplay::setVisible(bool visible) {
   if (visible && !isVisible()) {
-    const IniFile settings(app_.cardFile.settingsPath);
+    const IniFile settings(program_.state.cardFile.settingsPath);
     PlaceFrame(*this, ReadMediaPlayerPlacement(settings), FitMediaPlayer);
   }
   QWidget::setVisible(visible);
 }
 
 void TF_wnplay::closeEvent(QCloseEvent* event) {
-  if (!app_.cardFile.settingsPath.empty()) {
-    IniFile settings(app_.cardFile.settingsPath);
+  if (!program_.state.cardFile.settingsPath.empty()) {
+    IniFile settings(program_.state.cardFile.settingsPath);
     WriteMediaPlayerPlacement(settings, StoredPlacement(*this));
   }
   QWidget::closeEvent(event);

@@ -8,6 +8,7 @@
 #include "app/qt_media_availability.h"
 #include "platform/geometry.h"
 #include "platform/media.h"
+#include "program/ports.h"
 #include "ui/qt_status_line.h"
 
 class QAudioOutput;
@@ -18,7 +19,7 @@ class QVideoWidget;
 
 namespace karteo {
 
-class App;
+struct Program;
 
 // One player with its row of buttons (play, pause, stop, next, previous, step, back).
 class MediaPlayerControl : public QWidget {
@@ -45,11 +46,11 @@ class MediaPlayerControl : public QWidget {
 // video into a display area of the calling window. A small tool window that stays with its
 // owner (the learning window) and never takes the keyboard focus from the window the learner
 // works in. Where the media layer cannot play, it tells so once per run and plays nothing.
-class TF_wnplay : public QWidget {
+class TF_wnplay : public QWidget, public MediaPlayerPort {
   Q_OBJECT
 
  public:
-  explicit TF_wnplay(App& app, QWidget* owner = nullptr,
+  explicit TF_wnplay(Program& program, QWidget* owner = nullptr,
                      MediaAvailability availability = ProbeMediaAvailability());
 
   bool CanPlay() const { return availability_.available; }
@@ -61,7 +62,9 @@ class TF_wnplay : public QWidget {
   // Plays a sound file; errors are swallowed.
   void PlaySound(const std::string& file);
   // Closes both players (the main window does it when the program ends).
-  void CloseBoth();
+  void CloseBoth() override;
+  // --- MediaPlayerPort: hides the window.
+  void Close() override { close(); }
 
   MediaPlayerControl* MPlayer;
   MediaPlayerControl* MPlayerSound;
@@ -88,7 +91,7 @@ class TF_wnplay : public QWidget {
   // Makes the player's own video area large enough for its panel.
   void FitVideoArea();
 
-  App& app_;
+  Program& program_;
   const MediaAvailability availability_;
   bool unavailableReported_ = false;
   QMap<QWidget*, QPointer<QVideoWidget>> videoWidgets_;

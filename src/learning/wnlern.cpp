@@ -14,11 +14,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/app.h"
 #include "hypertext/fr_html.h"
 #include "hypertext/hypertext_renderer.h"
 #include "learning/display_field_hints.h"
 #include "learning/dlfrage.h"
+#include "program/program.h"
 #include "ui/qt_command_table.h"
 #include "ui/qt_display_field.h"
 #include "ui/qt_hint.h"
@@ -37,15 +37,14 @@ constexpr Qt::WindowFlags kOwnedWindow = Qt::Dialog | Qt::WindowTitleHint |
 
 }  // namespace
 
-TF_wnlern::TF_wnlern(App& app, QWidget* parent)
+TF_wnlern::TF_wnlern(Program& program, QWidget* parent)
     : QMainWindow(parent, kOwnedWindow),
-      app_(app),
-      dialogs_(app),
-      random_(app),
-      clock_(app),
-      selection_(app.cardFile, random_, dialogs_),
-      session_(app.cardFile, selection_, clock_, dialogs_),
-      navigation_(session_, app.cardFile, clock_, dialogs_),
+      program_(program),
+      dialogs_(*program.services.dialogs),
+      clock_(*program.services.clock),
+      selection_(program.state.cardFile, *program.services.random, dialogs_),
+      session_(program.state.cardFile, selection_, clock_, dialogs_),
+      navigation_(session_, program.state.cardFile, clock_, dialogs_),
       commands_(*this) {
   setObjectName("F_wnlern");
   setWindowTitle(QString::fromUtf8("Lernsteuerung"));
@@ -54,13 +53,9 @@ TF_wnlern::TF_wnlern(App& app, QWidget* parent)
   session_.SetLocator(navigation_);
   session_.SetBackAction([this] { SpeedButtonBackClick(); });
 
-  query_ = app_.F_frage;
-  if (query_ == nullptr) {
-    query_ = new TF_frage(this);
-    app_.F_frage = query_;
-  }
+  query_ = new TF_frage(this);
   navigation_.askQuery = [this] {
-    query_->SetSettingsPath(app_.cardFile.settingsPath);
+    query_->SetSettingsPath(program_.state.cardFile.settingsPath);
     return query_->Ask();
   };
 
@@ -93,34 +88,16 @@ TF_wnlern::TF_wnlern(App& app, QWidget* parent)
   TimerLern->setInterval(200);
   connect(TimerLern, &QTimer::timeout, this, &TF_wnlern::TimerLernTimer);
 
-  // The one renderer of the program: its link areas always belong to the side drawn last.
-  HypertextRenderer* renderer = app_.renderer;
-  if (renderer == nullptr) {
-    ownRenderer_ = std::make_unique<HypertextRenderer>(&dialogs_, [this] {
-      if (isVisible()) close();
-      app_.hooks.editor.CloseIfVisible();
-    });
-    renderer = ownRenderer_.get();
-    app_.renderer = renderer;
-  }
-  frameHtml_->SetRenderer(renderer);
+  frameHtml_->SetRenderer(program_.services.renderer);
   connect(frameHtml_, &TFrameHtml::LinkClicked, this, &TF_wnlern::LinkClicked);
 
   EnableButtonsOfPresentWindows();
-
-  app_.F_wnlern = this;
-  app_.hooks.learning.show = [this] {
-    show();
-    raise();
-    activateWindow();
-  };
-  app_.hooks.learning.isVisible = [this] { return isVisible(); };
-  app_.hooks.learning.close = [this] { close(); };
 }
 
-TF_wnlern::~TF_wnlern() {
-  if (app_.renderer == ownRenderer_.get()) app_.renderer = nullptr;
-  if (app_.F_wnlern == this) app_.F_wnlern = nullptr;
+void TF_wnlern::Show() {
+  show();
+  raise();
+  activateWindow();
 }
 
 QLineEdit* TF_wnlern::MakeDisplay(const char* name, const QString& text, const char* widest) {
@@ -481,22 +458,6 @@ void TF_wnlern::BuildMenu() {
   auto* docks = new QActionGroup(this);
   for (QAction* dock : {MAnsichtOben, MAnsichtUnten}) docks->addAction(dock);
 }
-
-void TF_wnlern::AppDialogs::Message(std::string_view text, int extraHeight) {
-  app_.dialogs->Message(text, extraHeight);
-}
-bool TF_wnlern::AppDialogs::YesNo(std::string_view text, int extraHeight) {
-  return app_.dialogs->YesNo(text, extraHeight);
-}
-void TF_wnlern::AppDialogs::ErrorBox(std::string_view text) { app_.dialogs->ErrorBox(text); }
-void TF_wnlern::AppDialogs::InfoBox(std::string_view text) { app_.dialogs->InfoBox(text); }
-bool TF_wnlern::AppDialogs::Confirm(std::string_view text) { return app_.dialogs->Confirm(text); }
-Progress& TF_wnlern::AppDialogs::ProgressWindow() { return app_.dialogs->ProgressWindow(); }
-void TF_wnlern::AppRandom::Seed(std::uint32_t seed) { app_.random->Seed(seed); }
-int TF_wnlern::AppRandom::Next() { return app_.random->Next(); }
-std::uint32_t TF_wnlern::AppClock::Now() const { return app_.clock->Now(); }
-LocalTime TF_wnlern::AppClock::LocalNow() const { return app_.clock->LocalNow(); }
-std::uint64_t TF_wnlern::AppClock::Milliseconds() const { return app_.clock->Milliseconds(); }
 
 int TF_wnlern::CurrentShortcut(LearningAction action) const {
   return KeySequenceToShortcut(shortcutActions_[static_cast<int>(action)]->shortcut());

@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QMainWindow>
 #include <array>
-#include <memory>
 #include <string>
 
 #include "hypertext/hypertext_renderer.h"
@@ -17,6 +16,7 @@
 #include "platform/media.h"
 #include "platform/qt_shortcuts.h"
 #include "ui/qt_command_table.h"
+#include "program/ports.h"
 
 class QAction;
 class QLabel;
@@ -31,7 +31,7 @@ class QWidget;
 
 namespace karteo {
 
-class App;
+struct Program;
 class HypertextRenderer;
 
 class TF_frage;
@@ -41,12 +41,11 @@ class TFrameHtml;
 // records the learner's judgements through the learning session, shows the card's learning
 // state in a row of small yellow fields, and follows links between cards. Created once;
 // closing only hides it.
-class TF_wnlern : public QMainWindow, public LearningShortcutHost {
+class TF_wnlern : public QMainWindow, public LearningShortcutHost, public LearningPort {
   Q_OBJECT
 
  public:
-  explicit TF_wnlern(App& app, QWidget* parent = nullptr);
-  ~TF_wnlern() override;
+  explicit TF_wnlern(Program& program, QWidget* parent = nullptr);
 
   // Places the window before it is shown, so that its frame lands at the stored corner (see
   // PlaceFrame).
@@ -83,6 +82,11 @@ class TF_wnlern : public QMainWindow, public LearningShortcutHost {
   void TimerLernTimer();
   // A mouse button went down on a link of the hypertext page.
   void LinkClicked(long target);
+
+  // --- LearningPort: shows the window in front, or closes (hides) it.
+  void Show() override;
+  bool Visible() const override { return isVisible(); }
+  void Close() override { close(); }
 
   // --- LearningShortcutHost: the five learning actions' keys.
   int CurrentShortcut(LearningAction action) const override;
@@ -144,50 +148,13 @@ class TF_wnlern : public QMainWindow, public LearningShortcutHost {
   void RedisplayAfterResize();
   RenderEnvironment MakeRenderEnvironment();
 
-  // The program's services as they are when used: the program start may set them after it
-  // has created this window.
-  class AppDialogs final : public Dialogs {
-   public:
-    explicit AppDialogs(App& app) : app_(app) {}
-    void Message(std::string_view text, int extraHeight = 0) override;
-    bool YesNo(std::string_view text, int extraHeight = 0) override;
-    void ErrorBox(std::string_view text) override;
-    void InfoBox(std::string_view text) override;
-    bool Confirm(std::string_view text) override;
-    Progress& ProgressWindow() override;
-
-   private:
-    App& app_;
-  };
-  class AppRandom final : public Random {
-   public:
-    explicit AppRandom(App& app) : app_(app) {}
-    void Seed(std::uint32_t seed) override;
-    int Next() override;
-
-   private:
-    App& app_;
-  };
-  class AppClock final : public Clock {
-   public:
-    explicit AppClock(App& app) : app_(app) {}
-    std::uint32_t Now() const override;
-    LocalTime LocalNow() const override;
-    std::uint64_t Milliseconds() const override;
-
-   private:
-    App& app_;
-  };
-
-  App& app_;
-  AppDialogs dialogs_;
-  AppRandom random_;
-  AppClock clock_;
+  Program& program_;
+  Dialogs& dialogs_;
+  const Clock& clock_;
   CardSelection selection_;
   LearningSession session_;
   LearningLinkNavigation navigation_;
   CommandTable commands_;
-  std::unique_ptr<HypertextRenderer> ownRenderer_;
   TF_frage* query_ = nullptr;
   QDialog* shortcutDialog_ = nullptr;
   Media* videoMedia_ = nullptr;

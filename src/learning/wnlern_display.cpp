@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/app.h"
 #include "cards/media_directives.h"
 #include "cards/rich_text.h"
 #include "hypertext/fr_html.h"
@@ -17,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/qt_cp1252.h"
 #include "platform/qt_geometry.h"
+#include "program/program.h"
 #include "ui/qt_conversions.h"
 
 namespace karteo {
@@ -35,13 +35,14 @@ void SetPageColours(QWidget* widget, Colour page, Colour text) {
 
 RenderEnvironment TF_wnlern::MakeRenderEnvironment() {
   RenderEnvironment environment;
-  environment.locations = {app_.cardFile.directory, app_.cardFile.options.mediaDirectory};
-  environment.media = hypertextMedia_ != nullptr ? hypertextMedia_ : app_.media;
+  environment.locations = {program_.state.cardFile.directory,
+                           program_.state.cardFile.options.mediaDirectory};
+  environment.media = hypertextMedia_ != nullptr ? hypertextMedia_ : program_.services.media;
   environment.linkState = [this](long id) {
     const SelectionSettings& settings = selection_.settings;
     const DueSettings due{clock_.Now(), settings.timeFactor,
                           static_cast<long>(settings.maximumInterval)};
-    return LinkState(app_.cardFile, id, due, dialogs_);
+    return LinkState(program_.state.cardFile, id, due, dialogs_);
   };
   return environment;
 }
@@ -59,7 +60,7 @@ void TF_wnlern::ShowCardSide(CardSide side) {
   session_.SideRequested(side);
   if (!session_.Ready()) return;
   displaying_ = true;
-  const CardFile& file = app_.cardFile;
+  const CardFile& file = program_.state.cardFile;
   const CardView card(file.cards, session_.CurrentRecord());
   ResetHtmlFrame();
 
@@ -110,11 +111,12 @@ void TF_wnlern::ShowCardSide(CardSide side) {
   // The picture page has its final size only once it is laid out as the shown page.
   if (!plan.media.picture.empty()) PlacePicture();
   if (plan.repaintHtml) frameHtml_->PaintBox()->update();
-  Media* player = videoMedia_ != nullptr ? videoMedia_ : app_.media;
+  Media* player = videoMedia_ != nullptr ? videoMedia_ : program_.services.media;
   if (plan.playVideo && player != nullptr) {
     player->PlayVideo(plan.media.video, ToRect(PanelVideoFrame->geometry()));
   }
-  if (!plan.media.sound.empty() && app_.media != nullptr) app_.media->PlaySound(plan.media.sound);
+  if (!plan.media.sound.empty() && program_.services.media != nullptr)
+    program_.services.media->PlaySound(plan.media.sound);
 
   session_.ChooseVideoPage(false);
   displaying_ = false;
@@ -152,7 +154,7 @@ void TF_wnlern::PlacePicture() {
 }
 
 void TF_wnlern::ShowTextAttachment(const std::string& path, Colour page) {
-  SetPageColours(RichEditText, page, app_.cardFile.display.frontFont.colour);
+  SetPageColours(RichEditText, page, program_.state.cardFile.display.frontFont.colour);
   std::optional<std::string> content = ReadWholeFile(path);
   std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : std::string();
   std::transform(extension.begin(), extension.end(), extension.begin(),

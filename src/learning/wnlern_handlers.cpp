@@ -13,8 +13,6 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app/app.h"
-#include "app/wnplay.h"
 #include "cards/card_predicates.h"
 #include "cards/card_view.h"
 #include "learning/dlfrage.h"
@@ -22,6 +20,8 @@
 #include "learning/wnlern.h"
 #include "platform/ini_file.h"
 #include "platform/qt_cp1252.h"
+#include "program/command_names.h"
+#include "program/program.h"
 #include "ui/help_topics.h"
 #include "ui/placement_settings.h"
 #include "ui/qt_busy_cursor.h"
@@ -36,9 +36,13 @@ namespace karteo {
 namespace {
 
 // The commands of the main window that stay disabled while the learner learns.
-constexpr const char* kMainCommandsWhileLearning[] = {
-    "TbOpen",       "TbEdit",       "TbLern",   "TbVert2", "MDatabase", "MExpImp",    "MKarten",
-    "MLernauswahl", "MEntwicklung", "MTabelle", "MEditor", "MResults",  "MLernkartei"};
+constexpr std::string_view kMainCommandsWhileLearning[] = {
+    main_command::kOpenButton,          main_command::kEditorButton, main_command::kLearnButton,
+    main_command::kProgressChartButton, main_command::kCardFileMenu, main_command::kExchangeMenu,
+    main_command::kCardsMenu,           main_command::kLearn,        main_command::kProgressChart,
+    main_command::kOverviewTable,       main_command::kEditor,       main_command::kResultsMenu,
+    main_command::kVirtualWeighting,
+};
 
 // The learning window's placement keys in the card file settings: xL, yL, cxL, cyL.
 constexpr char kPlacementLetter = 'L';
@@ -64,20 +68,18 @@ void TF_wnlern::closeEvent(QCloseEvent* event) {
 }
 
 void TF_wnlern::FormShow() {
-  CardFile& file = app_.cardFile;
+  CardFile& file = program_.state.cardFile;
   const IniFile settings(file.settingsPath);
-  app_.judgementLock = false;
+  program_.state.judgementLock = false;
   ApplyStoredShortcuts();
   navigation_.Clear();
 
   std::optional<long> handover;
-  if (app_.handoverFlag) {
-    handover = app_.handoverCardId;
-    app_.handoverFlag = false;
+  if (program_.state.handoverFlag) {
+    handover = program_.state.handoverCardId;
+    program_.state.handoverFlag = false;
   }
-  session_.Open(settings, app_.HomeCardId(), app_.VisualOverviewId(), handover);
-  app_.timeFactor = selection_.settings.timeFactor;
-  app_.maximumIntervalSeconds = static_cast<long>(selection_.settings.maximumInterval);
+  session_.Open(settings, program_.state.HomeCardId(), program_.state.VisualOverviewId(), handover);
   ShowMethod();
   DockControlBar(settings.ReadInteger("Panel", "Top", 1) != 0);
 
@@ -95,7 +97,7 @@ void TF_wnlern::FormShow() {
   richPalette.setColor(QPalette::Text, ToQColor(display.frontFont.colour));
   RichEditText->setPalette(richPalette);
 
-  app_.learningWindowOpen = true;
+  program_.state.learningWindowOpen = true;
   SpeedButtonTausch->setChecked(false);
   SetHint(SpeedButtonTausch, QString::fromUtf8("Vorder- und Rückseiten vertauscht vorlegen"));
   ShowTimeLock();
@@ -112,12 +114,12 @@ void TF_wnlern::FormShow() {
   if (session_.Show().statistics) session_.ShowCompanion(CompanionWindow::kStatistics);
   if (session_.Show().input) session_.ShowCompanion(CompanionWindow::kComparison);
   if (session_.Show().typing) session_.ShowCompanion(CompanionWindow::kTyping);
-  app_.SetStartButtonsVisible(false);
+  program_.SetStartButtonsVisible(false);
 }
 
 void TF_wnlern::EnableButtonsOfPresentWindows() {
   const std::pair<QToolButton*, bool> buttons[] = {
-      {TbEdit, app_.hooks.editor.Available()},
+      {TbEdit, program_.ports.editor != nullptr},
       {SpeedButtonInput, session_.HasCompanion(CompanionWindow::kComparison)},
       {SpeedButtonWahl, session_.HasCompanion(CompanionWindow::kChoice)},
       {TbCalc, session_.HasCompanion(CompanionWindow::kStatistics)},
@@ -126,22 +128,22 @@ void TF_wnlern::EnableButtonsOfPresentWindows() {
 }
 
 void TF_wnlern::FormClose() {
-  if (app_.media != nullptr) app_.media->Stop();
-  if (app_.F_wnplay != nullptr) app_.F_wnplay->close();
-  app_.SetStartButtonsVisible(true);
+  if (program_.services.media != nullptr) program_.services.media->Stop();
+  if (program_.ports.mediaPlayer != nullptr) program_.ports.mediaPlayer->Close();
+  program_.SetStartButtonsVisible(true);
 
-  IniFile settings(app_.cardFile.settingsPath);
+  IniFile settings(program_.state.cardFile.settingsPath);
   const Placement placement = StoredPlacement(*this);
   WritePlacement(settings, kPlacementLetter, placement);
 
-  app_.learningWindowOpen = false;
+  program_.state.learningWindowOpen = false;
   SetMainWindowCommands(true);
   session_.Close(settings);
   TimerLern->stop();
 }
 
 void TF_wnlern::PlaceWindow() {
-  const IniFile settings(app_.cardFile.settingsPath);
+  const IniFile settings(program_.state.cardFile.settingsPath);
   Placement placement = ReadPlacement(settings, kPlacementLetter, {2, 80, 640, 480});
   placement.height = std::max(placement.height, 200);
   PlaceFrame(*this, placement, FitMainWindow);
@@ -149,9 +151,9 @@ void TF_wnlern::PlaceWindow() {
 
 void TF_wnlern::ApplyStoredShortcuts() {
   // Every action is set: one that loses a shared key must let go of it.
-  const LearningShortcuts codes =
-      EffectiveLearningShortcuts(ReadStoredLearningShortcuts(IniFile(app_.programSettingsPath)),
-                                 CurrentLearningShortcuts(*this));
+  const LearningShortcuts codes = EffectiveLearningShortcuts(
+      ReadStoredLearningShortcuts(IniFile(program_.state.programSettingsPath)),
+      CurrentLearningShortcuts(*this));
   for (int i = 0; i < kLearningActionCount; ++i) {
     AssignShortcut(static_cast<LearningAction>(i), codes[i]);
   }
@@ -160,7 +162,8 @@ void TF_wnlern::ApplyStoredShortcuts() {
 }
 
 void TF_wnlern::SetMainWindowCommands(bool enabled) {
-  for (const char* name : kMainCommandsWhileLearning) app_.SetMainCommandEnabled(name, enabled);
+  for (const std::string_view name : kMainCommandsWhileLearning)
+    program_.SetMainCommandEnabled(name, enabled);
 }
 
 void TF_wnlern::DockControlBar(bool top) {
@@ -210,7 +213,7 @@ void TF_wnlern::LearningStep(LearningState state) { AfterStep(session_.Step(stat
 
 void TF_wnlern::AfterStep(const StepOutcome& outcome) {
   RefreshFields();
-  if (outcome.judged) app_.MarkChanged(true);
+  if (outcome.judged) program_.MarkChanged(true);
   if (outcome.displayed) ShowCardSide(CardSide::kFront);
   if (outcome.sessionEnded && isVisible()) close();
 }
@@ -227,12 +230,12 @@ void TF_wnlern::AfterNavigation(const NavigationOutcome& outcome) {
 
 void TF_wnlern::Weiss_ichExecute() {
   BusyCursor busy;
-  AfterStep(session_.Judge(true, app_.judgementLock));
+  AfterStep(session_.Judge(true, program_.state.judgementLock));
 }
 
 void TF_wnlern::Lerne_ichExecute() {
   BusyCursor busy;
-  AfterStep(session_.Judge(false, app_.judgementLock));
+  AfterStep(session_.Judge(false, program_.state.judgementLock));
 }
 
 void TF_wnlern::BtHandClick() {
@@ -249,7 +252,7 @@ void TF_wnlern::SpeedButtonTauschClick() {
   SpeedButtonTausch->setChecked(inverse);
   SetHint(SpeedButtonTausch, QString::fromUtf8(inverse ? "Karten statt invers normal anzeigen"
                                                        : "Karten invers anzeigen mit Mausklick"));
-  const DisplayDefaults& display = app_.cardFile.display;
+  const DisplayDefaults& display = program_.state.cardFile.display;
   session_.AnnounceSideStyle(inverse ? display.frontFont : display.backFont,
                              inverse ? display.frontPage : display.backPage);
   if (!side || !session_.Ready()) return;
@@ -298,15 +301,16 @@ void TF_wnlern::SpeedButtonSperreClick() {
 void TF_wnlern::TbCalcClick() { session_.ShowCompanion(CompanionWindow::kStatistics); }
 
 void TF_wnlern::TbEditClick() {
-  if (!app_.hooks.editor.Available()) return;
-  app_.learningWindowOpen = false;
-  app_.handoverCardId = ParseDecimal(CardView(app_.cardFile.cards, session_.CurrentRecord()).Id());
+  if (program_.ports.editor == nullptr) return;
+  program_.state.learningWindowOpen = false;
+  program_.state.handoverCardId =
+      ParseDecimal(CardView(program_.state.cardFile.cards, session_.CurrentRecord()).Id());
   close();
-  app_.hooks.editor.Show();
+  program_.ports.editor->Show();
 }
 
 void TF_wnlern::MAutoStandardClick() {
-  IniFile settings(app_.cardFile.settingsPath);
+  IniFile settings(program_.state.cardFile.settingsPath);
   session_.SetSequenceMethod(!selection_.state.sequenceMethod, settings);
   ShowMethod();
 }
@@ -314,7 +318,7 @@ void TF_wnlern::MAutoStandardClick() {
 void TF_wnlern::MAutoReiheClick() { MAutoStandardClick(); }
 
 void TF_wnlern::MNoNewCardsClick() {
-  IniFile settings(app_.cardFile.settingsPath);
+  IniFile settings(program_.state.cardFile.settingsPath);
   session_.SetFewNewCards(!selection_.state.fewNewCards, settings);
   ShowMethod();
 }
@@ -322,27 +326,25 @@ void TF_wnlern::MNoNewCardsClick() {
 void TF_wnlern::MReiheAnfangClick() { session_.RestartSequence(); }
 
 void TF_wnlern::MAnsichtObenClick() {
-  IniFile settings(app_.cardFile.settingsPath);
+  IniFile settings(program_.state.cardFile.settingsPath);
   settings.WriteString("Panel", "Top", "1");
   DockControlBar(true);
 }
 
 void TF_wnlern::MAnsichtUntenClick() {
-  IniFile settings(app_.cardFile.settingsPath);
+  IniFile settings(program_.state.cardFile.settingsPath);
   settings.WriteString("Panel", "Top", "0");
   DockControlBar(false);
 }
 
 void TF_wnlern::MShortCutsDefClick() {
   if (shortcutDialog_ == nullptr) {
-    auto* dialog = new TF_dllernkeys(*this, app_.programSettingsPath, dialogs_, this);
-    app_.F_dllernkeys = dialog;
-    shortcutDialog_ = dialog;
+    shortcutDialog_ = new TF_dllernkeys(*this, program_.state.programSettingsPath, dialogs_, this);
   }
   shortcutDialog_->exec();
 }
 
-void TF_wnlern::MHelpClick() { app_.ShowHelp(kHelpLearningWindow); }
+void TF_wnlern::MHelpClick() { program_.ShowHelp(kHelpLearningWindow); }
 
 void TF_wnlern::PageControlAnzChange(int page) {
   if (!session_.Ready() || displaying_) return;
@@ -364,7 +366,7 @@ void TF_wnlern::RedisplayAfterResize() {
   if (!session_.Ready() || !isVisible()) return;
   ShowCardSide(session_.RequestedSide());
   const std::string_view question =
-      CardView(app_.cardFile.cards, session_.CurrentRecord()).Question();
+      CardView(program_.state.cardFile.cards, session_.CurrentRecord()).Question();
   if (session_.TypingMode() && !HasLowerCaseNavigationMark(question)) {
     session_.AnnounceTypingTemplate();
   }

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/app.h"
+#include "program/program.h"
+#include "support/recording_ports.h"
 
 namespace karteo {
 namespace {
@@ -60,17 +61,18 @@ TEST(CommandStates, SavingDisablesBothSaveCommands) {
   EXPECT_EQ(StateOf(CommandsAfterSaving(), "MFileSave"), false);
 }
 
-TEST(CommandAvailability, ACommandWhoseWindowIsMissingIsUnavailableUntilItsHookIsSet) {
-  App app;
-  EXPECT_FALSE(CommandAvailable(app, "TbLern"));
-  EXPECT_FALSE(CommandAvailable(app, "MLernauswahl"));
-  EXPECT_FALSE(CommandAvailable(app, "MTransfer"));
-  EXPECT_TRUE(CommandAvailable(app, "MFileOpen"));
-  EXPECT_TRUE(CommandAvailable(app, "TbSave"));
-  app.hooks.learning.show = [] {};
-  EXPECT_TRUE(CommandAvailable(app, "TbLern"));
-  EXPECT_TRUE(CommandAvailable(app, "MLernauswahl"));
-  EXPECT_FALSE(CommandAvailable(app, "TbEdit"));
+TEST(CommandAvailability, ACommandWhoseWindowIsMissingIsUnavailableUntilItsPortIsSet) {
+  Program program;
+  EXPECT_FALSE(CommandAvailable(program, "TbLern"));
+  EXPECT_FALSE(CommandAvailable(program, "MLernauswahl"));
+  EXPECT_FALSE(CommandAvailable(program, "MTransfer"));
+  EXPECT_TRUE(CommandAvailable(program, "MFileOpen"));
+  EXPECT_TRUE(CommandAvailable(program, "TbSave"));
+  testing::RecordingLearningWindow learning;
+  program.ports.learning = &learning;
+  EXPECT_TRUE(CommandAvailable(program, "TbLern"));
+  EXPECT_TRUE(CommandAvailable(program, "MLernauswahl"));
+  EXPECT_FALSE(CommandAvailable(program, "TbEdit"));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class NewCardFileDialogTest : public testing::ShellTest {
 
   // Shows the dialog, runs the action and closes it when the action left it open.
   void WithDialog(const std::function<void(TF_dlneu&)>& action) {
-    TF_dlneu& dialog = *app.F_dlneu;
+    TF_dlneu& dialog = windows->NewCardFile();
     WhenModalShows([&dialog, action](QWidget*) {
       action(dialog);
       if (dialog.isVisible()) dialog.BitBtnCancel->click();
@@ -44,9 +44,9 @@ TEST_F(NewCardFileDialogTest, ANameWithBlanksAroundNamesTheCardFileWithoutThem) 
     dialog.BitBtnOK->click();
   });
   EXPECT_TRUE(std::filesystem::exists(home.path() / "Englisch" / "Vokabeln.tbo"));
-  EXPECT_EQ(app.F_dlneu->EditBoxName->text(), "Vokabeln");
+  EXPECT_EQ(windows->NewCardFile().EditBoxName->text(), "Vokabeln");
   EXPECT_EQ(main->EdBoxFile->text().toStdString(), ProgramFile("Englisch/Vokabeln"));
-  EXPECT_TRUE(app.cardFile.open);
+  EXPECT_TRUE(program.state.cardFile.open);
   EXPECT_FALSE(main->CommandEnabled("TbSave"));
   EXPECT_TRUE(main->CommandEnabled("TbLern"));
   EXPECT_TRUE(main->CommandEnabled("MFileSaveAs"));
@@ -62,14 +62,14 @@ TEST_F(NewCardFileDialogTest, WithoutAnEditorTheLearnerIsToldWhatToDoInstead) {
 }
 
 TEST_F(NewCardFileDialogTest, WithAnEditorTheLearnerIsLedIntoIt) {
-  int editorShown = 0;
-  app.hooks.editor.show = [&editorShown] { ++editorShown; };
+  testing::RecordingEditor editor;
+  program.ports.editor = &editor;
   WithDialog([](TF_dlneu& dialog) { dialog.BitBtnOK->click(); });
   EXPECT_EQ(dialogs.Messages(),
             (std::vector<std::string>{
                 "Kartei wurde angelegt.\nSie kommen jetzt in den\nEditor und können dort die "
                 "erste Karte \n(Inhaltsverzeichnis) beschriften."}));
-  EXPECT_EQ(editorShown, 1);
+  EXPECT_EQ(editor.shows, 1);
 }
 
 TEST_F(NewCardFileDialogTest, AnExistingDirectoryIsRefusedAndTheDialogStaysOpen) {
@@ -82,7 +82,7 @@ TEST_F(NewCardFileDialogTest, AnExistingDirectoryIsRefusedAndTheDialogStaysOpen)
   EXPECT_TRUE(stillShown);
   EXPECT_EQ(dialogs.Texts(testing::DialogEvent::Kind::InfoBox),
             (std::vector<std::string>{"Verzeichnis konnte nicht angelegt werden"}));
-  EXPECT_FALSE(app.cardFile.open);
+  EXPECT_FALSE(program.state.cardFile.open);
   EXPECT_FALSE(main->CommandEnabled("TbLern"));
 }
 
@@ -110,8 +110,8 @@ TEST_F(NewCardFileDialogTest, ShowsTheExplanationFromTheProgramDirectoryEachTime
 }
 
 TEST_F(NewCardFileDialogTest, UnsavedChangesAreOfferedForSavingInTheStandardBox) {
-  app.cardFile.open = true;
-  app.MarkChanged();
+  program.state.cardFile.open = true;
+  program.MarkChanged();
   dialogs.Answer(false);
   WithDialog([](TF_dlneu& dialog) {
     Type(dialog.EditBoxVerzeichnis, "Neu");

@@ -14,7 +14,7 @@ using testing::WhenModalShows;
 class QuickSelectionTest : public testing::ShellTest {
  protected:
   QuickSelectionTest() {
-    IniFile settings(app.programSettingsPath);
+    IniFile settings(program.state.programSettingsPath);
     for (int entry = 1; entry <= 9; ++entry) {
       settings.WriteString("LIST", std::to_string(entry), "/k/" + std::to_string(entry));
     }
@@ -23,7 +23,7 @@ class QuickSelectionTest : public testing::ShellTest {
 
   // Shows the quick selection, runs the action on it and closes it again.
   void WithQuickSelection(const std::function<void(TF_dlquick&)>& action) {
-    TF_dlquick& quick = *app.F_dlquick;
+    TF_dlquick& quick = windows->QuickSelection();
     WhenModalShows([&quick, action](QWidget*) {
       action(quick);
       if (quick.isVisible()) quick.BitBtnClose->click();
@@ -32,7 +32,7 @@ class QuickSelectionTest : public testing::ShellTest {
   }
 
   std::vector<std::string> Stored() const {
-    const IniFile settings(app.programSettingsPath);
+    const IniFile settings(program.state.programSettingsPath);
     std::vector<std::string> entries;
     for (int entry = 1; entry <= 10; ++entry) {
       entries.push_back(settings.ReadString("LIST", std::to_string(entry), "<none>"));
@@ -40,11 +40,13 @@ class QuickSelectionTest : public testing::ShellTest {
     return entries;
   }
 
-  QString Row(int row) const { return app.F_dlquick->StringGridQuick->item(row, 1)->text(); }
+  QString Row(int row) const {
+    return windows->QuickSelection().StringGridQuick->item(row, 1)->text();
+  }
 
   // Presses the mouse on the handle of one row and releases it on another.
   void Drag(int from, int to) {
-    QTableWidget* grid = app.F_dlquick->StringGridQuick;
+    QTableWidget* grid = windows->QuickSelection().StringGridQuick;
     const QPoint start = grid->visualItemRect(grid->item(from, 0)).center();
     const QPoint end = grid->visualItemRect(grid->item(to, 0)).center();
     QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, start);
@@ -94,7 +96,7 @@ TEST_F(QuickSelectionTest, EnterAndADoubleClickInTheGridSelectLikeTheButton) {
     quick.StringGridQuick->selectRow(2);
     QTest::keyClick(quick.StringGridQuick, Qt::Key_Return);
   });
-  app.judgementLock = false;
+  program.state.judgementLock = false;
   WithQuickSelection([](TF_dlquick& quick) {
     QTableWidget* grid = quick.StringGridQuick;
     const QPoint cell = grid->visualItemRect(grid->item(4, 1)).center();
@@ -106,15 +108,15 @@ TEST_F(QuickSelectionTest, EnterAndADoubleClickInTheGridSelectLikeTheButton) {
 }
 
 TEST_F(QuickSelectionTest, TheHelpButtonShowsItsTopic) {
-  std::vector<int> topics;
-  app.showHelp = [&topics](int topic) { topics.push_back(topic); };
-  app.F_dlquick->BitBtnHelp->click();
-  EXPECT_EQ(topics, (std::vector<int>{20054}));
+  testing::RecordingHelp help;
+  program.ports.help = &help;
+  windows->QuickSelection().BitBtnHelp->click();
+  EXPECT_EQ(help.topics, (std::vector<int>{20054}));
 }
 
 TEST_F(QuickSelectionTest, ASecondSelectionWithinOneTimerTickIsIgnored) {
   WithQuickSelection([this](TF_dlquick& quick) {
-    app.judgementLock = true;
+    program.state.judgementLock = true;
     quick.StringGridQuick->selectRow(1);
     quick.BitBtnOK->click();
     EXPECT_TRUE(quick.isVisible());
@@ -123,8 +125,8 @@ TEST_F(QuickSelectionTest, ASecondSelectionWithinOneTimerTickIsIgnored) {
 }
 
 TEST_F(QuickSelectionTest, UnsavedChangesAreOfferedForSavingFirst) {
-  app.cardFile.open = true;
-  app.MarkChanged();
+  program.state.cardFile.open = true;
+  program.MarkChanged();
   dialogs.Answer(false);
   WithQuickSelection([](TF_dlquick& quick) {
     quick.StringGridQuick->selectRow(0);
@@ -132,7 +134,8 @@ TEST_F(QuickSelectionTest, UnsavedChangesAreOfferedForSavingFirst) {
   });
   ASSERT_FALSE(dialogs.events.empty());
   EXPECT_EQ(dialogs.events[0].text, "\nAktuelle Kartei\nzuerst speichern?");
-  EXPECT_FALSE(app.cardFile.changed) << "changes the learner chose not to save are dropped";
+  EXPECT_FALSE(program.state.cardFile.changed)
+      << "changes the learner chose not to save are dropped";
 }
 
 }  // namespace

@@ -15,10 +15,10 @@ using testing::WhenModalShows;
 
 class QuestionWindowTest : public testing::ShellTest {
  protected:
-  QuestionWindowTest() : question(app) { UseCardFile("eins"); }
+  QuestionWindowTest() : question(program) { UseCardFile("eins"); }
 
   void UseCardFile(const std::string& name) {
-    app.cardFile.settingsPath = home.File(name + ".ini");
+    program.state.cardFile.settingsPath = home.File(name + ".ini");
   }
 
   // Asks and answers by running the action on the shown window.
@@ -57,7 +57,7 @@ TEST_F(QuestionWindowTest, ReopensWhereItWasClosedForTheSameCardFile) {
     question.BitBtnOk->click();
   });
   EXPECT_EQ(shownAt, QPoint(100, 200)) << "a card file without a placement";
-  const IniFile settings(app.cardFile.settingsPath);
+  const IniFile settings(program.state.cardFile.settingsPath);
   EXPECT_EQ(settings.ReadInteger("POS", "xY", 0), 250);
   EXPECT_EQ(settings.ReadInteger("POS", "yY", 0), 150);
 
@@ -76,7 +76,7 @@ TEST_F(QuestionWindowTest, ReopensWhereItWasClosedForTheSameCardFile) {
 }
 
 TEST_F(QuestionWindowTest, TheMessageWindowShowsTheTextAtTheRequestedHeight) {
-  TF_dlok message(app);
+  TF_dlok message(program);
   EXPECT_EQ(message.Output->toPlainText(), "\nEin undefinierter Fehler\nist aufgetreten.");
   WhenModalShows([&](QWidget*) { message.BitBtnOk->click(); });
   message.ShowMessage("\nDatei kann nicht\ngeöffnet werden", 40);
@@ -86,12 +86,12 @@ TEST_F(QuestionWindowTest, TheMessageWindowShowsTheTextAtTheRequestedHeight) {
 }
 
 TEST_F(QuestionWindowTest, TheHelpButtonsShowTheirTopics) {
-  std::vector<int> topics;
-  app.showHelp = [&topics](int topic) { topics.push_back(topic); };
-  TF_dlok message(app);
+  testing::RecordingHelp help;
+  program.ports.help = &help;
+  TF_dlok message(program);
   message.SpeedButtonHelp->click();
   question.SpeedButtonHelp->click();
-  EXPECT_EQ(topics, (std::vector<int>{20058, 20061}));
+  EXPECT_EQ(help.topics, (std::vector<int>{20058, 20061}));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class StartFrameTest : public testing::ShellTest {
     QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
     picture.save(QString::fromStdString(ProgramFile("hinter.bmp")), "BMP");
-    IniFile(app.programSettingsPath).WriteString("Bckgr", "pic", stored);
+    IniFile(program.state.programSettingsPath).WriteString("Bckgr", "pic", stored);
   }
 
   void ShowAt(int width, int height) {
@@ -90,7 +90,7 @@ TEST_F(StartFrameTest, WithoutAPictureThePanelFillsTheFrame) {
 
 TEST_F(StartFrameTest, APictureThatCannotBeReadLeavesThePlainFrame) {
   home.Write("kaputt.jpg", "no picture at all");
-  IniFile(app.programSettingsPath).WriteString("Bckgr", "pic", "kaputt.jpg");
+  IniFile(program.state.programSettingsPath).WriteString("Bckgr", "pic", "kaputt.jpg");
   ShowAt(800, 600);
   EXPECT_EQ(frame->PanelBmp->geometry(), QRect(QPoint(0, 0), frame->viewport()->size()));
   EXPECT_TRUE(dialogs.events.empty());
@@ -103,7 +103,7 @@ TEST_F(StartFrameTest, ANewBackgroundIsLoadedOnlyWhenTheReloadFlagIsSet) {
   UseBackground("hinter.bmp", 200, 175);
   frame->LayoutFrame();
   EXPECT_EQ(frame->ImageAnz->size(), QSize(500, 400));
-  app.backgroundReload = true;
+  program.state.backgroundReload = true;
   frame->LayoutFrame();
   EXPECT_EQ(frame->ImageAnz->size(), QSize(400, 350));
 }
@@ -111,20 +111,20 @@ TEST_F(StartFrameTest, ANewBackgroundIsLoadedOnlyWhenTheReloadFlagIsSet) {
 TEST_F(StartFrameTest, TheHotSpotOfThePictureShowsASloganForTwoSeconds) {
   ShowAt(900, 700);
   QTest::mouseClick(frame->ImageAnz, Qt::LeftButton, {}, QPoint(100, 100));
-  EXPECT_FALSE(app.F_wnjoke->isVisible());
+  EXPECT_FALSE(windows->Slogan().isVisible());
   QTest::mouseClick(frame->ImageAnz, Qt::LeftButton, {}, QPoint(400, 400));
-  ASSERT_TRUE(app.F_wnjoke->isVisible());
-  const std::string slogan = app.F_wnjoke->ImageJoke->accessibleName().toStdString();
+  ASSERT_TRUE(windows->Slogan().isVisible());
+  const std::string slogan = windows->Slogan().ImageJoke->accessibleName().toStdString();
   EXPECT_NE(std::find(std::begin(kSlogans), std::end(kSlogans), slogan), std::end(kSlogans));
-  QTRY_VERIFY_WITH_TIMEOUT(!app.F_wnjoke->isVisible(), 3000);
+  QTRY_VERIFY_WITH_TIMEOUT(!windows->Slogan().isVisible(), 3000);
 }
 
 TEST_F(StartFrameTest, TheLearningWindowCanHideTheFourButtons) {
   ShowAt(800, 600);
-  app.SetStartButtonsVisible(false);
+  program.SetStartButtonsVisible(false);
   EXPECT_FALSE(frame->BtQuick->isVisible());
   EXPECT_FALSE(frame->BtTippen->isVisible());
-  app.SetStartButtonsVisible(true);
+  program.SetStartButtonsVisible(true);
   EXPECT_TRUE(frame->BtBeispiele->isVisible());
 }
 

@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/app.h"
 #include "app/dlok.h"
 #include "app/dlprogr.h"
 #include "app/dlyesno.h"
+#include "program/program.h"
 #include "support/temp_dir.h"
 #include "support/when_modal_shows.h"
 
@@ -22,11 +22,11 @@ class MessageOwnershipTest : public ::testing::Test {
  protected:
   MessageOwnershipTest()
       : learning(&main, Qt::Dialog),
-        message(new TF_dlok(app, &main)),
-        question(new TF_dlyesno(app, &main)),
+        message(new TF_dlok(program, &main)),
+        question(new TF_dlyesno(program, &main)),
         progress(new TF_dlprogr(&main)),
         dialogs(*message, *question, *progress) {
-    app.cardFile.settingsPath = home.File("kartei.ini");
+    program.state.cardFile.settingsPath = home.File("kartei.ini");
     dialogs.boxParent = &main;
     dialogs.learningWindow = &learning;
     main.setObjectName("F_wnmain");
@@ -62,7 +62,7 @@ class MessageOwnershipTest : public ::testing::Test {
   }
 
   testing::TempDir home;
-  App app;
+  Program program;
   QMainWindow main;
   QMainWindow learning;
   TF_dlok* message;

@@ -51,7 +51,7 @@ TEST_F(ReadableTextsTest, TheQuickSelectionShowsEveryTextWhole) {
   WhenModalShows([&](QWidget* window) {
     cut = CutTexts(window);
     unnamed = UnnamedButtons(window);
-    app.F_dlquick->BitBtnClose->click();
+    windows->QuickSelection().BitBtnClose->click();
   });
   main->TbOpen->click();
   EXPECT_EQ(cut, Names{});
@@ -64,7 +64,7 @@ TEST_F(ReadableTextsTest, TheMessageAndQuestionWindowsShowALongTextWhole) {
   const std::string text = "Backup nach Datei\n" +
                            ProgramFile(std::string(60, 'k') + "/" + std::string(40, 'v') + ".tb~") +
                            "\nerfolgreich.";
-  TF_dlok message(app);
+  TF_dlok message(program);
   Names cut{"not shown"};
   Names unnamed{"not shown"};
   WhenModalShows([&](QWidget* window) {
@@ -76,7 +76,7 @@ TEST_F(ReadableTextsTest, TheMessageAndQuestionWindowsShowALongTextWhole) {
   EXPECT_EQ(cut, Names{});
   EXPECT_EQ(unnamed, Names{});
 
-  TF_dlyesno question(app);
+  TF_dlyesno question(program);
   cut = {"not shown"};
   WhenModalShows([&](QWidget* window) {
     cut = CutTexts(window);
@@ -87,7 +87,7 @@ TEST_F(ReadableTextsTest, TheMessageAndQuestionWindowsShowALongTextWhole) {
 }
 
 TEST_F(ReadableTextsTest, AShortMessageKeepsTheHeightItsCallerGave) {
-  TF_dlok message(app);
+  TF_dlok message(program);
   int height = 0;
   WhenModalShows([&](QWidget*) {
     height = message.height();
@@ -98,8 +98,8 @@ TEST_F(ReadableTextsTest, AShortMessageKeepsTheHeightItsCallerGave) {
 }
 
 TEST_F(ReadableTextsTest, TheMediaPlayerShowsALongFileNameShortenedAndWholeInItsHint) {
-  app.cardFile.settingsPath = home.File("kartei.ini");
-  TF_wnplay player(app);
+  program.state.cardFile.settingsPath = home.File("kartei.ini");
+  TF_wnplay player(program);
   const std::string file = home.File(std::string(80, 'k') + "/ton.wav");
   player.PlaySound(file);
   QApplication::processEvents();

@@ -84,23 +84,23 @@ TEST_F(StyleDisplayTest, TabWalksTheStartButtonsAndRingsTheOneItReaches) {
 }
 
 TEST_F(StyleDisplayTest, TabWalksTheNewCardFileDialogInReadingOrderAndShowsWhereItIs) {
-  ShowDialog(app.F_dlneu);
-  app.F_dlneu->EditBoxName->setFocus();
+  ShowDialog(&windows->NewCardFile());
+  windows->NewCardFile().EditBoxName->setFocus();
   SettleScreen();
-  EXPECT_EQ(TabChain(app.F_dlneu, 8),
+  EXPECT_EQ(TabChain(&windows->NewCardFile(), 8),
             (Names{"EditBoxVerzeichnis", "EditPicture", "EditMedia", "EditSound", "EditText",
                    "BitBtnOK", "BitBtnCancel", "BitBtnHelp"}));
-  EXPECT_TRUE(app.F_dlneu->BitBtnOK->isDefault());
+  EXPECT_TRUE(windows->NewCardFile().BitBtnOK->isDefault());
 }
 
 TEST_F(StyleDisplayTest, TabWalksTheQuickSelectionFromTheListToItsButtons) {
-  ShowDialog(app.F_dlquick);
+  ShowDialog(&windows->QuickSelection());
   // The button row reads OK, Delete, Close, Help: from its last button Tab goes up to the list.
-  app.F_dlquick->BitBtnHelp->setFocus(Qt::TabFocusReason);
+  windows->QuickSelection().BitBtnHelp->setFocus(Qt::TabFocusReason);
   SettleScreen();
-  EXPECT_EQ(TabChain(app.F_dlquick, 5),
+  EXPECT_EQ(TabChain(&windows->QuickSelection(), 5),
             (Names{"StringGridQuick", "BitBtnOK", "BitBtnDelete", "BitBtnClose", "BitBtnHelp"}));
-  EXPECT_TRUE(app.F_dlquick->BitBtnOK->isDefault());
+  EXPECT_TRUE(windows->QuickSelection().BitBtnOK->isDefault());
 }
 
 TEST_F(StyleDisplayTest, DisabledCommandsAreDrawnAtThreeToOneAtLeast) {

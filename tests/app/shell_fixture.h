@@ -1,7 +1,7 @@
 #pragma once
 
-// What the window tests of the program shell share: an App on a temporary program directory
-// with the recording dialogs and fixed clock and random source, and the shell's windows.
+// What the window tests of the program shell share: a program on a temporary program directory
+// with the recording dialogs and fixed clock and random source, and the program's windows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,16 +9,20 @@
 #include <functional>
 #include <string>
 
-#include "app/app.h"
+#include <memory>
+
 #include "app/dlabout.h"
 #include "app/dlinfo.h"
 #include "app/dlneu.h"
 #include "app/dlquick.h"
+#include "app/qt_program_windows.h"
 #include "app/wnjoke.h"
 #include "app/wnmain.h"
+#include "program/program.h"
 #include "support/fake_clock.h"
 #include "support/fake_random.h"
 #include "support/recording_dialogs.h"
+#include "support/recording_ports.h"
 #include "support/temp_dir.h"
 #include "support/when_modal_shows.h"
 
@@ -27,27 +31,27 @@ namespace karteo::testing {
 class ShellTest : public ::testing::Test {
  protected:
   ShellTest() {
-    app.dialogs = &dialogs;
-    app.clock = &clock;
-    app.random = &random;
-    app.programDirectory = home.path().string() + "/";
-    app.programSettingsPath = app.programDirectory + "karteo.ini";
-    app.cardFile.programSettingsPath = app.programSettingsPath;
-    app.helpDirectory = app.programDirectory + "help/";
+    // For the tests that build one window alone; the program's windows set the same.
+    program.services.dialogs = &dialogs;
+    program.services.clock = &clock;
+    program.services.random = &random;
+    program.state.programDirectory = home.path().string() + "/";
+    program.state.programSettingsPath = program.state.programDirectory + "karteo.ini";
+    program.state.cardFile.programSettingsPath = program.state.programSettingsPath;
+    program.state.helpDirectory = program.state.programDirectory + "help/";
   }
 
-  ~ShellTest() override { delete main; }
-
-  // The main window and the windows it opens, as the program start makes them.
+  // The program's windows, as the program start makes them, on the recording dialogs and the
+  // fixed clock and random source.
   void CreateWindows() {
-    main = new TF_wnmain(app);
-    app.F_wnmain = main;
-    app.F_dlabout = new TF_dlabout(main);
-    app.F_dlneu = new TF_dlneu(app, main);
-    app.F_dlquick = new TF_dlquick(app, main);
-    app.F_dlinfo1 = new TF_dlinfo1(app, main);
-    app.F_dlinfo2 = new TF_dlinfo2(app, main);
-    app.F_wnjoke = new TF_wnjoke(main);
+    ProgramWindowsOptions options;
+    options.dialogs = &dialogs;
+    options.clock = &clock;
+    options.random = &random;
+    windows.reset();
+    windows = std::make_unique<ProgramWindows>(program, options);
+    main = &windows->Main();
+    if (learningRegistered_) program.ports.learning = &learning;
   }
 
   // Shows the main window and lets its first show and activation run.
@@ -59,24 +63,25 @@ class ShellTest : public ::testing::Test {
 
   // Stands in for the learning window: counts how often learning was started.
   void RegisterLearningWindow() {
-    app.hooks.learning.show = [this] {
-      ++learningStarts;
-      learningVisible = true;
-    };
-    app.hooks.learning.isVisible = [this] { return learningVisible; };
-    app.hooks.learning.close = [this] { learningVisible = false; };
+    learningRegistered_ = true;
+    program.ports.learning = &learning;
   }
 
-  std::string ProgramFile(const std::string& name) const { return app.programDirectory + name; }
+  std::string ProgramFile(const std::string& name) const {
+    return program.state.programDirectory + name;
+  }
 
   RecordingDialogs dialogs;
   FakeClock clock;
   FakeRandom random;
   TempDir home;
-  App app;
+  Program program;
+  std::unique_ptr<ProgramWindows> windows;
   TF_wnmain* main = nullptr;
-  int learningStarts = 0;
-  bool learningVisible = false;
+  RecordingLearningWindow learning;
+
+ private:
+  bool learningRegistered_ = false;
 };
 
 }  // namespace karteo::testing

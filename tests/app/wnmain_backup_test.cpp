@@ -44,20 +44,20 @@ TEST_F(FileCommandsTest, OpeningThroughTheDialogTakesTheChosenCardTable) {
   chosen = cardTable;
   main->MFileOpen->trigger();
   EXPECT_EQ(choices, (std::vector<FileChoice>{FileChoice::OpenCardFile}));
-  EXPECT_TRUE(app.cardFile.open);
-  EXPECT_EQ(app.lastChosenFileName, cardTable);
+  EXPECT_TRUE(program.state.cardFile.open);
+  EXPECT_EQ(program.state.lastChosenFileName, cardTable);
 }
 
 TEST_F(FileCommandsTest, CancellingTheOpenDialogChangesNothing) {
   main->MFileOpen->trigger();
-  EXPECT_FALSE(app.cardFile.open);
+  EXPECT_FALSE(program.state.cardFile.open);
   EXPECT_EQ(main->EdBoxFile->text(), "keine Kartei geladen");
   EXPECT_TRUE(dialogs.events.empty());
 }
 
 TEST_F(FileCommandsTest, AManualBackupIsWrittenUnderTheChosenNameAndLeavesTheStateAlone) {
   main->OpenCardFileDirectly(cardTable);
-  app.MarkChanged(true);
+  program.MarkChanged(true);
   chosen = home.File("vokabeln/kopie");
   ConfirmInformation();
 
@@ -81,7 +81,7 @@ TEST_F(FileCommandsTest, ARestoredCardFileCountsAsChanged) {
   main->MRestore->trigger();
 
   EXPECT_EQ(choices, (std::vector<FileChoice>{FileChoice::OpenRestore}));
-  EXPECT_TRUE(app.cardFile.open);
+  EXPECT_TRUE(program.state.cardFile.open);
   EXPECT_TRUE(main->CommandEnabled("TbSave"));
   EXPECT_TRUE(main->CommandEnabled("MFileSave"));
   EXPECT_TRUE(main->CommandEnabled("MFileSaveAs"));
@@ -97,7 +97,7 @@ TEST_F(FileCommandsTest, RestoringACardTableInsteadOfABackupIsRefused) {
   ConfirmInformation();
   main->MRestore->trigger();
   EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{"\nDateityp ist falsch."}));
-  EXPECT_FALSE(app.cardFile.open);
+  EXPECT_FALSE(program.state.cardFile.open);
   EXPECT_FALSE(main->CommandEnabled("TbSave"));
 }
 

@@ -63,7 +63,7 @@ TEST_F(ShellTest, ALongPathIsShortenedInTheMiddleAndWholeInTheHint) {
 
   main->OpenCardFileDirectly(path);
 
-  ASSERT_TRUE(app.cardFile.open);
+  ASSERT_TRUE(program.state.cardFile.open);
   EXPECT_EQ(main->EdBoxFile->toolTip(), shown);
   EXPECT_EQ(main->EdBoxFile->FullText(), shown);
   const QString text = main->EdBoxFile->text();

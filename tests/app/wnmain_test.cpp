@@ -33,7 +33,7 @@ class MainWindowTest : public testing::ShellTest {
 
   bool Enabled(const char* name) const { return main->CommandEnabled(name); }
 
-  IniFile ProgramSettings() const { return IniFile(app.programSettingsPath); }
+  IniFile ProgramSettings() const { return IniFile(program.state.programSettingsPath); }
 };
 
 TEST_F(MainWindowTest, AtStartOnlyTheCommandsWithoutACardFileAreEnabled) {
@@ -62,7 +62,7 @@ TEST_F(MainWindowTest, OpeningEnablesTheCardCommandsWhoseWindowsExistAndLeavesSa
 
   main->OpenCardFileDirectly(path);
 
-  EXPECT_TRUE(app.cardFile.open);
+  EXPECT_TRUE(program.state.cardFile.open);
   EXPECT_EQ(main->EdBoxFile->text().toStdString(), path.substr(0, path.size() - 4));
   for (const char* name : {"TbLern", "MLernauswahl", "MKarten", "MFileSaveAs", "MMakeIndex"}) {
     EXPECT_TRUE(Enabled(name)) << name;
@@ -78,12 +78,12 @@ TEST_F(MainWindowTest, AChangeEnablesSavingAndSavingDisablesItAgain) {
   ShowMain();
   main->OpenCardFileDirectly(WriteCardFile("vokabeln", "vokabeln", 12));
 
-  app.MarkChanged(true);
+  program.MarkChanged(true);
   EXPECT_TRUE(Enabled("TbSave"));
   EXPECT_TRUE(Enabled("MFileSave"));
 
   main->TbSave->click();
-  EXPECT_FALSE(app.cardFile.changed);
+  EXPECT_FALSE(program.state.cardFile.changed);
   EXPECT_FALSE(Enabled("TbSave"));
   EXPECT_FALSE(Enabled("MFileSave"));
   EXPECT_TRUE(std::filesystem::exists(home.path() / "vokabeln" / "vokabeln.tb~"));
@@ -98,16 +98,16 @@ TEST_F(MainWindowTest, EnterOnAFreshStartChoosesFromTheQuickSelectionAndStartsLe
 
   bool sawQuickSelection = false;
   WhenModalShows([&](QWidget* modal) {
-    sawQuickSelection = modal == app.F_dlquick;
-    app.F_dlquick->StringGridQuick->selectRow(0);
-    app.F_dlquick->BitBtnOK->click();
+    sawQuickSelection = modal == &windows->QuickSelection();
+    windows->QuickSelection().StringGridQuick->selectRow(0);
+    windows->QuickSelection().BitBtnOK->click();
   });
   QTest::keyClick(main, Qt::Key_Return);
 
   EXPECT_TRUE(sawQuickSelection);
-  EXPECT_TRUE(app.cardFile.open);
-  EXPECT_EQ(app.cardFile.cardTablePath, path);
-  EXPECT_EQ(learningStarts, 1);
+  EXPECT_TRUE(program.state.cardFile.open);
+  EXPECT_EQ(program.state.cardFile.cardTablePath, path);
+  EXPECT_EQ(learning.shows, 1);
 }
 
 TEST_F(MainWindowTest, EnterWithFewerThanTenCardsTellsWhyLearningDoesNotStart) {
@@ -119,7 +119,7 @@ TEST_F(MainWindowTest, EnterWithFewerThanTenCardsTellsWhyLearningDoesNotStart) {
 
   QTest::keyClick(main, Qt::Key_Return);
 
-  EXPECT_EQ(learningStarts, 0);
+  EXPECT_EQ(learning.shows, 0);
   EXPECT_EQ(dialogs.Messages(),
             (std::vector<std::string>{"\nLernen ist erst ab\n10 Karten möglich."}));
 }
@@ -129,28 +129,28 @@ TEST_F(MainWindowTest, ChoosingAnEmptyRowOfTheQuickSelectionDoesNothing) {
   ShowMain();
   bool stillShown = false;
   WhenModalShows([&](QWidget*) {
-    app.F_dlquick->StringGridQuick->selectRow(4);
-    app.F_dlquick->BitBtnOK->click();
-    stillShown = app.F_dlquick->isVisible();
-    app.F_dlquick->BitBtnClose->click();
+    windows->QuickSelection().StringGridQuick->selectRow(4);
+    windows->QuickSelection().BitBtnOK->click();
+    stillShown = windows->QuickSelection().isVisible();
+    windows->QuickSelection().BitBtnClose->click();
   });
   main->TbOpen->click();
 
   EXPECT_TRUE(stillShown);
-  EXPECT_FALSE(app.cardFile.open);
+  EXPECT_FALSE(program.state.cardFile.open);
   EXPECT_TRUE(dialogs.events.empty());
 }
 
 TEST_F(MainWindowTest, ClosingWithUnsavedChangesInACardTableWithoutCardsWarnsBeforeSaving) {
   CreateWindows();
   ShowMain();
-  TTbo2& cards = app.cardFile.cards;
+  TTbo2& cards = program.state.cardFile.cards;
   cards.Clear();
   AddCardTableColumns(cards);
   AppendSentinelRecord(cards, kStartSentinelId);
   AppendSentinelRecord(cards, kEndSentinelId);
-  app.cardFile.open = true;
-  app.MarkChanged();
+  program.state.cardFile.open = true;
+  program.MarkChanged();
   dialogs.Answer(false);
 
   main->close();
@@ -166,7 +166,7 @@ TEST_F(MainWindowTest, AFailedSaveOnClosingKeepsTheProgramOpen) {
   CreateWindows();
   ShowMain();
   main->OpenCardFileDirectly(WriteCardFile("vokabeln", "vokabeln", 12));
-  app.MarkChanged();
+  program.MarkChanged();
   std::filesystem::remove_all(home.path() / "vokabeln");
   dialogs.Answer(true);
 
@@ -184,13 +184,13 @@ TEST_F(MainWindowTest, ClosingClosesLearningAndWritesThePlacement) {
   RegisterLearningWindow();
   CreateWindows();
   ShowMain();
-  learningVisible = true;
+  learning.visible = true;
   main->move(30, 40);
   main->resize(700, 500);
 
   main->close();
 
-  EXPECT_FALSE(learningVisible);
+  EXPECT_FALSE(learning.visible);
   EXPECT_TRUE(dialogs.events.empty());
   const IniFile settings = ProgramSettings();
   EXPECT_EQ(settings.ReadInteger("POS", "cxM", 0), 700);
@@ -210,7 +210,7 @@ TEST_F(MainWindowTest, AStoredPlacementComesBackUnchangedOnTheNextStart) {
     EXPECT_EQ(main->frameGeometry().topLeft(), QPoint(30, 50)) << "start " << start;
     EXPECT_EQ(main->size(), QSize(640, 400)) << "start " << start;
     main->close();
-    delete main;
+    windows.reset();
     main = nullptr;
   }
   EXPECT_EQ(settings.ReadInteger("POS", "xM", -1), 30);
@@ -248,49 +248,49 @@ TEST_F(MainWindowTest, AnExampleButtonOnTheOpenExampleOnlyStartsLearning) {
   ShowMain();
   WriteCardFile("beispiel", "beispiel", 12);
   main->FrameBegin1->BtBeispiele->click();
-  ASSERT_TRUE(app.cardFile.open);
-  ASSERT_EQ(learningStarts, 1);
+  ASSERT_TRUE(program.state.cardFile.open);
+  ASSERT_EQ(learning.shows, 1);
   const int shownProgress = dialogs.progress.showCount;
 
-  learningVisible = false;
+  learning.visible = false;
   main->FrameBegin1->BtBeispiele->click();
 
-  EXPECT_EQ(learningStarts, 2);
+  EXPECT_EQ(learning.shows, 2);
   EXPECT_EQ(dialogs.progress.showCount, shownProgress) << "the card file was opened again";
 
   main->FrameBegin1->BtBeispiele->click();
-  EXPECT_EQ(learningStarts, 2) << "learning is on screen already";
+  EXPECT_EQ(learning.shows, 2) << "learning is on screen already";
 }
 
 TEST_F(MainWindowTest, TheShippedExamplesAreCopiedInAndOpenUnchanged) {
   RegisterLearningWindow();
   InstallMissingProgramFiles(FindShippedFiles(home.File("bin"), "none", KARTEO_SOURCE_DIR),
-                             app.programDirectory);
+                             program.state.programDirectory);
   CreateWindows();
   ShowMain();
   for (QToolButton* button : {main->FrameBegin1->BtBeispiele, main->FrameBegin1->BtBedienung,
                               main->FrameBegin1->BtTippen}) {
     button->click();
-    EXPECT_TRUE(app.cardFile.open) << button->objectName().toStdString();
+    EXPECT_TRUE(program.state.cardFile.open) << button->objectName().toStdString();
     EXPECT_FALSE(main->CommandEnabled("TbSave")) << button->objectName().toStdString();
   }
-  EXPECT_EQ(learningStarts, 3);
+  EXPECT_EQ(learning.shows, 3);
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
 TEST_F(MainWindowTest, TheFirstStartInAnEmptyProgramDirectoryOffersTheThreeExamples) {
   ASSERT_TRUE(std::filesystem::is_empty(home.path()));
   InstallMissingProgramFiles(FindShippedFiles(home.File("bin"), "none", KARTEO_SOURCE_DIR),
-                             app.programDirectory);
+                             program.state.programDirectory);
   CreateWindows();
   ShowMain();
 
   std::vector<std::string> rows;
   WhenModalShows([&](QWidget*) {
     for (int row = 0; row < 4; ++row) {
-      rows.push_back(app.F_dlquick->StringGridQuick->item(row, 1)->text().toStdString());
+      rows.push_back(windows->QuickSelection().StringGridQuick->item(row, 1)->text().toStdString());
     }
-    app.F_dlquick->BitBtnClose->click();
+    windows->QuickSelection().BitBtnClose->click();
   });
   main->TbOpen->click();
   EXPECT_EQ(rows, (std::vector<std::string>{ProgramFile("beispiel/beispiel"),
@@ -301,10 +301,9 @@ TEST_F(MainWindowTest, TheFirstStartInAnEmptyProgramDirectoryOffersTheThreeExamp
 
 TEST_F(MainWindowTest, TheQuickButtonClosesTheEditorChoosesAndStartsLearning) {
   RegisterLearningWindow();
-  bool editorVisible = true;
-  app.hooks.editor.show = [&] { editorVisible = true; };
-  app.hooks.editor.isVisible = [&] { return editorVisible; };
-  app.hooks.editor.close = [&] { editorVisible = false; };
+  testing::RecordingEditor editor;
+  editor.visible = true;
+  program.ports.editor = &editor;
   CreateWindows();
   const std::string path = WriteCardFile("vokabeln", "vokabeln", 12);
   ProgramSettings().WriteString("LIST", "1", path.substr(0, path.size() - 4));
@@ -312,15 +311,15 @@ TEST_F(MainWindowTest, TheQuickButtonClosesTheEditorChoosesAndStartsLearning) {
 
   bool editorClosedFirst = false;
   WhenModalShows([&](QWidget*) {
-    editorClosedFirst = !editorVisible;
-    app.F_dlquick->StringGridQuick->selectRow(0);
-    app.F_dlquick->BitBtnOK->click();
+    editorClosedFirst = !editor.visible;
+    windows->QuickSelection().StringGridQuick->selectRow(0);
+    windows->QuickSelection().BitBtnOK->click();
   });
   main->FrameBegin1->BtQuick->click();
 
   EXPECT_TRUE(editorClosedFirst);
-  EXPECT_TRUE(app.cardFile.open);
-  EXPECT_EQ(learningStarts, 1);
+  EXPECT_TRUE(program.state.cardFile.open);
+  EXPECT_EQ(learning.shows, 1);
 }
 
 TEST_F(MainWindowTest, AnExampleThatCannotBeOpenedStartsNoLearning) {
@@ -328,8 +327,8 @@ TEST_F(MainWindowTest, AnExampleThatCannotBeOpenedStartsNoLearning) {
   CreateWindows();
   ShowMain();
   main->FrameBegin1->BtTippen->click();
-  EXPECT_FALSE(app.cardFile.open);
-  EXPECT_EQ(learningStarts, 0);
+  EXPECT_FALSE(program.state.cardFile.open);
+  EXPECT_EQ(learning.shows, 0);
   EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{"\nDatei kann nicht\ngeöffnet werden"}));
 }
 
@@ -339,16 +338,16 @@ TEST_F(MainWindowTest, AnExampleButtonOffersToSaveUnsavedChangesFirst) {
   ShowMain();
   main->OpenCardFileDirectly(WriteCardFile("vokabeln", "vokabeln", 12));
   WriteCardFile("Lernen", "lernen", 12);
-  app.MarkChanged();
+  program.MarkChanged();
   dialogs.Answer(false);
 
   main->FrameBegin1->BtBedienung->click();
 
   EXPECT_EQ(dialogs.Texts(testing::DialogEvent::Kind::YesNo),
             (std::vector<std::string>{"\nAktuelle Kartei\nzuerst speichern?"}));
-  EXPECT_EQ(app.cardFile.cardTablePath, ProgramFile("Lernen/lernen.tbo"));
+  EXPECT_EQ(program.state.cardFile.cardTablePath, ProgramFile("Lernen/lernen.tbo"));
   EXPECT_FALSE(std::filesystem::exists(home.path() / "vokabeln" / "vokabeln.tb~"));
-  EXPECT_EQ(learningStarts, 1);
+  EXPECT_EQ(learning.shows, 1);
 }
 
 TEST_F(MainWindowTest, OpeningAnotherCardFileSavesTheChangedOneFirstOnJa) {
@@ -356,7 +355,7 @@ TEST_F(MainWindowTest, OpeningAnotherCardFileSavesTheChangedOneFirstOnJa) {
   ShowMain();
   main->OpenCardFileDirectly(WriteCardFile("vokabeln", "vokabeln", 12));
   const std::string other = WriteCardFile("staedte", "staedte", 12);
-  app.MarkChanged();
+  program.MarkChanged();
   ASSERT_TRUE(main->TbSave->isEnabled());
   dialogs.Answer(true);
 
@@ -365,7 +364,7 @@ TEST_F(MainWindowTest, OpeningAnotherCardFileSavesTheChangedOneFirstOnJa) {
   EXPECT_EQ(dialogs.Texts(testing::DialogEvent::Kind::YesNo),
             (std::vector<std::string>{"\nAktuelle Kartei\nzuerst speichern?"}));
   EXPECT_TRUE(std::filesystem::exists(home.path() / "vokabeln" / "vokabeln.tb~"));
-  EXPECT_EQ(app.cardFile.cardTablePath, other);
+  EXPECT_EQ(program.state.cardFile.cardTablePath, other);
   EXPECT_FALSE(main->TbSave->isEnabled());
 }
 
@@ -374,15 +373,15 @@ TEST_F(MainWindowTest, TheCommandLineArgumentIsOpenedOnceTheWindowIsUp) {
   const std::string path = WriteCardFile("vokabeln", "vokabeln", 12);
   main->SetStartArgument(path);
   ShowMain();
-  EXPECT_TRUE(app.cardFile.open);
-  EXPECT_EQ(app.cardFile.cardTablePath, path);
+  EXPECT_TRUE(program.state.cardFile.open);
+  EXPECT_EQ(program.state.cardFile.cardTablePath, path);
 }
 
 TEST_F(MainWindowTest, ACommandLineArgumentNamingNoFileIsIgnoredSilently) {
   CreateWindows();
   main->SetStartArgument(ProgramFile("fehlt/fehlt.tbo"));
   ShowMain();
-  EXPECT_FALSE(app.cardFile.open);
+  EXPECT_FALSE(program.state.cardFile.open);
   EXPECT_TRUE(dialogs.events.empty());
 }
 
@@ -398,26 +397,26 @@ TEST_F(MainWindowTest, TheSmallWindowIsAStripAtTheTopAndTogglesBack) {
 }
 
 TEST_F(MainWindowTest, F1AndTheHelpButtonShowTheContents) {
-  std::vector<int> topics;
-  app.showHelp = [&topics](int topic) { topics.push_back(topic); };
   CreateWindows();
+  testing::RecordingHelp help;
+  program.ports.help = &help;
   ShowMain();
   QTest::keyClick(main, Qt::Key_F1);
   main->SpeedButton6->click();
-  EXPECT_EQ(topics, (std::vector<int>{0, 0}));
+  EXPECT_EQ(help.topics, (std::vector<int>{0, 0}));
 }
 
 TEST_F(MainWindowTest, TheKeyboardTimerReleasesTheJudgementLock) {
   CreateWindows();
-  app.judgementLock = true;
+  program.state.judgementLock = true;
   EXPECT_EQ(main->TimerTastatur->interval(), 100);
-  QTRY_VERIFY_WITH_TIMEOUT(!app.judgementLock, 1000);
+  QTRY_VERIFY_WITH_TIMEOUT(!program.state.judgementLock, 1000);
 }
 
 TEST_F(MainWindowTest, TheDisplayHoldersShowTheCardFileFontsAndPageColours) {
   CreateWindows();
-  app.cardFile.display.frontFont.size = 20;
-  app.cardFile.display.backPage = RgbColour(10, 20, 30);
+  program.state.cardFile.display.frontFont.size = 20;
+  program.state.cardFile.display.backPage = RgbColour(10, 20, 30);
   main->UpdateDisplayDefaultHolders();
   EXPECT_EQ(main->RichEditDefaultFontV->font().pointSize(), 20);
   EXPECT_EQ(main->RichEditDefaultFontH->palette().color(QPalette::Base), QColor(10, 20, 30));

@@ -13,8 +13,8 @@ namespace {
 
 class MediaPlayerTest : public testing::ShellTest {
  protected:
-  MediaPlayerTest() : player(app), display(&host) {
-    app.cardFile.settingsPath = home.File("kartei.ini");
+  MediaPlayerTest() : player(program), display(&host) {
+    program.state.cardFile.settingsPath = home.File("kartei.ini");
     host.resize(400, 300);
   }
   ~MediaPlayerTest() override { player.CloseBoth(); }
@@ -54,7 +54,7 @@ TEST_F(MediaPlayerTest, AFileThatCannotBePlayedStaysSilent) {
 }
 
 TEST_F(MediaPlayerTest, IsPlacedFromTheCardFileSettingsAndWritesThePlacementOnClose) {
-  IniFile settings(app.cardFile.settingsPath);
+  IniFile settings(program.state.cardFile.settingsPath);
   settings.WriteInteger("POS", "xP", 20);
   settings.WriteInteger("POS", "yP", 30);
   settings.WriteInteger("POS", "cxP", 400);
@@ -76,7 +76,7 @@ TEST_F(MediaPlayerTest, IsAToolWindowOfItsOwnerThatNeverTakesTheFocus) {
   QApplication::setActiveWindow(&owner);
   answer->setFocus();
   QApplication::processEvents();
-  TF_wnplay owned(app, &owner);
+  TF_wnplay owned(program, &owner);
   EXPECT_EQ(owned.parentWidget(), &owner);
   EXPECT_TRUE(owned.isWindow());
   EXPECT_EQ(owned.windowType(), Qt::Tool);
@@ -101,7 +101,7 @@ TEST_F(MediaPlayerTest, IsAToolWindowOfItsOwnerThatNeverTakesTheFocus) {
 
 TEST_F(MediaPlayerTest, WithoutPlaybackItMakesNoPlayerAndTellsTheLearnerOnce) {
   TF_wnplay silent(
-      app, nullptr,
+      program, nullptr,
       MediaAvailability{false, "GStreamer-Plugins fehlen\n(gstreamer1.0-plugins-base)."});
   EXPECT_FALSE(silent.CanPlay());
   EXPECT_EQ(silent.MPlayer->player(), nullptr);

@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "fake_shortcut_host.h"
+#include "support/fake_shortcut_host.h"
 #include "platform/ini_file.h"
 #include "support/readable_controls.h"
 #include "support/recording_dialogs.h"

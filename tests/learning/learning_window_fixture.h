@@ -1,8 +1,9 @@
 #pragma once
 
-// What the learning window tests share: an App on a temporary card file directory with the
-// recording dialogs, a fixed clock and random source and a recording media player, and the
-// learning window on it. Header only: the window tests alone include it.
+// What the learning window tests share: a program on a temporary card file directory with the
+// recording dialogs, a fixed clock and random source, recording media, stand-ins for the main
+// window and the media player window, and the learning window on it. Header only: the window tests
+// alone include it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,15 +13,15 @@
 #include <QTest>
 #include <QToolButton>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "hypertext/hypertext_renderer.h"
 #include "learning/wnlern.h"
 #include "platform/ini_file.h"
 #include "platform/qt_cp1252.h"
+#include "program/program.h"
 #include "selection_fixture.h"
 #include "storage/index_build.h"
 #include "support/card_file_builder.h"
@@ -28,6 +29,7 @@
 #include "support/fake_random.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_media.h"
+#include "support/recording_ports.h"
 #include "support/temp_dir.h"
 #include "support/when_modal_shows.h"
 
@@ -36,30 +38,29 @@ namespace karteo::testing {
 class LearningWindowTest : public ::testing::Test {
  protected:
   LearningWindowTest() {
-    app.dialogs = &dialogs;
-    app.clock = &clock;
-    app.random = &random;
-    app.media = &media;
-    app.programDirectory = dir.path().string() + "/";
-    app.programSettingsPath = app.programDirectory + "karteo.ini";
-    app.setMainCommandEnabled = [this](std::string_view name, bool enabled) {
-      mainCommands[std::string(name)] = enabled;
-    };
-    app.setStartButtonsVisible = [this](bool visible) { startButtonsVisible = visible; };
+    program.services.dialogs = &dialogs;
+    program.services.renderer = &renderer;
+    program.services.clock = &clock;
+    program.services.random = &random;
+    program.services.media = &media;
+    program.state.programDirectory = dir.path().string() + "/";
+    program.state.programSettingsPath = program.state.programDirectory + "karteo.ini";
+    program.ports.mainWindow = &mainWindow;
+    program.ports.mediaPlayer = &mediaPlayer;
   }
 
-  // Puts the cards into the App as an open card file in the temporary directory.
+  // Puts the cards into the program as an open card file in the temporary directory.
   void Load(const CardFileBuilder& builder, long homeId = 0) {
-    app.cardFile = builder.Build();
-    CardFile& file = app.cardFile;
+    program.state.cardFile = builder.Build();
+    CardFile& file = program.state.cardFile;
     file.cards.Separator = 15;
     file.positionIndex.Separator = 15;
     BuildLinkIndex(file, dialogs);
     dialogs.events.clear();
-    file.directory = app.programDirectory;
+    file.directory = program.state.programDirectory;
     file.cardTablePath = file.directory + "kartei.tbo";
     file.settingsPath = file.directory + "kartei.ini";
-    file.programSettingsPath = app.programSettingsPath;
+    file.programSettingsPath = program.state.programSettingsPath;
     file.options.homeCardId = homeId;
     file.options.visualOverviewId = 0;
     file.changed = false;
@@ -72,13 +73,13 @@ class LearningWindowTest : public ::testing::Test {
     ShowWindow();
   }
   void ShowWindow() {
-    if (!window) window = std::make_unique<TF_wnlern>(app);
+    if (!window) window = std::make_unique<TF_wnlern>(program);
     window->show();
     QApplication::setActiveWindow(window.get());
     QApplication::processEvents();
   }
   void Setting(const char* section, const char* key, const char* value) {
-    IniFile(app.cardFile.settingsPath).WriteString(section, key, value);
+    IniFile(program.state.cardFile.settingsPath).WriteString(section, key, value);
   }
 
   // A control of the learning window itself (the query window has buttons of the same names).
@@ -97,12 +98,12 @@ class LearningWindowTest : public ::testing::Test {
   void Press(Qt::Key key) { QTest::keyClick(window.get(), key); }
   int CurrentRecord() { return window->Session().CurrentRecord(); }
   std::string Field(int record, const std::string& column) const {
-    return FieldOf(app.cardFile.cards, record, column);
+    return FieldOf(program.state.cardFile.cards, record, column);
   }
   // The number of cards whose newest answer is the given one.
   int CardsWithNewestAnswer(char answer) const {
     int count = 0;
-    for (int record = 2; record < app.cardFile.cards.RecordCount(); ++record) {
+    for (int record = 2; record < program.state.cardFile.cards.RecordCount(); ++record) {
       const std::string row = Field(record, "YesNoRow");
       if (!row.empty() && row[0] == answer && Field(record, "TimeRow")[0] != '0') ++count;
     }
@@ -116,13 +117,14 @@ class LearningWindowTest : public ::testing::Test {
   }
 
   TempDir dir;
-  App app;
+  Program program;
   RecordingDialogs dialogs;
   FakeClock clock{kNow};
   FakeRandom random;
   RecordingMedia media;
-  std::map<std::string, bool> mainCommands;
-  bool startButtonsVisible = true;
+  HypertextRenderer renderer{&dialogs};
+  RecordingMainWindow mainWindow;
+  RecordingMediaPlayer mediaPlayer;
   std::unique_ptr<TF_wnlern> window;
 };
 

@@ -25,11 +25,12 @@ class LearningEndToEndTest : public LearningWindowTest {
     std::filesystem::copy(kExampleDirectory, dir.path() / "beispiel",
                           std::filesystem::copy_options::recursive);
     cardTablePath = (dir.path() / "beispiel" / "beispiel.tbo").string();
-    app.cardFile.programSettingsPath = app.programSettingsPath;
-    const OpenOutcome opened = OpenCardFile(app.cardFile, cardTablePath, dialogs, random, clock);
+    program.state.cardFile.programSettingsPath = program.state.programSettingsPath;
+    const OpenOutcome opened =
+        OpenCardFile(program.state.cardFile, cardTablePath, dialogs, random, clock);
     ASSERT_TRUE(opened.opened);
     ASSERT_FALSE(opened.indexesRebuilt);
-    ASSERT_GE(app.cardFile.cards.RecordCount(), 12);
+    ASSERT_GE(program.state.cardFile.cards.RecordCount(), 12);
   }
 
   std::string cardTablePath;
@@ -39,7 +40,7 @@ TEST_F(LearningEndToEndTest, ThirtyJudgementsAreSavedAsTheEngineComputesThem) {
   ASSERT_TRUE(std::filesystem::exists(kExampleDirectory / "beispiel.tbo"));
   OpenExample();
   // The engine's own account of the session: the same judgements on a copy of the tables.
-  CardFile expected = app.cardFile;
+  CardFile expected = program.state.cardFile;
   ShowWindow();
   ASSERT_TRUE(window->isVisible());
 
@@ -49,7 +50,7 @@ TEST_F(LearningEndToEndTest, ThirtyJudgementsAreSavedAsTheEngineComputesThem) {
   std::set<int> judgedRecords;
   int recorded = 0;
   for (char judgement : script) {
-    app.judgementLock = false;
+    program.state.judgementLock = false;
     clock.Advance(7);
     const int record = CurrentRecord();
     const bool known = judgement == 'w';
@@ -70,11 +71,11 @@ TEST_F(LearningEndToEndTest, ThirtyJudgementsAreSavedAsTheEngineComputesThem) {
   EXPECT_GE(recorded, 20);
   EXPECT_GE(judgedRecords.size(), 4u);
   window->close();
-  ASSERT_TRUE(app.cardFile.changed);
-  ASSERT_TRUE(SaveCardFile(app.cardFile, dialogs).AllSaved());
+  ASSERT_TRUE(program.state.cardFile.changed);
+  ASSERT_TRUE(SaveCardFile(program.state.cardFile, dialogs).AllSaved());
 
   CardFile reopened;
-  reopened.programSettingsPath = app.programSettingsPath;
+  reopened.programSettingsPath = program.state.programSettingsPath;
   const OpenOutcome opened = OpenCardFile(reopened, cardTablePath, dialogs, random, clock);
   ASSERT_TRUE(opened.opened);
   EXPECT_FALSE(opened.indexesRebuilt);

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
-#include "app/qt_translations.h"
+#include "ui/qt_translations.h"
 #include "learning_window_fixture.h"
 #include "platform/qt_shortcuts.h"
 #include "support/menu_mnemonics.h"
@@ -12,7 +12,7 @@ namespace karteo::testing {
 namespace {
 
 TEST_F(LearningWindowTest, EveryMenuItemHasAMnemonicOfItsOwnAndShowsItsCaption) {
-  window = std::make_unique<TF_wnlern>(app);
+  window = std::make_unique<TF_wnlern>(program);
   ExpectMnemonicsUniqueInEveryMenu(*window->menuBar());
   ExpectVisibleCaptions(*window->menuBar(),
                         {{"MDrehen", "Drehen"},
@@ -58,7 +58,7 @@ class LearningKeyHintsTest : public LearningWindowTest {
 
 TEST_F(LearningKeyHintsTest, TheCardButtonsHintsNameTheirCurrentKeys) {
   ASSERT_NE(translator, nullptr);
-  window = std::make_unique<TF_wnlern>(app);
+  window = std::make_unique<TF_wnlern>(program);
   EXPECT_EQ(window->BtHand->toolTip(),
             QString::fromUtf8("Karte umdrehen, Lösung anschauen (Rücktaste)"));
   // The Enter key under Qt's German name, the one the shortcut dialog shows as well.

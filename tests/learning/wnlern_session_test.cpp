@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <QWindow>
 
-#include "app/wnplay.h"
 #include "learning/dlfrage.h"
 #include "learning_window_fixture.h"
 #include "support/recording_companion.h"
@@ -32,15 +31,15 @@ INSTANTIATE_TEST_SUITE_P(Settings, UndoButtonTest,
                          ::testing::Values(UndoCase{"0", true}, UndoCase{"1", false}));
 
 TEST_F(LearningWindowTest, EnterTwiceWithinOneTimerTickJudgesOneCard) {
-  app.judgementLock = true;  // left over from the selection that opened the card file
+  program.state.judgementLock = true;  // left over from the selection that opened the card file
   Open(Unworked(12));
   Press(Qt::Key_Return);
   Press(Qt::Key_Return);
   EXPECT_EQ(CardsWithNewestAnswer('w'), 1);
-  EXPECT_TRUE(app.judgementLock);
-  EXPECT_TRUE(app.cardFile.changed);
+  EXPECT_TRUE(program.state.judgementLock);
+  EXPECT_TRUE(program.state.cardFile.changed);
 
-  app.judgementLock = false;  // the main window's keyboard timer ticked
+  program.state.judgementLock = false;  // the main window's keyboard timer ticked
   Press(Qt::Key_Delete);
   EXPECT_EQ(CardsWithNewestAnswer('f'), 1);
 }
@@ -82,32 +81,28 @@ TEST_F(LearningWindowTest, WeightZeroFieldTurnsRedWhenTheBoxNarrows) {
 
 TEST_F(LearningWindowTest, LearningDisablesTheMainWindowUntilClosed) {
   Open(Unworked(12));
-  EXPECT_FALSE(mainCommands.at("TbLern"));
-  EXPECT_FALSE(mainCommands.at("MDatabase"));
-  EXPECT_FALSE(startButtonsVisible);
-  EXPECT_TRUE(app.learningWindowOpen);
+  EXPECT_FALSE(mainWindow.commands.at("TbLern"));
+  EXPECT_FALSE(mainWindow.commands.at("MDatabase"));
+  EXPECT_FALSE(mainWindow.startButtonsVisible);
+  EXPECT_TRUE(program.state.learningWindowOpen);
 
   window->close();
 
-  EXPECT_TRUE(mainCommands.at("TbLern"));
-  EXPECT_TRUE(mainCommands.at("MDatabase"));
-  EXPECT_TRUE(startButtonsVisible);
-  EXPECT_FALSE(app.learningWindowOpen);
+  EXPECT_TRUE(mainWindow.commands.at("TbLern"));
+  EXPECT_TRUE(mainWindow.commands.at("MDatabase"));
+  EXPECT_TRUE(mainWindow.startButtonsVisible);
+  EXPECT_FALSE(program.state.learningWindowOpen);
   EXPECT_GE(media.stops, 1);
 }
 
 TEST_F(LearningWindowTest, ClosingClosesTheMediaPlayerItOwns) {
   Open(Unworked(12));
-  // Without playback, so that the test needs no sound output; the window is the same.
-  auto player = std::make_unique<TF_wnplay>(app, window.get(), MediaAvailability{false, "-"});
-  app.F_wnplay = player.get();
-  player->show();
-  ASSERT_TRUE(player->isVisible());
+  mediaPlayer.Show();
+  ASSERT_TRUE(mediaPlayer.visible);
 
   window->close();
 
-  EXPECT_FALSE(player->isVisible());
-  app.F_wnplay = nullptr;
+  EXPECT_FALSE(mediaPlayer.visible);
 }
 
 TEST_F(LearningWindowTest, ClosingWritesPlacementAndSelectionPositions) {
@@ -119,7 +114,7 @@ TEST_F(LearningWindowTest, ClosingWritesPlacementAndSelectionPositions) {
   window->resize(700, 500);
   window->close();
 
-  const IniFile settings(app.cardFile.settingsPath);
+  const IniFile settings(program.state.cardFile.settingsPath);
   EXPECT_EQ(settings.ReadInteger("POS", "xL", -1), window->x());
   EXPECT_EQ(settings.ReadInteger("POS", "yL", -1), window->y());
   EXPECT_EQ(settings.ReadInteger("POS", "cxL", -1), 700);
@@ -133,7 +128,7 @@ TEST_F(LearningWindowTest, IsAWindowOfTheMainWindowThatStaysAboveIt) {
   QMainWindow main;
   main.show();
   Load(Unworked(12));
-  window = std::make_unique<TF_wnlern>(app, &main);
+  window = std::make_unique<TF_wnlern>(program, &main);
   ShowWindow();
   EXPECT_TRUE(window->isWindow());
   // Only dialog windows are marked as transient for their owner, which keeps them above it.
@@ -156,7 +151,7 @@ TEST_F(LearningWindowTest, AStoredPlacementComesBackUnchangedAfterCloseAndReopen
     EXPECT_EQ(window->size(), QSize(600, 400)) << "round " << round;
     window->close();
   }
-  const IniFile settings(app.cardFile.settingsPath);
+  const IniFile settings(program.state.cardFile.settingsPath);
   EXPECT_EQ(settings.ReadInteger("POS", "xL", -1), 40);
   EXPECT_EQ(settings.ReadInteger("POS", "yL", -1), 120);
   EXPECT_EQ(settings.ReadInteger("POS", "cxL", -1), 600);
@@ -181,16 +176,19 @@ TEST_F(LearningWindowTest, MethodAndFewNewCardsSwitchesAreWrittenAtOnce) {
   standard->trigger();  // clicking the checked method switches to the other
   EXPECT_TRUE(sequence->isChecked());
   EXPECT_FALSE(standard->isChecked());
-  EXPECT_EQ(IniFile(app.cardFile.settingsPath).ReadString("rowlearn", "checked", ""), "1");
+  EXPECT_EQ(IniFile(program.state.cardFile.settingsPath).ReadString("rowlearn", "checked", ""),
+            "1");
 
   sequence->trigger();
   EXPECT_TRUE(standard->isChecked());
-  EXPECT_EQ(IniFile(app.cardFile.settingsPath).ReadString("rowlearn", "checked", ""), "0");
+  EXPECT_EQ(IniFile(program.state.cardFile.settingsPath).ReadString("rowlearn", "checked", ""),
+            "0");
 
   window->MNoNewCards->trigger();
   EXPECT_TRUE(window->MNoNewCards->isChecked());
   EXPECT_TRUE(window->Selection().state.fewNewCards);
-  EXPECT_EQ(IniFile(app.cardFile.settingsPath).ReadString("newcards", "checked", ""), "1");
+  EXPECT_EQ(IniFile(program.state.cardFile.settingsPath).ReadString("newcards", "checked", ""),
+            "1");
 }
 
 TEST_F(LearningWindowTest, TimeLockSwitchShowsItsStateAndWidensTheBox) {
@@ -213,13 +211,13 @@ TEST_F(LearningWindowTest, ControlBarDocksAtTheBottomAndStaysThere) {
   window->MAnsichtUnten->trigger();
   QApplication::processEvents();
   EXPECT_GT(bar->mapTo(window.get(), QPoint()).y(), pages->mapTo(window.get(), QPoint()).y());
-  EXPECT_EQ(IniFile(app.cardFile.settingsPath).ReadString("Panel", "Top", ""), "0");
+  EXPECT_EQ(IniFile(program.state.cardFile.settingsPath).ReadString("Panel", "Top", ""), "0");
 
   window->close();
   ShowWindow();
   EXPECT_TRUE(window->MAnsichtUnten->isChecked());
   window->MAnsichtOben->trigger();
-  EXPECT_EQ(IniFile(app.cardFile.settingsPath).ReadString("Panel", "Top", ""), "1");
+  EXPECT_EQ(IniFile(program.state.cardFile.settingsPath).ReadString("Panel", "Top", ""), "1");
 }
 
 TEST_F(LearningWindowTest, TurnAndSwapShowTheOtherSide) {
@@ -264,7 +262,7 @@ TEST_F(LearningWindowTest, ClockSetBackFreezesTheWindowUntilItIsReopened) {
   clock.Set(kNow - 3600);
 
   Click("BtWeissIch");
-  app.judgementLock = false;
+  program.state.judgementLock = false;
   Click("BtHand");
   Click("BtLerneIch");
 
@@ -273,7 +271,7 @@ TEST_F(LearningWindowTest, ClockSetBackFreezesTheWindowUntilItIsReopened) {
   EXPECT_TRUE(window->Session().TimeError());
 
   window->close();
-  app.judgementLock = false;
+  program.state.judgementLock = false;
   ShowWindow();
   Click("BtWeissIch");
   EXPECT_EQ(CardsWithNewestAnswer('w'), 1);
@@ -281,7 +279,7 @@ TEST_F(LearningWindowTest, ClockSetBackFreezesTheWindowUntilItIsReopened) {
 
 TEST_F(LearningWindowTest, StoredShortcutsApplyOnEveryShow) {
   Load(Unworked(12));
-  IniFile(app.programSettingsPath).WriteInteger("LShortCuts", "know", 0x4000 | 'K');
+  IniFile(program.state.programSettingsPath).WriteInteger("LShortCuts", "know", 0x4000 | 'K');
   ShowWindow();
   EXPECT_EQ(window->AktionWeiss->shortcut(), QKeySequence("Ctrl+K"));
   EXPECT_EQ(window->AktionLerne->shortcut(), QKeySequence(Qt::Key_Delete));
@@ -296,7 +294,7 @@ TEST_F(LearningWindowTest, StoredShortcutsApplyOnEveryShow) {
 TEST_F(LearningWindowTest, AKeySharedInTheSettingsWorksForTheFirstActionOfTheMenu) {
   Load(Unworked(12));
   // Enter for "Lerne ich" as well as for "Weiß ich": both would be dead.
-  IniFile(app.programSettingsPath).WriteInteger("LShortCuts", "learn", 13);
+  IniFile(program.state.programSettingsPath).WriteInteger("LShortCuts", "learn", 13);
   ShowWindow();
   EXPECT_EQ(window->AktionWeiss->shortcut(), QKeySequence(Qt::Key_Return));
   EXPECT_TRUE(window->AktionLerne->shortcut().isEmpty());
@@ -304,7 +302,7 @@ TEST_F(LearningWindowTest, AKeySharedInTheSettingsWorksForTheFirstActionOfTheMen
 
   Press(Qt::Key_Return);
   EXPECT_EQ(CardsWithNewestAnswer('w'), 1);
-  app.judgementLock = false;
+  program.state.judgementLock = false;
   Click("BtLerneIch");  // the other action still works from its button
   EXPECT_EQ(CardsWithNewestAnswer('f'), 1);
 }
@@ -315,7 +313,7 @@ TEST_F(LearningWindowTest, SequenceMethodClosesTheWindowAtTheEndOfTheCards) {
   Setting("ROW", "Pos", "13");
   ShowWindow();
   for (int i = 0; i < 3 && window->isVisible(); ++i) {
-    app.judgementLock = false;
+    program.state.judgementLock = false;
     Click("BtWeissIch");
   }
   EXPECT_FALSE(window->isVisible());
@@ -331,7 +329,7 @@ TEST_F(LearningWindowTest, TimerShowsThePracticeTime) {
 
 TEST_F(LearningWindowTest, ButtonsOfMissingWindowsAreDisabled) {
   Load(Unworked(12));
-  window = std::make_unique<TF_wnlern>(app);
+  window = std::make_unique<TF_wnlern>(program);
   for (const char* name : {"SpeedButtonInput", "SpeedButtonWahl", "TbCalc", "TbEdit"}) {
     EXPECT_FALSE(Find<QToolButton>(name)->isEnabled()) << name << " before the first show";
   }
@@ -339,7 +337,8 @@ TEST_F(LearningWindowTest, ButtonsOfMissingWindowsAreDisabled) {
   for (const char* name : {"SpeedButtonInput", "SpeedButtonWahl", "TbCalc", "TbEdit"}) {
     EXPECT_FALSE(Find<QToolButton>(name)->isEnabled()) << name;
   }
-  app.hooks.editor.show = [] {};
+  RecordingEditor editor;
+  program.ports.editor = &editor;
   window->close();
   ShowWindow();
   EXPECT_TRUE(Find<QToolButton>("TbEdit")->isEnabled());
@@ -347,7 +346,7 @@ TEST_F(LearningWindowTest, ButtonsOfMissingWindowsAreDisabled) {
 
 TEST_F(LearningWindowTest, ARegisteredComparisonWindowFollowsItsButtonAndTheCards) {
   Load(Unworked(12));
-  window = std::make_unique<TF_wnlern>(app);
+  window = std::make_unique<TF_wnlern>(program);
   RecordingCompanion comparison(CompanionWindow::kComparison);
   window->Session().Register(comparison);
   Setting("Show", "Input", "1");
@@ -359,7 +358,7 @@ TEST_F(LearningWindowTest, ARegisteredComparisonWindowFollowsItsButtonAndTheCard
   comparison.ownLog.clear();
   Click("BtHand");
   // The learner answers the back side: the comparison input takes its font and page colour.
-  const DisplayDefaults& display = app.cardFile.display;
+  const DisplayDefaults& display = program.state.cardFile.display;
   const std::string backStyle =
       "style " + display.backFont.name + " " + std::to_string(display.backPage);
   EXPECT_EQ(comparison.ownLog, (std::vector<std::string>{backStyle, "side"}));
@@ -379,30 +378,30 @@ TEST_F(LearningWindowTest, ARegisteredComparisonWindowFollowsItsButtonAndTheCard
 }
 
 TEST_F(LearningWindowTest, HelpAndF1ShowTheLearningWindowsTopic) {
-  std::vector<int> topics;
-  app.showHelp = [&topics](int topic) { topics.push_back(topic); };
+  RecordingHelp help;
+  program.ports.help = &help;
   Open(Unworked(12));
   window->MHelp->trigger();
   Press(Qt::Key_F1);
-  EXPECT_EQ(topics, (std::vector<int>{20001, 20001}));
+  EXPECT_EQ(help.topics, (std::vector<int>{20001, 20001}));
 }
 
 TEST_F(LearningWindowTest, EditorButtonHandsTheCardOver) {
-  int editorShown = 0;
-  app.hooks.editor.show = [&editorShown] { ++editorShown; };
+  RecordingEditor editor;
+  program.ports.editor = &editor;
   Open(Unworked(12));
   const long shownId = std::stol(Field(CurrentRecord(), "ID"));
   Click("TbEdit");
-  EXPECT_EQ(editorShown, 1);
-  EXPECT_EQ(app.handoverCardId, shownId);
+  EXPECT_EQ(editor.shows, 1);
+  EXPECT_EQ(program.state.handoverCardId, shownId);
   EXPECT_FALSE(window->isVisible());
 
   // Back from the editor, the window opens on the card it handed over.
-  app.handoverCardId = 9;
-  app.handoverFlag = true;
+  program.state.handoverCardId = 9;
+  program.state.handoverFlag = true;
   ShowWindow();
   EXPECT_EQ(Field(CurrentRecord(), "ID"), "000009");
-  EXPECT_FALSE(app.handoverFlag);
+  EXPECT_FALSE(program.state.handoverFlag);
 }
 
 }  // namespace

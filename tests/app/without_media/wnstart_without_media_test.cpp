@@ -3,11 +3,9 @@
 // and let the learner work.
 #include <QToolButton>
 #include <filesystem>
-#include <memory>
+#include <string>
+#include <vector>
 
-#include "app/dlok.h"
-#include "app/dlprogr.h"
-#include "app/dlyesno.h"
 #include "app/wnplay.h"
 #include "learning/wnlern.h"
 #include "shell_fixture.h"
@@ -20,21 +18,6 @@ const std::filesystem::path kExampleDirectory =
 
 class ProgramWithoutMediaTest : public ShellTest {
  protected:
-  // The windows as the program start makes them, in its order, with the media bound as there.
-  void CreateProgramWindows() {
-    CreateWindows();
-    learning = std::make_unique<TF_wnlern>(app);
-    app.F_dlprogr = new TF_dlprogr(main);
-    player = std::make_unique<TF_wnplay>(app, learning.get());
-    app.F_wnplay = player.get();
-    app.F_dlok = new TF_dlok(app, main);
-    app.F_dlyesno = new TF_dlyesno(app, main);
-    media = std::make_unique<QtMedia>(*player, player->VideoPanel);
-    app.media = media.get();
-    learningVideo = std::make_unique<QtMedia>(*player, learning->PanelVideoFrame);
-    learning->SetVideoMedia(learningVideo.get());
-  }
-
   std::vector<std::string> MediaMessages() const {
     std::vector<std::string> found;
     for (const std::string& text : dialogs.Messages()) {
@@ -42,24 +25,15 @@ class ProgramWithoutMediaTest : public ShellTest {
     }
     return found;
   }
-
-  // The player window belongs to the learning window: it goes first, as at the program end.
-  ~ProgramWithoutMediaTest() override {
-    player.reset();
-    learning.reset();
-  }
-
-  std::unique_ptr<TF_wnlern> learning;
-  std::unique_ptr<TF_wnplay> player;
-  std::unique_ptr<QtMedia> media;
-  std::unique_ptr<QtMedia> learningVideo;
 };
 
 TEST_F(ProgramWithoutMediaTest, StartsLearnsACardAndSaysOnceThatThereIsNoSound) {
   std::filesystem::copy(kExampleDirectory, home.path() / "beispiel",
                         std::filesystem::copy_options::recursive);
   const std::string cardTable = (home.path() / "beispiel" / "beispiel.tbo").string();
-  CreateProgramWindows();
+  CreateWindows();
+  TF_wnplay* player = &windows->MediaPlayer();
+  TF_wnlern* learning = &windows->Learning();
   ASSERT_FALSE(player->CanPlay());
   EXPECT_EQ(player->MPlayer->player(), nullptr);
   EXPECT_EQ(player->MPlayerSound->player(), nullptr);
@@ -67,25 +41,25 @@ TEST_F(ProgramWithoutMediaTest, StartsLearnsACardAndSaysOnceThatThereIsNoSound) 
   main->SetStartArgument(cardTable);
   ShowMain();
   ASSERT_TRUE(main->isVisible());
-  ASSERT_TRUE(app.cardFile.open);
+  ASSERT_TRUE(program.state.cardFile.open);
 
   main->findChild<QToolButton*>("TbLern")->click();
   QApplication::processEvents();
   ASSERT_TRUE(learning->isVisible());
   ASSERT_TRUE(learning->Session().Ready());
   // The first card is the home card, which records no judgement; the ones after it do.
-  for (int judgement = 0; judgement < 3 && !app.cardFile.changed; ++judgement) {
-    app.judgementLock = false;
+  for (int judgement = 0; judgement < 3 && !program.state.cardFile.changed; ++judgement) {
+    program.state.judgementLock = false;
     clock.Advance(7);
-    QTest::keyClick(learning.get(), Qt::Key_Return);
+    QTest::keyClick(learning, Qt::Key_Return);
   }
-  EXPECT_TRUE(app.cardFile.changed);
+  EXPECT_TRUE(program.state.cardFile.changed);
   EXPECT_TRUE(learning->Session().Ready());
 
   // Whatever the cards played so far, more sounds and a video bring no second report.
-  app.media->PlaySound((home.path() / "beispiel" / "Sound" / "fleur.wav").string());
-  app.media->PlaySound((home.path() / "beispiel" / "Sound" / "soleil.wav").string());
-  learningVideo->PlayVideo((home.path() / "beispiel" / "film.mpg").string(), Rect{});
+  program.services.media->PlaySound((home.path() / "beispiel" / "Sound" / "fleur.wav").string());
+  program.services.media->PlaySound((home.path() / "beispiel" / "Sound" / "soleil.wav").string());
+  windows->LearningVideo().PlayVideo((home.path() / "beispiel" / "film.mpg").string(), Rect{});
   QApplication::processEvents();
   const std::vector<std::string> reports = MediaMessages();
   ASSERT_EQ(reports.size(), 1u);

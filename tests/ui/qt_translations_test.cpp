@@ -1,4 +1,4 @@
-#include "app/qt_translations.h"
+#include "ui/qt_translations.h"
 
 #include <gtest/gtest.h>
 

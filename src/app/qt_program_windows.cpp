@@ -1,0 +1,134 @@
+#include "app/qt_program_windows.h"
+
+#include "app/dlabout.h"
+#include "app/dlinfo.h"
+#include "app/dlneu.h"
+#include "app/dlok.h"
+#include "app/dlprogr.h"
+#include "app/dlquick.h"
+#include "app/dlyesno.h"
+#include "app/qt_dialogs.h"
+#include "app/wnhelp.h"
+#include "app/wnjoke.h"
+#include "app/wnmain.h"
+#include "app/wnplay.h"
+#include "hypertext/fr_html.h"
+#include "hypertext/hypertext_renderer.h"
+#include "learning/wnlern.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "program/program.h"
+
+namespace karteo {
+
+namespace {
+
+// Gives a window created before its owner to that owner, keeping its kind of window.
+void Adopt(QWidget& window, QWidget& owner) { window.setParent(&owner, window.windowFlags()); }
+
+}  // namespace
+
+ProgramWindows::ProgramWindows(Program& program, const ProgramWindowsOptions& options)
+    : program_(program) {
+  CreateCommonWindows();
+  if (options.mediaAvailability) {
+    mediaPlayer_ = std::make_unique<TF_wnplay>(program_, nullptr, *options.mediaAvailability);
+  } else {
+    mediaPlayer_ = std::make_unique<TF_wnplay>(program_);
+  }
+  CreateServices(options);
+  CreateWindows();
+  SetPorts();
+}
+
+ProgramWindows::~ProgramWindows() {
+  program_.ports = {};
+  // The player belongs to the learning window and goes first, as at the program end.
+  mediaPlayer_.reset();
+  learning_.reset();
+  help_.reset();
+  main_.reset();
+  program_.services = {};
+}
+
+Media& ProgramWindows::LearningVideo() const { return *learningVideo_; }
+
+void ProgramWindows::CreateCommonWindows() {
+  message_ = new TF_dlok(program_);
+  question_ = new TF_dlyesno(program_);
+  progress_ = new TF_dlprogr;
+}
+
+void ProgramWindows::CreateServices(const ProgramWindowsOptions& options) {
+  Services& services = program_.services;
+  dialogs_ = std::make_unique<QtDialogs>(*message_, *question_, *progress_);
+  services.dialogs = options.dialogs != nullptr ? options.dialogs : dialogs_.get();
+  if (options.clock != nullptr) {
+    services.clock = options.clock;
+  } else {
+    systemClock_ = std::make_unique<SystemClock>();
+    services.clock = systemClock_.get();
+  }
+  if (options.random != nullptr) {
+    services.random = options.random;
+  } else {
+    systemRandom_ = std::make_unique<SystemRandom>();
+    services.random = systemRandom_.get();
+  }
+  media_ = std::make_unique<QtMedia>(*mediaPlayer_, mediaPlayer_->VideoPanel);
+  services.media = options.media != nullptr ? options.media : media_.get();
+  renderer_ = std::make_unique<HypertextRenderer>(services.dialogs, [this] { CloseCardWindows(); });
+  services.renderer = renderer_.get();
+}
+
+void ProgramWindows::CreateWindows() {
+  main_ = std::make_unique<TF_wnmain>(program_);
+  TF_wnmain* main = main_.get();
+  for (QWidget* common : {static_cast<QWidget*>(message_), static_cast<QWidget*>(question_),
+                          static_cast<QWidget*>(progress_)}) {
+    Adopt(*common, *main);
+  }
+  dialogs_->boxParent = main;
+  learning_ = std::make_unique<TF_wnlern>(program_, main);
+  dialogs_->learningWindow = learning_.get();
+  progress_->centreOn = main;
+  about_ = new TF_dlabout(main);
+  newCardFile_ = new TF_dlneu(program_, *main);
+  quickSelection_ = new TF_dlquick(program_, *main);
+  backupNote_ = new TF_dlinfo1(program_, main);
+  restoreNote_ = new TF_dlinfo2(program_, main);
+  // The learning window plays the cards' media: the player window belongs to it.
+  Adopt(*mediaPlayer_, *learning_);
+  learningVideo_ = std::make_unique<QtMedia>(*mediaPlayer_, learning_->PanelVideoFrame);
+  learning_->SetVideoMedia(learningVideo_.get());
+  hypertextVideo_ = std::make_unique<QtMedia>(*mediaPlayer_, learning_->HtmlFrame().PanelVideo());
+  learning_->SetHypertextMedia(hypertextVideo_.get());
+  slogan_ = new TF_wnjoke(main);
+  help_ = std::make_unique<TF_wnhelp>(program_);
+
+  MainWindowDialogs own;
+  own.message = message_;
+  own.question = question_;
+  own.about = about_;
+  own.newCardFile = newCardFile_;
+  own.quickSelection = quickSelection_;
+  own.backupNote = backupNote_;
+  own.restoreNote = restoreNote_;
+  own.slogan = slogan_;
+  main->SetDialogs(own);
+}
+
+void ProgramWindows::SetPorts() {
+  Ports& ports = program_.ports;
+  ports.mainWindow = main_.get();
+  ports.learning = learning_.get();
+  ports.mediaPlayer = mediaPlayer_.get();
+  ports.help = help_.get();
+}
+
+void ProgramWindows::CloseCardWindows() {
+  CloseIfVisible(program_.ports.learning);
+  CloseIfVisible(program_.ports.editor);
+}
+
+}  // namespace karteo

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "app/qt_media_availability.h"
+
+namespace karteo {
+
+class Clock;
+class Dialogs;
+class HypertextRenderer;
+class Media;
+class QtDialogs;
+class QtMedia;
+class Random;
+class SystemClock;
+class SystemRandom;
+class TF_dlabout;
+class TF_dlinfo1;
+class TF_dlinfo2;
+class TF_dlneu;
+class TF_dlok;
+class TF_dlprogr;
+class TF_dlquick;
+class TF_dlyesno;
+class TF_wnhelp;
+class TF_wnjoke;
+class TF_wnlern;
+class TF_wnmain;
+class TF_wnplay;
+struct Program;
+
+// Stand-ins that window tests and benchmarks give the program's windows; unset: the real ones.
+struct ProgramWindowsOptions {
+  Dialogs* dialogs = nullptr;
+  const Clock* clock = nullptr;
+  Random* random = nullptr;
+  // Played instead of the media player for the program's own sounds and videos.
+  Media* media = nullptr;
+  // Whether the media layer can play; unset: probed.
+  std::optional<MediaAvailability> mediaAvailability;
+};
+
+// The program's windows and the services they use. Creates the common windows (message,
+// question, progress), then the services, then every window once in the program's order,
+// and sets the ports through which they meet; each window lives as long as this.
+class ProgramWindows {
+ public:
+  explicit ProgramWindows(Program& program, const ProgramWindowsOptions& options = {});
+  ~ProgramWindows();
+  ProgramWindows(const ProgramWindows&) = delete;
+  ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+  TF_wnmain& Main() const { return *main_; }
+  TF_wnlern& Learning() const { return *learning_; }
+  TF_dlprogr& ProgressWindow() const { return *progress_; }
+  TF_dlabout& About() const { return *about_; }
+  TF_dlneu& NewCardFile() const { return *newCardFile_; }
+  TF_dlquick& QuickSelection() const { return *quickSelection_; }
+  TF_dlinfo1& BackupNote() const { return *backupNote_; }
+  TF_dlinfo2& RestoreNote() const { return *restoreNote_; }
+  TF_wnplay& MediaPlayer() const { return *mediaPlayer_; }
+  TF_dlok& MessageWindow() const { return *message_; }
+  TF_dlyesno& QuestionWindow() const { return *question_; }
+  TF_wnjoke& Slogan() const { return *slogan_; }
+  TF_wnhelp& Help() const { return *help_; }
+  // The media that plays into the learning window's video page.
+  Media& LearningVideo() const;
+
+ private:
+  void CreateCommonWindows();
+  void CreateServices(const ProgramWindowsOptions& options);
+  void CreateWindows();
+  void SetPorts();
+  // A failed drawing leaves no window showing a half-drawn card.
+  void CloseCardWindows();
+
+  Program& program_;
+
+  // Common windows: the services need them; the main window adopts them once it exists.
+  TF_dlok* message_ = nullptr;
+  TF_dlyesno* question_ = nullptr;
+  TF_dlprogr* progress_ = nullptr;
+  std::unique_ptr<TF_wnplay> mediaPlayer_;
+
+  std::unique_ptr<SystemClock> systemClock_;
+  std::unique_ptr<SystemRandom> systemRandom_;
+  std::unique_ptr<QtDialogs> dialogs_;
+  std::unique_ptr<QtMedia> media_;
+  std::unique_ptr<HypertextRenderer> renderer_;
+
+  std::unique_ptr<TF_wnmain> main_;
+  std::unique_ptr<TF_wnlern> learning_;
+  std::unique_ptr<QtMedia> learningVideo_;
+  std::unique_ptr<QtMedia> hypertextVideo_;
+  TF_dlabout* about_ = nullptr;
+  TF_dlneu* newCardFile_ = nullptr;
+  TF_dlquick* quickSelection_ = nullptr;
+  TF_dlinfo1* backupNote_ = nullptr;
+  TF_dlinfo2* restoreNote_ = nullptr;
+  TF_wnjoke* slogan_ = nullptr;
+  std::unique_ptr<TF_wnhelp> help_;
+};
+
+}  // namespace karteo

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <string_view>
+
+namespace karteo {
+
+// The typed doors through which windows meet. Each window kind implements its port; a null
+// port means the window is not built, and whoever would use it leaves it alone.
+
+// A window that others open and close (closing only hides it).
+class WindowPort {
+ public:
+  virtual void Show() = 0;
+  virtual bool Visible() const = 0;
+  virtual void Close() = 0;
+
+ protected:
+  ~WindowPort() = default;
+};
+
+// The learning window ("Lernen").
+class LearningPort : public WindowPort {
+ protected:
+  ~LearningPort() = default;
+};
+
+// The card editor.
+class EditorPort : public WindowPort {
+ public:
+  // True while the editor holds a card not yet saved.
+  virtual bool HasUnsavedCard() const = 0;
+
+ protected:
+  ~EditorPort() = default;
+};
+
+// The main window.
+class MainWindowPort {
+ public:
+  // Moves the main window to the changed state: enables `TbSave`, with alsoMenu `MFileSave`.
+  virtual void MarkChanged(bool alsoMenu) = 0;
+  // Enables or disables a command (menu item or toolbar button) by its objectName.
+  virtual void SetCommandEnabled(std::string_view name, bool enabled) = 0;
+  // Shows or hides the four buttons of the start frame (hidden while learning).
+  virtual void SetStartButtonsVisible(bool visible) = 0;
+
+ protected:
+  ~MainWindowPort() = default;
+};
+
+// The help window.
+class HelpPort {
+ public:
+  // Shows a help topic by its number, 0 for the contents.
+  virtual void ShowTopic(int topic) = 0;
+
+ protected:
+  ~HelpPort() = default;
+};
+
+// The media player window.
+class MediaPlayerPort {
+ public:
+  // Hides the window.
+  virtual void Close() = 0;
+  // Closes the files of both players (at the program's end).
+  virtual void CloseBoth() = 0;
+
+ protected:
+  ~MediaPlayerPort() = default;
+};
+
+// One port per window kind, named after the window's role; null until the window is built.
+// The main window's menu opens the windows of the roles below, and keeps the commands of a
+// role without a window disabled.
+struct Ports {
+  MainWindowPort* mainWindow = nullptr;
+  LearningPort* learning = nullptr;
+  EditorPort* editor = nullptr;
+  HelpPort* help = nullptr;
+  MediaPlayerPort* mediaPlayer = nullptr;
+  WindowPort* overviewTable = nullptr;       // "&Übersicht"
+  WindowPort* progressChart = nullptr;       // "Lernentwicklung"
+  WindowPort* cardStatistics = nullptr;      // "&Statistik einzelne Karte"
+  WindowPort* retentionSums = nullptr;       // "Behaltenszeiten"
+  WindowPort* statisticsDeletion = nullptr;  // "&Statistik bereinigen / löschen ..."
+  WindowPort* learningSettings = nullptr;    // "LernEinstellung"
+  WindowPort* virtualWeighting = nullptr;    // "Lern&kartei"
+  WindowPort* generalOptions = nullptr;      // "&Grundeinstellungen"
+  WindowPort* exportCards = nullptr;         // "&Exportieren"
+  WindowPort* importCards = nullptr;         // "&Importieren"
+  WindowPort* transfer = nullptr;            // "Transfer aus Version 1.0"
+  WindowPort* renumbering = nullptr;         // "Karten neu nummerieren"
+};
+
+// Shows the window when it is built.
+void ShowWindow(WindowPort* port);
+// Closes the window when it is built and on screen.
+void CloseIfVisible(WindowPort* port);
+// Whether the window is built and on screen.
+bool IsVisible(const WindowPort* port);
+
+}  // namespace karteo

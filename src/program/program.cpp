@@ -1,0 +1,22 @@
+#include "program/program.h"
+
+namespace karteo {
+
+void Program::MarkChanged(bool alsoMenu) {
+  state.cardFile.changed = true;
+  if (ports.mainWindow != nullptr) ports.mainWindow->MarkChanged(alsoMenu);
+}
+
+void Program::SetMainCommandEnabled(std::string_view name, bool enabled) const {
+  if (ports.mainWindow != nullptr) ports.mainWindow->SetCommandEnabled(name, enabled);
+}
+
+void Program::SetStartButtonsVisible(bool visible) const {
+  if (ports.mainWindow != nullptr) ports.mainWindow->SetStartButtonsVisible(visible);
+}
+
+void Program::ShowHelp(int topic) const {
+  if (ports.help != nullptr) ports.help->ShowTopic(topic);
+}
+
+}  // namespace karteo

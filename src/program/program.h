@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "program/listeners.h"
+#include "program/ports.h"
+#include "program/program_state.h"
+#include "program/services.h"
+
+namespace karteo {
+
+// What every window holds: the program-wide state, the services and the ports of the other
+// windows. One instance outlives every window.
+struct Program {
+  ProgramState state;
+  Services services;
+  Ports ports;
+  // After every save of the card file (the editor disables its save item then).
+  Listeners<void()> cardFileSaved;
+
+  // Marks the card file changed and tells the main window, when it is there.
+  void MarkChanged(bool alsoMenu = false);
+  // Enables or disables a main window command by its objectName.
+  void SetMainCommandEnabled(std::string_view name, bool enabled) const;
+  // Shows or hides the start frame's buttons.
+  void SetStartButtonsVisible(bool visible) const;
+  // Shows a help topic (0: the contents) when the help window is there.
+  void ShowHelp(int topic) const;
+};
+
+}  // namespace karteo

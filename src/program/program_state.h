@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "storage/card_file.h"
+
+namespace karteo {
+
+// What is program-wide: one instance, owned with the program, outlives every window.
+struct ProgramState {
+  // Directory of karteo.ini, the examples, the help topics and new card files; ends with "/".
+  std::string programDirectory;
+  // programDirectory + "karteo.ini".
+  std::string programSettingsPath;
+  // Directory of the help topics (one page per topic number and index.html); ends with "/".
+  std::string helpDirectory;
+
+  // The open card file: its three tables, its six paths and what opening computed.
+  CardFile cardFile;
+
+  // Set by every judgement and by the windows that act on one key press; cleared by the main
+  // window's 100 ms timer, so that a key held down or a double click acts only once.
+  bool judgementLock = false;
+
+  // True from the learning window's show to its close, and cleared when it hands its card to
+  // the editor.
+  bool learningWindowOpen = false;
+
+  // Passed between the editor and the learning window: the card to open on.
+  long handoverCardId = 0;
+  bool handoverFlag = false;
+
+  // The file name last chosen in the open or save-as dialog.
+  std::string lastChosenFileName;
+  // Makes the next layout of the start frame reload the background picture.
+  bool backgroundReload = true;
+
+  // Takes the judgement lock: false (and nothing changes) when it is already set.
+  bool TakeJudgementLock() {
+    if (judgementLock) return false;
+    judgementLock = true;
+    return true;
+  }
+  // The home card and the visual overview start card of the open card file.
+  long HomeCardId() const { return cardFile.options.homeCardId; }
+  long VisualOverviewId() const { return cardFile.options.visualOverviewId; }
+};
+
+}  // namespace karteo

@@ -1,0 +1,90 @@
+#include "app/qt_program_windows.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include "app/wnhelp.h"
+#include "app/wnmain.h"
+#include "app/wnplay.h"
+#include "learning/wnlern.h"
+#include "shell_fixture.h"
+
+namespace karteo {
+namespace {
+
+// The names of the windows among `owner`'s children, in the order they joined it.
+QStringList WindowsOf(const QObject& owner) {
+  QStringList names;
+  for (const QObject* child : owner.children()) {
+    const auto* widget = qobject_cast<const QWidget*>(child);
+    if (widget != nullptr && widget->isWindow()) names << widget->objectName();
+  }
+  return names;
+}
+
+int WindowsNamed(const QString& name) {
+  int count = 0;
+  for (const QWidget* widget : QApplication::allWidgets()) {
+    if (widget->isWindow() && widget->objectName() == name) ++count;
+  }
+  return count;
+}
+
+class ProgramWindowsTest : public testing::ShellTest {};
+
+TEST_F(ProgramWindowsTest, CreatesEveryWindowOnceInTheProgramsOrder) {
+  CreateWindows();
+  for (const char* name :
+       {"F_wnmain", "F_wnlern", "F_dlprogr", "F_dlabout", "F_dlneu", "F_dlquick", "F_dlinfo1",
+        "F_dlinfo2", "F_wnplay", "F_dlok", "F_dlyesno", "F_wnjoke", "F_wnhelp", "F_frage"}) {
+    EXPECT_EQ(WindowsNamed(name), 1) << name;
+  }
+  // The common windows come first, as the services need them; the main window adopts them.
+  EXPECT_EQ(WindowsOf(*main),
+            (QStringList{"F_dlok", "F_dlyesno", "F_dlprogr", "F_wnlern", "F_dlabout", "F_dlneu",
+                         "F_dlquick", "F_dlinfo1", "F_dlinfo2", "F_wnjoke"}));
+  // The learning window plays the cards' media: the player window belongs to it.
+  EXPECT_EQ(windows->MediaPlayer().parentWidget(), &windows->Learning());
+}
+
+TEST_F(ProgramWindowsTest, SetsTheServicesAndThePortsOfTheWindowsItBuilt) {
+  program.services = {};
+  CreateWindows();
+  const Services& services = program.services;
+  EXPECT_EQ(services.dialogs, &dialogs);
+  EXPECT_EQ(services.clock, &clock);
+  EXPECT_EQ(services.random, &random);
+  EXPECT_NE(services.media, nullptr);
+  EXPECT_NE(services.renderer, nullptr);
+  const Ports& ports = program.ports;
+  EXPECT_EQ(ports.mainWindow, static_cast<MainWindowPort*>(main));
+  EXPECT_EQ(ports.learning, static_cast<LearningPort*>(&windows->Learning()));
+  EXPECT_EQ(ports.mediaPlayer, static_cast<MediaPlayerPort*>(&windows->MediaPlayer()));
+  EXPECT_EQ(ports.help, static_cast<HelpPort*>(&windows->Help()));
+  // Windows not built yet have no port.
+  EXPECT_EQ(ports.editor, nullptr);
+  EXPECT_EQ(ports.overviewTable, nullptr);
+}
+
+TEST_F(ProgramWindowsTest, AtTheEndNoWindowIsReachableAnyMore) {
+  CreateWindows();
+  windows.reset();
+  main = nullptr;
+  EXPECT_EQ(program.ports.mainWindow, nullptr);
+  EXPECT_EQ(program.ports.learning, nullptr);
+  EXPECT_EQ(program.services.renderer, nullptr);
+  EXPECT_EQ(WindowsNamed("F_wnlern"), 0);
+  EXPECT_EQ(WindowsNamed("F_dlok"), 0);
+}
+
+TEST_F(ProgramWindowsTest, ClosingTheLearningWindowClosesTheMediaPlayer) {
+  CreateWindows();
+  windows->Learning().show();
+  windows->MediaPlayer().show();
+  ASSERT_TRUE(windows->MediaPlayer().isVisible());
+  windows->Learning().close();
+  EXPECT_FALSE(windows->MediaPlayer().isVisible());
+}
+
+}  // namespace
+}  // namespace karteo

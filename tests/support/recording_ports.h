@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "program/ports.h"
+
+namespace karteo::testing {
+
+// Stands in for a window that others open and close: counts the shows and keeps the window's
+// visibility as a real one would.
+template <typename Port>
+class RecordingWindow : public Port {
+ public:
+  void Show() override {
+    ++shows;
+    visible = true;
+  }
+  bool Visible() const override { return visible; }
+  void Close() override {
+    visible = false;
+    ++closes;
+  }
+
+  int shows = 0;
+  int closes = 0;
+  bool visible = false;
+};
+
+using RecordingLearningWindow = RecordingWindow<LearningPort>;
+
+// Stands in for the card editor; holds an unsaved card while a test says so.
+class RecordingEditor final : public RecordingWindow<EditorPort> {
+ public:
+  bool HasUnsavedCard() const override { return unsavedCard; }
+  bool unsavedCard = false;
+};
+
+// Stands in for the main window: keeps the last state of each command and of the start
+// frame's buttons.
+class RecordingMainWindow final : public MainWindowPort {
+ public:
+  void MarkChanged(bool alsoMenu) override {
+    ++changes;
+    menuMarkedChanged = menuMarkedChanged || alsoMenu;
+  }
+  void SetCommandEnabled(std::string_view name, bool enabled) override {
+    commands[std::string(name)] = enabled;
+  }
+  void SetStartButtonsVisible(bool visible) override { startButtonsVisible = visible; }
+
+  int changes = 0;
+  bool menuMarkedChanged = false;
+  std::map<std::string, bool> commands;
+  bool startButtonsVisible = true;
+};
+
+// Stands in for the help window: the topics asked for, in order.
+class RecordingHelp final : public HelpPort {
+ public:
+  void ShowTopic(int topic) override { topics.push_back(topic); }
+  std::vector<int> topics;
+};
+
+// Stands in for the media player window.
+class RecordingMediaPlayer final : public MediaPlayerPort {
+ public:
+  void Show() { visible = true; }
+  void Close() override { visible = false; }
+  void CloseBoth() override { ++bothClosed; }
+  bool visible = false;
+  int bothClosed = 0;
+};
+
+}  // namespace karteo::testing
