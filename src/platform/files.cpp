@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -143,26 +142,62 @@ std::string MountPointOf(const std::string& path) {
   return current.string();
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  std::string bytes;
+int OpenRegularFile(const std::string& path, std::uint64_t* size) {
+  // Without O_NONBLOCK opening a FIFO waits for a writer that may never come.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return -1;
   struct stat info {};
-  if (::fstat(::fileno(file), &info) == 0 && info.st_size > 0) {
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
+  int error = 0;
+  if (::fstat(descriptor, &info) != 0) {
+    error = errno;
+  } else if (S_ISDIR(info.st_mode)) {
+    error = EISDIR;
+  } else if (!S_ISREG(info.st_mode)) {
+    error = ENODEV;
+  } else {
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) error = errno;
   }
-  char buffer[65536];
+  if (error != 0) {
+    ::close(descriptor);
+    errno = error;
+    return -1;
+  }
+  if (size != nullptr) *size = static_cast<std::uint64_t>(info.st_size);
+  return descriptor;
+}
+
+bool IsReadableRegularFile(const std::string& path) {
+  const int descriptor = OpenRegularFile(path);
+  if (descriptor < 0) return false;
+  ::close(descriptor);
+  return true;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::uint64_t limit) {
+  std::uint64_t size = 0;
+  const int descriptor = OpenRegularFile(path, &size);
+  if (descriptor < 0) return std::nullopt;
+  if (size > limit) {
+    ::close(descriptor);
+    errno = EFBIG;
+    return std::nullopt;
+  }
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  std::size_t have = 0;
   bool failed = false;
-  while (true) {
-    const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-    bytes.append(buffer, got);
-    if (got < sizeof buffer) {
-      failed = std::ferror(file) != 0;
+  while (have < bytes.size()) {
+    const ssize_t got = ::read(descriptor, bytes.data() + have, bytes.size() - have);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      failed = got < 0;
       break;
     }
+    have += static_cast<std::size_t>(got);
   }
-  std::fclose(file);
+  ::close(descriptor);
   if (failed) return std::nullopt;
+  bytes.resize(have);  // the file shrank while it was read
   return bytes;
 }
 

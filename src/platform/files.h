@@ -22,8 +22,21 @@ bool MakeDirectory(const std::string& path);
 std::optional<std::uint64_t> FreeSpace(const std::string& path);
 // The mount point of that file system, shown where a Windows message names a drive letter.
 std::string MountPointOf(const std::string& path);
-// The whole file as bytes, or nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::string& path);
+// The most the program reads of one file whose whole contents it holds in memory (settings,
+// text attachments, pictures).
+inline constexpr std::uint64_t kReadWholeFileLimit = std::uint64_t{256} << 20;
+// Opens a file for reading only when it is a regular file. A FIFO, a device or a directory is
+// refused without waiting for a writer and without reading from it: -1 with errno set
+// (EISDIR for a directory, ENODEV for anything else that is no regular file). The descriptor
+// blocks as usual and closes on exec; `size` receives the file's size at opening.
+int OpenRegularFile(const std::string& path, std::uint64_t* size = nullptr);
+// True when the path names a regular file (through symbolic links) that can be opened for
+// reading.
+bool IsReadableRegularFile(const std::string& path);
+// The whole file as bytes, or nothing when it is no readable regular file, is larger than
+// `limit`, or cannot be read. Bytes appended while reading are not taken.
+std::optional<std::string> ReadWholeFile(const std::string& path,
+                                         std::uint64_t limit = kReadWholeFileLimit);
 // True when the process may create files in the directory that holds this path.
 bool MayCreateFilesBeside(const std::string& path);
 // Makes a rename into the directory of this path durable; without it a crash may still undo

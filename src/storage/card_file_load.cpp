@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/files.h"
 #include "storage/card_schema.h"
@@ -16,9 +15,7 @@ constexpr std::uint64_t kSmallestCardTable = 83;
 }  // namespace
 
 std::optional<std::uint64_t> ReadableFileSize(const std::string& path) {
-  if (!FileExists(path) || DirectoryExists(path)) return std::nullopt;
-  std::ifstream probe(path, std::ios::binary);
-  if (!probe) return std::nullopt;
+  if (!IsReadableRegularFile(path)) return std::nullopt;
   return FileSize(path);
 }
 

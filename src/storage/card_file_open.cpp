@@ -167,11 +167,29 @@ bool LinkOrderHolds(const TTbo2& index, std::vector<std::string>& findings) {
   return true;
 }
 
+// Every link lookup goes through BoxPos; one that names no card would make that card
+// unreachable, wherever it lies in the index.
+bool LinkRecordsWithinCardTable(const TTbo2& index, int cardRecords,
+                                std::vector<std::string>& findings) {
+  const int boxPosColumn = index.FieldIndex("BoxPos");
+  for (int record = 2; record < index.RecordCount(); ++record) {
+    const std::int64_t boxPos = NumericValue(index.ValueAt(boxPosColumn, record));
+    if (boxPos < 2 || boxPos >= cardRecords) {
+      findings.push_back("link index record " + std::to_string(record) +
+                         " names card table record " + std::to_string(boxPos) +
+                         ", which holds no card");
+      return false;
+    }
+  }
+  return true;
+}
+
 bool LinkIndexValid(const TTbo2& index, int cardRecords, std::vector<std::string>& findings) {
   if (cardRecords < 3) return EmptyIndexValid(IsEmptyLinkIndex(index), "link index", findings);
   if (!SameRecordCount(index, cardRecords, "link index", findings)) return false;
   return SentinelsIntact(LinkIndexSentinelFault(index), "link index", findings) &&
-         LinkOrderHolds(index, findings);
+         LinkOrderHolds(index, findings) &&
+         LinkRecordsWithinCardTable(index, cardRecords, findings);
 }
 
 bool LastLinkMatchesHighestId(const TTbo2& index, int cardRecords, long highestCardId,
