@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 namespace karteo {
@@ -174,16 +176,12 @@ bool IsReadableRegularFile(const std::string& path) {
   return true;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::uint64_t limit) {
-  std::uint64_t size = 0;
-  const int descriptor = OpenRegularFile(path, &size);
-  if (descriptor < 0) return std::nullopt;
-  if (size > limit) {
-    ::close(descriptor);
-    errno = EFBIG;
-    return std::nullopt;
-  }
-  std::string bytes(static_cast<std::size_t>(size), '\0');
+namespace {
+
+// Up to `count` bytes from the descriptor's position, fewer at the end of the file; nothing
+// on a read error. Closes the descriptor.
+std::optional<std::string> ReadUpTo(int descriptor, std::uint64_t count) {
+  std::string bytes(static_cast<std::size_t>(count), '\0');
   std::size_t have = 0;
   bool failed = false;
   while (have < bytes.size()) {
@@ -197,8 +195,36 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::uint64_t 
   }
   ::close(descriptor);
   if (failed) return std::nullopt;
-  bytes.resize(have);  // the file shrank while it was read
+  bytes.resize(have);
   return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::uint64_t limit) {
+  std::uint64_t size = 0;
+  const int descriptor = OpenRegularFile(path, &size);
+  if (descriptor < 0) return std::nullopt;
+  if (size > limit) {
+    ::close(descriptor);
+    errno = EFBIG;
+    return std::nullopt;
+  }
+  return ReadUpTo(descriptor, size);
+}
+
+std::optional<std::string> ReadFileStart(const std::string& path, std::size_t count) {
+  std::uint64_t size = 0;
+  const int descriptor = OpenRegularFile(path, &size);
+  if (descriptor < 0) return std::nullopt;
+  return ReadUpTo(descriptor, std::min<std::uint64_t>(size, count));
+}
+
+std::uint64_t LargestFileToHold() {
+  const long pages = ::sysconf(_SC_PHYS_PAGES);
+  const long pageSize = ::sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageSize <= 0) return std::numeric_limits<std::uint64_t>::max();
+  return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
 }
 
 FileReplacement::FileReplacement(const std::string& path, const ReplaceFaults& faults)

@@ -37,6 +37,11 @@ bool IsReadableRegularFile(const std::string& path);
 // `limit`, or cannot be read. Bytes appended while reading are not taken.
 std::optional<std::string> ReadWholeFile(const std::string& path,
                                          std::uint64_t limit = kReadWholeFileLimit);
+// The first `count` bytes of a readable regular file (all of a shorter one), or nothing.
+std::optional<std::string> ReadFileStart(const std::string& path, std::size_t count);
+// The largest file the program may load into memory as a whole: the machine's physical
+// memory. A larger one could only end in the process being killed.
+std::uint64_t LargestFileToHold();
 // True when the process may create files in the directory that holds this path.
 bool MayCreateFilesBeside(const std::string& path);
 // Makes a rename into the directory of this path durable; without it a crash may still undo

@@ -246,7 +246,9 @@ CardFileLoad LoadCardFile(CardFile& cardFile, const std::string& cardTablePath, 
   if (linkFile.usable) PrepareIndex(cardFile.linkIndex);
 
   Progress& progress = dialogs.ProgressWindow();
-  if (!LoadCardTable(cardFile.cards, paths->cardTable, cardTableFile.size, dialogs)) {
+  load.cardTableLoaded =
+      LoadCardTable(cardFile.cards, paths->cardTable, cardTableFile.size, dialogs);
+  if (!load.cardTableLoaded) {
     load.findings.push_back("the card table could not be loaded completely");
   }
   const int n = cardFile.cards.RecordCount();

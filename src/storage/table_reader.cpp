@@ -49,6 +49,10 @@ bool TTbo2::Load(const std::string& path, ProgressCounter* progress) {
   const int fd = OpenRegularFile(path, &fileSize);
   if (fd < 0) return false;
   FileCloser closer(fd);
+  if (fileSize > LargestFileToHold()) {
+    errno = EFBIG;
+    return false;
+  }
 
   // Small files (most index tables) need no large block.
   const std::size_t blockSize =

@@ -121,37 +121,55 @@ std::string CannotOpen(const std::string&) { return "\nDatei kann nicht\ngeöffn
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, CardFileRefusalTest,
-    ::testing::Values(Refusal{"TextFileShowsItsPath",
-                              [](const TempDir& dir) {
-                                const std::string tbo =
-                                    CardFileBuilder().AddCards(2).Write(dir.path().string());
-                                std::filesystem::copy_file(tbo, dir.File("X.txt"));
-                                return dir.File("X.txt");
-                              },
-                              [](const std::string& path) { return path; }},
-                      Refusal{"ExtensionInMixedCase",
-                              [](const TempDir& dir) {
-                                return dir.Write("gemischt.Tbo",
-                                                 TempDir::Read(CardFileBuilder().AddCards(2).Write(
-                                                     dir.path().string())));
-                              },
-                              [](const std::string& path) { return path; }},
-                      Refusal{"MissingFile",
-                              [](const TempDir& dir) { return dir.File("fehlt.tbo"); }, CannotOpen},
-                      Refusal{"Directory",
-                              [](const TempDir& dir) {
-                                std::filesystem::create_directory(dir.File("ordner.tbo"));
-                                return dir.File("ordner.tbo");
-                              },
-                              CannotOpen},
-                      Refusal{"EightyTwoBytes",
-                              [](const TempDir& dir) {
-                                const std::string tbo =
-                                    CardFileBuilder().Write(dir.path().string(), "leer");
-                                std::filesystem::resize_file(tbo, 82);
-                                return tbo;
-                              },
-                              Unusable}),
+    ::testing::Values(
+        Refusal{"TextFileShowsItsPath",
+                [](const TempDir& dir) {
+                  const std::string tbo = CardFileBuilder().AddCards(2).Write(dir.path().string());
+                  std::filesystem::copy_file(tbo, dir.File("X.txt"));
+                  return dir.File("X.txt");
+                },
+                [](const std::string& path) { return path; }},
+        Refusal{"ExtensionInMixedCase",
+                [](const TempDir& dir) {
+                  return dir.Write(
+                      "gemischt.Tbo",
+                      TempDir::Read(CardFileBuilder().AddCards(2).Write(dir.path().string())));
+                },
+                [](const std::string& path) { return path; }},
+        Refusal{"MissingFile", [](const TempDir& dir) { return dir.File("fehlt.tbo"); },
+                CannotOpen},
+        Refusal{"Directory",
+                [](const TempDir& dir) {
+                  std::filesystem::create_directory(dir.File("ordner.tbo"));
+                  return dir.File("ordner.tbo");
+                },
+                CannotOpen},
+        Refusal{"EightyTwoBytes",
+                [](const TempDir& dir) {
+                  const std::string tbo = CardFileBuilder().Write(dir.path().string(), "leer");
+                  std::filesystem::resize_file(tbo, 82);
+                  return tbo;
+                },
+                Unusable},
+        Refusal{"RandomBytes",
+                [](const TempDir& dir) {
+                  std::string bytes(1 << 20, '\0');
+                  std::uint32_t state = 12345;
+                  for (char& b : bytes) {
+                    state = state * 1103515245u + 12345u;
+                    b = static_cast<char>(state >> 24);
+                  }
+                  return dir.Write("zufall.tbo", bytes);
+                },
+                Unusable},
+        Refusal{"AnotherTable",
+                [](const TempDir& dir) {
+                  const std::string tbo =
+                      CardFileBuilder().AddCards(3).Write(dir.path().string(), "x");
+                  std::filesystem::copy_file(dir.File("x.row"), dir.File("index.tbo"));
+                  return dir.File("index.tbo");
+                },
+                Unusable}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A FIFO, a device or a link loop in the card table's place is refused as a file that cannot
