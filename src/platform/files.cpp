@@ -238,12 +238,16 @@ FileReplacement::FileReplacement(const std::string& path, const ReplaceFaults& f
   struct stat existing {};
   replacing_ = ::stat(target_.c_str(), &existing) == 0;
   if (replacing_) {
-    if (S_ISDIR(existing.st_mode)) return;
-    // Asked with the effective IDs, as opening the file for writing would be.
-    if (faults_.targetNotWritable ||
-        ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
+    if (S_ISDIR(existing.st_mode)) {
+      errno = EISDIR;
       return;
     }
+    // Asked with the effective IDs, as opening the file for writing would be.
+    if (faults_.targetNotWritable) {
+      errno = EACCES;
+      return;
+    }
+    if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) return;
     owner_ = existing.st_uid;
     group_ = existing.st_gid;
     mode_ = existing.st_mode & 07777;
@@ -267,8 +271,11 @@ FileReplacement::FileReplacement(const std::string& path, const ReplaceFaults& f
 }
 
 FileReplacement::~FileReplacement() {
+  // Callers tell the user why a replacement failed from errno; cleaning up must not change it.
+  const int error = errno;
   if (descriptor_ >= 0) ::close(descriptor_);
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  errno = error;
 }
 
 bool FileReplacement::Commit() {

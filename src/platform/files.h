@@ -65,7 +65,8 @@ struct ReplaceFaults {
 class FileReplacement {
  public:
   explicit FileReplacement(const std::string& path, const ReplaceFaults& faults = {});
-  // An unfinished replacement removes its temporary file; the old file stays.
+  // An unfinished replacement removes its temporary file; the old file stays. errno keeps the
+  // cause of the failure.
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
