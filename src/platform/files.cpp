@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <limits>
+#include <string_view>
 #include <system_error>
 
 namespace karteo {
@@ -48,13 +50,41 @@ std::string ParentDirectory(const std::string& path) {
   return parent.empty() ? std::string(".") : parent.string();
 }
 
+// The temporary files of a replacement of target are named ".NAME.tmp-PID-COUNTER".
+std::string TemporaryPrefix(const fs::path& target) {
+  return "." + target.filename().string() + ".tmp-";
+}
+
+fs::path DirectoryHolding(const fs::path& target) {
+  return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+// The process ID in the name of one of target's temporary files; 0 for any other name.
+pid_t TemporaryFileOwner(const std::string& name, const std::string& prefix) {
+  if (name.compare(0, prefix.size(), prefix) != 0) return 0;
+  const std::string rest = name.substr(prefix.size());
+  const std::size_t dash = rest.find('-');
+  const auto digits = [](std::string_view text) {
+    return !text.empty() && text.size() <= 18 &&
+           text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (dash == std::string::npos || !digits(std::string_view(rest).substr(0, dash)) ||
+      !digits(std::string_view(rest).substr(dash + 1))) {
+    return 0;
+  }
+  const long long pid = std::stoll(rest.substr(0, dash));
+  return pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? static_cast<pid_t>(pid) : 0;
+}
+
+bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
 // Opens a new file beside target that nobody else uses; -1 when none can be created.
 int CreateTemporaryBeside(const fs::path& target, fs::path& temporary) {
   static std::atomic<unsigned> counter{0};
-  const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const fs::path directory = DirectoryHolding(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = directory / ("." + target.filename().string() + ".tmp-" +
-                             std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    temporary = directory / (TemporaryPrefix(target) + std::to_string(::getpid()) + "-" +
+                             std::to_string(counter++));
     // 0666 lets the umask decide the permissions of a new file, as for any other file.
     const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor >= 0 || errno != EEXIST) return descriptor;
@@ -72,6 +102,27 @@ void KeepOwnerAndGroup(int descriptor, unsigned owner, unsigned group) {
 }
 
 }  // namespace
+
+void RemoveStaleTemporaryFiles(const std::string& path) {
+  const int savedErrno = errno;
+  std::error_code error;
+  fs::path target(path);
+  // A replacement writes beside the target of a symbolic link.
+  if (fs::is_symlink(target, error)) target = fs::weakly_canonical(target, error);
+  if (error) return;
+  const std::string prefix = TemporaryPrefix(target);
+  for (fs::directory_iterator entry(DirectoryHolding(target), error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    const pid_t owner = TemporaryFileOwner(name, prefix);
+    // A file of a process that still runs may be a save in progress, this process's own too.
+    if (owner == 0 || owner == ::getpid() || ProcessRuns(owner)) continue;
+    std::error_code statusError;
+    if (!fs::is_regular_file(entry->symlink_status(statusError)) || statusError) continue;
+    ::unlink(entry->path().c_str());
+  }
+  errno = savedErrno;
+}
 
 bool MayCreateFilesBeside(const std::string& path) {
   return ::faccessat(AT_FDCWD, ParentDirectory(path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
@@ -252,6 +303,7 @@ FileReplacement::FileReplacement(const std::string& path, const ReplaceFaults& f
     group_ = existing.st_gid;
     mode_ = existing.st_mode & 07777;
   }
+  RemoveStaleTemporaryFiles(target_);
   fs::path temporary;
   if (faults_.noTemporaryFile) {
     errno = EACCES;

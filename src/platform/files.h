@@ -48,6 +48,11 @@ bool MayCreateFilesBeside(const std::string& path);
 // the rename. Errors are ignored: the files are complete either way.
 void SyncDirectoryOf(const std::string& path);
 
+// Removes what replacements of this file left behind when their process ended mid-way (a
+// crash, a kill): only the temporary files named as a FileReplacement names them, of processes
+// that no longer run. Errors are ignored.
+void RemoveStaleTemporaryFiles(const std::string& path);
+
 // What the file system refuses, injected by tests of a file replacement.
 struct ReplaceFaults {
   bool targetNotWritable = false;  // the process may not write the existing target

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/cp1252.h"
+#include "platform/files.h"
 #include "platform/ini_file.h"
 #include "storage/card_file_history.h"
 #include "storage/card_file_load.h"
@@ -291,6 +292,11 @@ OpenOutcome OpenCardFile(CardFile& cardFile, const std::string& cardTablePath, D
   OpenOutcome outcome;
   if (load.refused) return outcome;
   outcome.opened = true;
+  // A save that was killed half-way left its temporary file; nothing else will ever take it.
+  for (const std::string* path : {&cardFile.cardTablePath, &cardFile.positionIndexPath,
+                                  &cardFile.linkIndexPath, &cardFile.settingsPath}) {
+    RemoveStaleTemporaryFiles(*path);
+  }
 
   if (!load.positionIndexValid || !load.linkIndexValid) {
     if (cardFile.cards.RecordCount() >= 3) {
