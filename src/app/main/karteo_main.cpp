@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
 
   QtDialogs dialogs(*app.F_dlok, *app.F_dlyesno, *app.F_dlprogr);
   dialogs.boxParent = main.get();
+  dialogs.unattended = !options.screenshot.isEmpty();
   dialogs.learningWindow = learning.get();
   app.dialogs = &dialogs;
   QtMedia media(*app.F_wnplay, app.F_wnplay->VideoPanel);
