@@ -361,7 +361,7 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, const Repl
 }
 
 bool CopyFileSafely(const std::string& from, const std::string& to, const ReplaceFaults& faults) {
-  const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  const int source = OpenRegularFile(from);
   if (source < 0) return false;
   FileReplacement replacement(to, faults);
   bool ok = replacement.Descriptor() >= 0;

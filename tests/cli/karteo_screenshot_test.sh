@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The screenshot run has no user: on a card file whose opening rebuilds the indexes (and so
-# leaves it changed) it must still end by itself, write the picture, and save nothing.
+# leaves it changed) it must still end by itself, write the picture, and save nothing; a
+# settings file that is a FIFO or endless does not stop it either.
 # ctest's TIMEOUT catches a run that waits on a window. Usage:
 # karteo_screenshot_test.sh KARTEO CARD_FILE_DIRECTORY
 set -u
@@ -30,5 +31,22 @@ if [ -e "${card_file%.tbo}.row" ] || [ -e "${card_file%.tbo}.tb~" ] ||
   echo "FAIL: the screenshot run saved the card file"
   failures=$((failures + 1))
 fi
-[ "$failures" -eq 0 ] && echo "screenshot run ended by itself and saved nothing"
+# A settings file that is no regular file is neither waited on nor read without end: the
+# program starts with its defaults.
+for kind in fifo dev-zero; do
+  rm -rf "$work/home-$kind"
+  mkdir "$work/home-$kind"
+  case $kind in
+    fifo) mkfifo "$work/home-$kind/karteo.ini" ;;
+    dev-zero) ln -s /dev/zero "$work/home-$kind/karteo.ini" ;;
+  esac
+  rm -f "$work/bild.png"
+  KARTEO_HOME="$work/home-$kind" "$karteo" --screenshot "$work/bild.png" >"$work/out" 2>"$work/err"
+  status=$?
+  if [ "$status" -ne 0 ] || [ ! -s "$work/bild.png" ]; then
+    echo "FAIL: start with karteo.ini as $kind -> exit $status: $(tail -n 3 "$work/err")"
+    failures=$((failures + 1))
+  fi
+done
+[ "$failures" -eq 0 ] && echo "screenshot runs ended by themselves and saved nothing"
 [ "$failures" -eq 0 ]

@@ -12,6 +12,7 @@
 
 #include "platform/files.h"
 #include "support/files_in.h"
+#include "support/non_regular_files.h"
 #include "support/temp_dir.h"
 
 namespace karteo {
@@ -192,6 +193,13 @@ TEST(FileReplacement, CopyFileSafelyCopiesEveryByteOrKeepsTheTarget) {
   EXPECT_FALSE(CopyFileSafely(dir.File("fehlt.tbo"), target));
   EXPECT_FALSE(CopyFileSafely(source, target, {.targetNotWritable = true}));
   EXPECT_EQ(TempDir::Read(target), large);
+  // A source that is no regular file is neither waited on nor copied without end.
+  for (const testing::NonRegular kind : testing::AllNonRegularKinds()) {
+    const std::string odd = dir.File(testing::Describe(kind));
+    testing::MakeNonRegular(odd, kind);
+    EXPECT_FALSE(CopyFileSafely(odd, target)) << testing::Describe(kind);
+    EXPECT_EQ(TempDir::Read(target), large) << testing::Describe(kind);
+  }
 }
 
 }  // namespace
