@@ -71,9 +71,10 @@ function(karteo_subsystem_tests name)
     target_link_libraries(test_${name} PRIVATE karteo_${name} ${ARG_LIBS} karteo_test_support
                           GTest::gmock GTest::gtest_main)
     set_target_properties(test_${name} PROPERTIES AUTOMOC OFF)
-    # A reader that waits on a FIFO or reads without end fails by this limit instead of hanging.
+    # A reader that waits on a FIFO or reads without end fails by this limit instead of hanging;
+    # the slowest case takes a few seconds, also in a sanitizer build.
     gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${test_env}"
-                         TIMEOUT 120)
+                         TIMEOUT 60)
   endif()
   if(ui AND KARTEO_WITH_UI)
     add_executable(test_${name}_ui ${ui} ${helpers})
@@ -84,7 +85,7 @@ function(karteo_subsystem_tests name)
     gtest_discover_tests(test_${name}_ui DISCOVERY_MODE PRE_TEST
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                                     ENVIRONMENT_MODIFICATION "${test_env_modification}"
-                                    TIMEOUT 120)
+                                    TIMEOUT 60)
   endif()
   if(display AND KARTEO_WITH_UI)
     add_executable(test_${name}_display ${display} ${helpers})
