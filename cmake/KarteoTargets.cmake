@@ -71,7 +71,10 @@ function(karteo_subsystem_tests name)
     target_link_libraries(test_${name} PRIVATE karteo_${name} ${ARG_LIBS} karteo_test_support
                           GTest::gmock GTest::gtest_main)
     set_target_properties(test_${name} PROPERTIES AUTOMOC OFF)
-    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${test_env}")
+    # A reader that waits on a FIFO or reads without end fails by this limit instead of hanging;
+    # the slowest case takes a few seconds, also in a sanitizer build.
+    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${test_env}"
+                         TIMEOUT 60)
   endif()
   if(ui AND KARTEO_WITH_UI)
     add_executable(test_${name}_ui ${ui} ${helpers})
@@ -81,7 +84,8 @@ function(karteo_subsystem_tests name)
     # so each property carries one variable.
     gtest_discover_tests(test_${name}_ui DISCOVERY_MODE PRE_TEST
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                                    ENVIRONMENT_MODIFICATION "${test_env_modification}")
+                                    ENVIRONMENT_MODIFICATION "${test_env_modification}"
+                                    TIMEOUT 60)
   endif()
   if(display AND KARTEO_WITH_UI)
     add_executable(test_${name}_display ${display} ${helpers})

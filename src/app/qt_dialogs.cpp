@@ -1,11 +1,13 @@
 #include "app/qt_dialogs.h"
 
 #include <QMessageBox>
+#include <cstdio>
 
 #include "app/dlok.h"
 #include "app/dlprogr.h"
 #include "app/dlyesno.h"
 #include "app/program_lifecycle.h"
+#include "storage/card_file_check.h"
 #include "ui/qt_conversions.h"
 
 namespace karteo {
@@ -32,12 +34,17 @@ void GiveFocusBack(QWidget* owner) {
 QtDialogs::QtDialogs(TF_dlok& message, TF_dlyesno& question, TF_dlprogr& progress)
     : message_(message), question_(question), progress_(progress) {}
 
+void QtDialogs::Report(std::string_view text) {
+  std::fprintf(stderr, "karteo: %s\n", MessageAsOneLine(text).c_str());
+}
+
 QWidget* QtDialogs::Owner() const {
   if (learningWindow != nullptr && learningWindow->isVisible()) return learningWindow;
   return boxParent;
 }
 
 void QtDialogs::Message(std::string_view text, int extraHeight) {
+  if (unattended) return Report(text);
   QWidget* owner = Owner();
   OwnBy(message_, owner);
   message_.ShowMessage(text, extraHeight);
@@ -45,6 +52,7 @@ void QtDialogs::Message(std::string_view text, int extraHeight) {
 }
 
 bool QtDialogs::YesNo(std::string_view text, int extraHeight) {
+  if (unattended) return false;
   QWidget* owner = Owner();
   OwnBy(question_, owner);
   const bool yes = question_.Ask(text, extraHeight) == 1;
@@ -53,18 +61,21 @@ bool QtDialogs::YesNo(std::string_view text, int extraHeight) {
 }
 
 void QtDialogs::ErrorBox(std::string_view text) {
+  if (unattended) return Report(text);
   QWidget* owner = Owner();
   QMessageBox::critical(owner, BoxTitle(), FromUtf8(text));
   GiveFocusBack(owner);
 }
 
 void QtDialogs::InfoBox(std::string_view text) {
+  if (unattended) return Report(text);
   QWidget* owner = Owner();
   QMessageBox::information(owner, BoxTitle(), FromUtf8(text));
   GiveFocusBack(owner);
 }
 
 bool QtDialogs::Confirm(std::string_view text) {
+  if (unattended) return false;
   QWidget* owner = Owner();
   const bool yes = QMessageBox::question(owner, BoxTitle(), FromUtf8(text),
                                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;

@@ -23,6 +23,11 @@ class QtDialogs final : public Dialogs {
   bool Confirm(std::string_view text) override;
   Progress& ProgressWindow() override;
 
+  // A run without a user (the screenshot run) never waits on a window: every question is
+  // answered "Nein", which leaves the user's files as they are, and messages go to the error
+  // output instead of a window.
+  bool unattended = false;
+
   // The window the message windows belong to while no learning window is shown (the main
   // window once it exists).
   QWidget* boxParent = nullptr;
@@ -31,6 +36,8 @@ class QtDialogs final : public Dialogs {
   QWidget* learningWindow = nullptr;
 
  private:
+  // A message of an unattended run, on one line of the error output.
+  static void Report(std::string_view text);
   // The window that shows a message now.
   QWidget* Owner() const;
 

@@ -62,6 +62,7 @@ void ProgramWindows::CreateCommonWindows() {
 void ProgramWindows::CreateServices(const ProgramWindowsOptions& options) {
   Services& services = program_.services;
   dialogs_ = std::make_unique<QtDialogs>(*message_, *question_, *progress_);
+  dialogs_->unattended = options.unattended;
   services.dialogs = options.dialogs != nullptr ? options.dialogs : dialogs_.get();
   if (options.clock != nullptr) {
     services.clock = options.clock;

@@ -41,6 +41,8 @@ struct ProgramWindowsOptions {
   Media* media = nullptr;
   // Whether the media layer can play; unset: probed.
   std::optional<MediaAvailability> mediaAvailability;
+  // No user answers: questions are answered "Nein" and messages go to the error output.
+  bool unattended = false;
 };
 
 // The program's windows and the services they use. Creates the common windows (message,

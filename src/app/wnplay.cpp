@@ -15,6 +15,7 @@
 #include <QVideoWidget>
 #include <utility>
 
+#include "platform/files.h"
 #include "platform/qt_geometry.h"
 #include "program/program.h"
 #include "ui/placement_settings.h"
@@ -96,6 +97,9 @@ void MediaPlayerControl::CloseFile() {
 
 void MediaPlayerControl::OpenAndPlay(const QString& file) {
   if (player_ == nullptr) return;
+  // The media layer would wait on a FIFO or read a device without end; such a file plays as
+  // a missing one.
+  if (!IsReadableRegularFile(file.toStdString())) return;
   player_->setSource(QUrl::fromLocalFile(file));
   if (player_->playbackState() != QMediaPlayer::PlayingState) player_->play();
 }

@@ -1,23 +1,78 @@
-// karteo-tool make-examples DIR: writes the three example card files of the start frame.
+// karteo-tool make-examples DIR [--force]: writes the three example card files of the start
+// frame. Existing card files there hold a learner's history: they are replaced only when asked,
+// and then kept as backups.
 #include <iostream>
 
 #include "app/example_builder.h"
 #include "cli/command_registry.h"
+#include "platform/files.h"
+#include "storage/card_file_save.h"
 #include "storage/quiet_dialogs.h"
 
 namespace karteo::cli {
 namespace {
 
+std::string BaseOf(const ExampleContent& example, const std::string& directory) {
+  return directory + "/" + example.directory + "/" + example.name;
+}
+
+// The files of an example card file that are there already.
+std::vector<std::string> ExistingFiles(const std::string& base) {
+  std::vector<std::string> existing;
+  for (const char* extension : {".tbo", ".row", ".idt", ".ini"}) {
+    const std::string path = base + extension;
+    if (FileExists(path) || DirectoryExists(path)) existing.push_back(path);
+  }
+  return existing;
+}
+
+// The card table holds the learning history and the settings file the learner's choices; the
+// indexes are built anew from the card table. Each becomes its automatic backup (N.tb~, N.in~).
+bool KeepBackups(const std::string& base) {
+  bool kept = true;
+  for (const char* extension : {".tbo", ".ini"}) {
+    const std::string path = base + extension;
+    if (!FileExists(path)) continue;
+    if (!CopyFileSafely(path, BackupPathOf(path))) {
+      std::cerr << "karteo-tool: cannot keep " << path << " as " << BackupPathOf(path) << "\n";
+      kept = false;
+    }
+  }
+  return kept;
+}
+
 int MakeExamples(const std::vector<std::string>& arguments) {
-  if (arguments.size() != 1) {
-    std::cerr << "usage: karteo-tool make-examples DIR\n";
+  std::vector<std::string> directories;
+  bool force = false;
+  for (const std::string& argument : arguments) {
+    if (argument == "--force") {
+      force = true;
+    } else {
+      directories.push_back(argument);
+    }
+  }
+  if (directories.size() != 1) {
+    std::cerr << "usage: karteo-tool make-examples DIR [--force]\n";
     return 2;
+  }
+  const std::string& directory = directories[0];
+  if (!force) {
+    bool refused = false;
+    for (const ExampleContent& example : ExampleContents()) {
+      for (const std::string& path : ExistingFiles(BaseOf(example, directory))) {
+        std::cerr << "karteo-tool: " << path << " exists; --force replaces it and keeps the "
+                  << "card table and its settings as backups\n";
+        refused = true;
+      }
+    }
+    if (refused) return 1;
   }
   // The index builds report through the dialogs; here a report is an error on stderr.
   QuietDialogs dialogs([](std::string_view text) { std::cerr << "karteo-tool: " << text << "\n"; });
   bool written = true;
   for (const ExampleContent& example : ExampleContents()) {
-    if (WriteExampleCardFile(example, arguments[0], dialogs)) {
+    const std::string base = BaseOf(example, directory);
+    if (KeepBackups(base) && WriteExampleCardFile(example, directory, dialogs)) {
       std::cout << example.directory << "/" << example.name << ".tbo: " << example.cards.size()
                 << " Karten\n";
     } else {
@@ -31,7 +86,9 @@ int MakeExamples(const std::vector<std::string>& arguments) {
 
 const CommandRegistration kRegistration(
     "make-examples",
-    {"make-examples DIR", "Writes the three example card files of the start frame below DIR.",
+    {"make-examples DIR [--force]",
+     "Writes the three example card files of the start frame below DIR; existing ones are "
+     "replaced only with --force, which keeps their card tables and settings as backups.",
      MakeExamples});
 
 }  // namespace

@@ -22,6 +22,7 @@ int RunReindex(const std::vector<std::string>& arguments) {
   for (const std::string& problem : result.problems) {
     std::cerr << "karteo-tool: " << problem << "\n";
   }
+  if (result.unreadable) return 2;
   if (result.positionIndexWritten) std::cout << "wrote " << result.positionIndexPath << "\n";
   if (result.linkIndexWritten) std::cout << "wrote " << result.linkIndexPath << "\n";
   std::cout << "cards: " << result.cardCount << "\n";

@@ -1,9 +1,10 @@
 #include "hypertext/qt_canvas.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
-#include <climits>
 
 #include "hypertext/qt_jpeg.h"
 #include "platform/files.h"
@@ -19,6 +20,11 @@ namespace {
 constexpr int kSmallestPointSize = 1;
 constexpr int kLargestPointSize = 500;
 constexpr int kLargestPen = 1000;
+// Four bytes a pixel at most, and room for a header, a palette and an odd layout: a file far
+// larger than any picture of the largest size is not read at all.
+constexpr std::uint64_t kLargestPictureFile = kLargestPicturePixels * 4 + (std::uint64_t{16} << 20);
+// Qt's own limit for one decoded picture, in megabytes, as a second guard.
+constexpr int kPictureAllocationLimitMb = static_cast<int>((kLargestPicturePixels * 4) >> 20) + 1;
 
 // The 16 x 16 camera drawn in the middle of a video area, on white (which is transparent).
 QImage MakeCameraIcon() {
@@ -39,14 +45,25 @@ QImage MakeCameraIcon() {
 }  // namespace
 
 QImage LoadPictureFile(const std::string& path) {
-  const auto bytes = ReadWholeFile(path);
+  const auto bytes = ReadWholeFile(path, kLargestPictureFile);
   if (!bytes || bytes->empty()) return QImage();
   if (LooksLikeJpeg(*bytes)) return DecodeJpeg(*bytes);
+  QByteArray data = QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
   // Naming the bitmap format spares the reader probing every image plugin.
   const bool bitmap = bytes->size() >= 2 && (*bytes)[0] == 'B' && (*bytes)[1] == 'M';
-  return QImage::fromData(reinterpret_cast<const uchar*>(bytes->data()),
-                          static_cast<int>(std::min<std::size_t>(bytes->size(), INT_MAX)),
-                          bitmap ? "BMP" : nullptr);
+  QImageReader reader(&buffer, bitmap ? QByteArray("BMP") : QByteArray());
+  // Where the header tells the size, a picture beyond the cap is refused before any pixel is
+  // decoded; for the others Qt's allocation limit stops the decoder.
+  const QSize size = reader.size();
+  if (size.isValid() && static_cast<unsigned long long>(size.width()) *
+                                static_cast<unsigned long long>(size.height()) >
+                            kLargestPicturePixels) {
+    return QImage();
+  }
+  reader.setAllocationLimit(kPictureAllocationLimitMb);
+  return reader.read();
 }
 
 QImage WithWhiteTransparent(const QImage& picture) {

@@ -13,7 +13,6 @@ namespace {
 
 // A larger picture would not fit a card's paint box in any useful way; refusing it keeps a
 // damaged or hostile file from taking all memory.
-constexpr unsigned long long kLargestPicturePixels = 64ULL * 1024 * 1024;
 
 struct ErrorManager {
   jpeg_error_mgr base;

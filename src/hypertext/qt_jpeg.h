@@ -5,6 +5,9 @@
 
 namespace karteo {
 
+// The most pixels a picture of any format may have; a larger one is not decoded.
+inline constexpr unsigned long long kLargestPicturePixels = 64ULL * 1024 * 1024;
+
 // True when the bytes start like a JPEG file (the SOI marker).
 bool LooksLikeJpeg(std::string_view bytes);
 

@@ -1,13 +1,16 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
+#include <limits>
+#include <string_view>
 #include <system_error>
 
 namespace karteo {
@@ -47,13 +50,41 @@ std::string ParentDirectory(const std::string& path) {
   return parent.empty() ? std::string(".") : parent.string();
 }
 
+// The temporary files of a replacement of target are named ".NAME.tmp-PID-COUNTER".
+std::string TemporaryPrefix(const fs::path& target) {
+  return "." + target.filename().string() + ".tmp-";
+}
+
+fs::path DirectoryHolding(const fs::path& target) {
+  return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+// The process ID in the name of one of target's temporary files; 0 for any other name.
+pid_t TemporaryFileOwner(const std::string& name, const std::string& prefix) {
+  if (name.compare(0, prefix.size(), prefix) != 0) return 0;
+  const std::string rest = name.substr(prefix.size());
+  const std::size_t dash = rest.find('-');
+  const auto digits = [](std::string_view text) {
+    return !text.empty() && text.size() <= 18 &&
+           text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (dash == std::string::npos || !digits(std::string_view(rest).substr(0, dash)) ||
+      !digits(std::string_view(rest).substr(dash + 1))) {
+    return 0;
+  }
+  const long long pid = std::stoll(rest.substr(0, dash));
+  return pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? static_cast<pid_t>(pid) : 0;
+}
+
+bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
 // Opens a new file beside target that nobody else uses; -1 when none can be created.
 int CreateTemporaryBeside(const fs::path& target, fs::path& temporary) {
   static std::atomic<unsigned> counter{0};
-  const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const fs::path directory = DirectoryHolding(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = directory / ("." + target.filename().string() + ".tmp-" +
-                             std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    temporary = directory / (TemporaryPrefix(target) + std::to_string(::getpid()) + "-" +
+                             std::to_string(counter++));
     // 0666 lets the umask decide the permissions of a new file, as for any other file.
     const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor >= 0 || errno != EEXIST) return descriptor;
@@ -71,6 +102,27 @@ void KeepOwnerAndGroup(int descriptor, unsigned owner, unsigned group) {
 }
 
 }  // namespace
+
+void RemoveStaleTemporaryFiles(const std::string& path) {
+  const int savedErrno = errno;
+  std::error_code error;
+  fs::path target(path);
+  // A replacement writes beside the target of a symbolic link.
+  if (fs::is_symlink(target, error)) target = fs::weakly_canonical(target, error);
+  if (error) return;
+  const std::string prefix = TemporaryPrefix(target);
+  for (fs::directory_iterator entry(DirectoryHolding(target), error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    const pid_t owner = TemporaryFileOwner(name, prefix);
+    // A file of a process that still runs may be a save in progress, this process's own too.
+    if (owner == 0 || owner == ::getpid() || ProcessRuns(owner)) continue;
+    std::error_code statusError;
+    if (!fs::is_regular_file(entry->symlink_status(statusError)) || statusError) continue;
+    ::unlink(entry->path().c_str());
+  }
+  errno = savedErrno;
+}
 
 bool MayCreateFilesBeside(const std::string& path) {
   return ::faccessat(AT_FDCWD, ParentDirectory(path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
@@ -143,27 +195,87 @@ std::string MountPointOf(const std::string& path) {
   return current.string();
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  std::string bytes;
+int OpenRegularFile(const std::string& path, std::uint64_t* size) {
+  // Without O_NONBLOCK opening a FIFO waits for a writer that may never come.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return -1;
   struct stat info {};
-  if (::fstat(::fileno(file), &info) == 0 && info.st_size > 0) {
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
+  int error = 0;
+  if (::fstat(descriptor, &info) != 0) {
+    error = errno;
+  } else if (S_ISDIR(info.st_mode)) {
+    error = EISDIR;
+  } else if (!S_ISREG(info.st_mode)) {
+    error = ENODEV;
+  } else {
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) error = errno;
   }
-  char buffer[65536];
+  if (error != 0) {
+    ::close(descriptor);
+    errno = error;
+    return -1;
+  }
+  if (size != nullptr) *size = static_cast<std::uint64_t>(info.st_size);
+  return descriptor;
+}
+
+bool IsReadableRegularFile(const std::string& path) {
+  const int descriptor = OpenRegularFile(path);
+  if (descriptor < 0) return false;
+  ::close(descriptor);
+  return true;
+}
+
+namespace {
+
+// Up to `count` bytes from the descriptor's position, fewer at the end of the file; nothing
+// on a read error. Closes the descriptor.
+std::optional<std::string> ReadUpTo(int descriptor, std::uint64_t count) {
+  std::string bytes(static_cast<std::size_t>(count), '\0');
+  std::size_t have = 0;
   bool failed = false;
-  while (true) {
-    const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-    bytes.append(buffer, got);
-    if (got < sizeof buffer) {
-      failed = std::ferror(file) != 0;
+  while (have < bytes.size()) {
+    const ssize_t got = ::read(descriptor, bytes.data() + have, bytes.size() - have);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      failed = got < 0;
       break;
     }
+    have += static_cast<std::size_t>(got);
   }
-  std::fclose(file);
+  ::close(descriptor);
   if (failed) return std::nullopt;
+  bytes.resize(have);
   return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::uint64_t limit) {
+  std::uint64_t size = 0;
+  const int descriptor = OpenRegularFile(path, &size);
+  if (descriptor < 0) return std::nullopt;
+  if (size > limit) {
+    ::close(descriptor);
+    errno = EFBIG;
+    return std::nullopt;
+  }
+  return ReadUpTo(descriptor, size);
+}
+
+std::optional<std::string> ReadFileStart(const std::string& path, std::size_t count) {
+  std::uint64_t size = 0;
+  const int descriptor = OpenRegularFile(path, &size);
+  if (descriptor < 0) return std::nullopt;
+  return ReadUpTo(descriptor, std::min<std::uint64_t>(size, count));
+}
+
+std::uint64_t LargestFileToHold() {
+  const long pages = ::sysconf(_SC_PHYS_PAGES);
+  const long pageSize = ::sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageSize <= 0) return std::numeric_limits<std::uint64_t>::max();
+  return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
 }
 
 FileReplacement::FileReplacement(const std::string& path, const ReplaceFaults& faults)
@@ -177,16 +289,21 @@ FileReplacement::FileReplacement(const std::string& path, const ReplaceFaults& f
   struct stat existing {};
   replacing_ = ::stat(target_.c_str(), &existing) == 0;
   if (replacing_) {
-    if (S_ISDIR(existing.st_mode)) return;
-    // Asked with the effective IDs, as opening the file for writing would be.
-    if (faults_.targetNotWritable ||
-        ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
+    if (S_ISDIR(existing.st_mode)) {
+      errno = EISDIR;
       return;
     }
+    // Asked with the effective IDs, as opening the file for writing would be.
+    if (faults_.targetNotWritable) {
+      errno = EACCES;
+      return;
+    }
+    if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) return;
     owner_ = existing.st_uid;
     group_ = existing.st_gid;
     mode_ = existing.st_mode & 07777;
   }
+  RemoveStaleTemporaryFiles(target_);
   fs::path temporary;
   if (faults_.noTemporaryFile) {
     errno = EACCES;
@@ -206,8 +323,11 @@ FileReplacement::FileReplacement(const std::string& path, const ReplaceFaults& f
 }
 
 FileReplacement::~FileReplacement() {
+  // Callers tell the user why a replacement failed from errno; cleaning up must not change it.
+  const int error = errno;
   if (descriptor_ >= 0) ::close(descriptor_);
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  errno = error;
 }
 
 bool FileReplacement::Commit() {
@@ -241,7 +361,7 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, const Repl
 }
 
 bool CopyFileSafely(const std::string& from, const std::string& to, const ReplaceFaults& faults) {
-  const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  const int source = OpenRegularFile(from);
   if (source < 0) return false;
   FileReplacement replacement(to, faults);
   bool ok = replacement.Descriptor() >= 0;

@@ -22,13 +22,36 @@ bool MakeDirectory(const std::string& path);
 std::optional<std::uint64_t> FreeSpace(const std::string& path);
 // The mount point of that file system, shown where a Windows message names a drive letter.
 std::string MountPointOf(const std::string& path);
-// The whole file as bytes, or nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::string& path);
+// The most the program reads of one file whose whole contents it holds in memory (settings,
+// text attachments, pictures).
+inline constexpr std::uint64_t kReadWholeFileLimit = std::uint64_t{256} << 20;
+// Opens a file for reading only when it is a regular file. A FIFO, a device or a directory is
+// refused without waiting for a writer and without reading from it: -1 with errno set
+// (EISDIR for a directory, ENODEV for anything else that is no regular file). The descriptor
+// blocks as usual and closes on exec; `size` receives the file's size at opening.
+int OpenRegularFile(const std::string& path, std::uint64_t* size = nullptr);
+// True when the path names a regular file (through symbolic links) that can be opened for
+// reading.
+bool IsReadableRegularFile(const std::string& path);
+// The whole file as bytes, or nothing when it is no readable regular file, is larger than
+// `limit`, or cannot be read. Bytes appended while reading are not taken.
+std::optional<std::string> ReadWholeFile(const std::string& path,
+                                         std::uint64_t limit = kReadWholeFileLimit);
+// The first `count` bytes of a readable regular file (all of a shorter one), or nothing.
+std::optional<std::string> ReadFileStart(const std::string& path, std::size_t count);
+// The largest file the program may load into memory as a whole: the machine's physical
+// memory. A larger one could only end in the process being killed.
+std::uint64_t LargestFileToHold();
 // True when the process may create files in the directory that holds this path.
 bool MayCreateFilesBeside(const std::string& path);
 // Makes a rename into the directory of this path durable; without it a crash may still undo
 // the rename. Errors are ignored: the files are complete either way.
 void SyncDirectoryOf(const std::string& path);
+
+// Removes what replacements of this file left behind when their process ended mid-way (a
+// crash, a kill): only the temporary files named as a FileReplacement names them, of processes
+// that no longer run. Errors are ignored.
+void RemoveStaleTemporaryFiles(const std::string& path);
 
 // What the file system refuses, injected by tests of a file replacement.
 struct ReplaceFaults {
@@ -47,7 +70,8 @@ struct ReplaceFaults {
 class FileReplacement {
  public:
   explicit FileReplacement(const std::string& path, const ReplaceFaults& faults = {});
-  // An unfinished replacement removes its temporary file; the old file stays.
+  // An unfinished replacement removes its temporary file; the old file stays. errno keeps the
+  // cause of the failure.
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;

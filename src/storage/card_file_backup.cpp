@@ -2,6 +2,7 @@
 #include "storage/card_file_save.h"
 #include "storage/card_file_space.h"
 
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 
@@ -20,6 +21,21 @@ std::string BackupTarget(const std::string& chosenName) {
   }
   path.replace_extension(".tb~");
   return path.string();
+}
+
+// Why a backup was not written, for the user: the old text where the disk is in fact full (or
+// the estimate said it would be), a plain statement of what failed otherwise, so that a
+// read-only medium is not taken for a full one.
+std::string BackupFailure(const std::string& target, int error, bool enoughSpace) {
+  const std::string start = "Backup nach Datei\n" + target + "\n";
+  if (!enoughSpace || error == ENOSPC || error == EDQUOT) {
+    return start + "Eventuell zu wenig\nPlatz auf Disk.";
+  }
+  if (error == EROFS) return start + "nicht möglich:\nDer Datenträger ist\nschreibgeschützt.";
+  if (error == EACCES || error == EPERM) {
+    return start + "nicht möglich:\nKeine Berechtigung\nzum Schreiben.";
+  }
+  return start + "nicht möglich:\nFehler beim Schreiben.";
 }
 
 }  // namespace
@@ -47,8 +63,11 @@ BackupOutcome SaveCardFileBackup(CardFile& cardFile, const std::string& chosenNa
   progress.SetStatus(outcome.targetPath);
   progress.SetRange(1, static_cast<long>(records) * 10);
 
+  int error = 0;
   try {
+    errno = 0;
     outcome.written = cardFile.cards.Save(outcome.targetPath, &counter, faults);
+    error = errno;
   } catch (const std::exception&) {
     outcome.written = false;
   }
@@ -58,8 +77,7 @@ BackupOutcome SaveCardFileBackup(CardFile& cardFile, const std::string& chosenNa
   if (outcome.written && enoughSpace) {
     dialogs.Message("Backup nach Datei\n" + outcome.targetPath + "\nerfolgreich.", 0);
   } else {
-    dialogs.Message(
-        "Backup nach Datei\n" + outcome.targetPath + "\nEventuell zu wenig\nPlatz auf Disk.", 0);
+    dialogs.Message(BackupFailure(outcome.targetPath, outcome.written ? 0 : error, enoughSpace), 0);
   }
   outcome.fileBoxText = WithoutExtension(cardFile.cardTablePath);
   return outcome;

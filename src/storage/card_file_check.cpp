@@ -52,6 +52,11 @@ ReindexResult ReindexCardFile(const std::string& cardTablePath) {
   result.refused = load.refused;
   result.refusal = load.refusal;
   if (load.refused) return result;
+  if (!load.cardTableLoaded) {
+    result.unreadable = true;
+    result.problems.push_back("cannot read " + cardFile.cardTablePath);
+    return result;
+  }
   result.cardCount = CardCount(cardFile);
   result.positionIndexPath = cardFile.positionIndexPath;
   result.linkIndexPath = cardFile.linkIndexPath;

@@ -25,6 +25,8 @@ CardFileCheck CheckCardFile(const std::string& cardTablePath);
 struct ReindexResult {
   bool refused = false;
   std::string refusal;
+  // The card table could not be read completely; no index file was written.
+  bool unreadable = false;
   std::vector<std::string> problems;  // failed builds or writes, English
   bool positionIndexWritten = false;
   bool linkIndexWritten = false;
@@ -34,7 +36,9 @@ struct ReindexResult {
 };
 
 // Loads the card file as the program does, rebuilds both index tables from its card table and
-// writes N.row and N.idt (each safely); the card table and its backup stay untouched.
+// writes N.row and N.idt (each safely); the card table and its backup stay untouched. After a
+// read error on the card table the index files stay as they are: indexes of part of the cards
+// would replace good ones.
 ReindexResult ReindexCardFile(const std::string& cardTablePath);
 
 // A message of the program as one line: line breaks become blanks, outer blanks go.

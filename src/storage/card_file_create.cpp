@@ -115,7 +115,9 @@ CreateOutcome CreateCardFile(CardFile& cardFile, const std::string& programDirec
     IniFile programSettings(cardFile.programSettingsPath);
     PushHistoryEntry(programSettings, outcome.fileBoxText);
   }
-  dialogs.Message(editorAvailable ? kCreated : kCreatedWithoutEditor, 40);
+  // After "Fehler Speichern Kartei" the card file lives only in memory: telling the user it
+  // was created would contradict the error just shown.
+  if (written) dialogs.Message(editorAvailable ? kCreated : kCreatedWithoutEditor, 40);
   outcome.created = true;
   return outcome;
 }

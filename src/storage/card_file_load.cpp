@@ -1,8 +1,8 @@
 #include "storage/card_file_load.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/files.h"
 #include "storage/card_schema.h"
@@ -13,19 +13,47 @@ namespace {
 // The smallest file that holds the card table's column line and both sentinel records.
 constexpr std::uint64_t kSmallestCardTable = 83;
 
+// The card table's column line is a few dozen bytes; this much holds any that is one.
+constexpr std::size_t kLongestColumnLine = 64 * 1024;
+
+// A file is a card table only when its first line names the columns that make a card (its ID,
+// through which every card is found, and both sides): random bytes or an index table would
+// otherwise open as an empty card file. The other columns are left to the loader, which
+// reads any order of them.
+bool HasCardTableColumnLine(const std::string& path) {
+  const std::optional<std::string> start = ReadFileStart(path, kLongestColumnLine);
+  if (!start) return false;
+  const std::size_t lineEnd = start->find('\n');
+  if (lineEnd == std::string::npos) return false;
+  std::string_view line = std::string_view(*start).substr(0, lineEnd);
+  bool id = false;
+  bool question = false;
+  bool answer = false;
+  while (!line.empty()) {
+    const std::size_t end = std::min(line.find(kCardFileSeparator), line.size());
+    std::string name;
+    for (const char c : line.substr(0, end)) {
+      if (c != '\r') name.push_back(c);  // the loader skips carriage returns in names
+    }
+    id = id || name == card_column::kId;
+    question = question || name == card_column::kQuestion;
+    answer = answer || name == card_column::kAnswer;
+    line.remove_prefix(std::min(end + 1, line.size()));
+  }
+  return id && question && answer;
+}
+
 }  // namespace
 
 std::optional<std::uint64_t> ReadableFileSize(const std::string& path) {
-  if (!FileExists(path) || DirectoryExists(path)) return std::nullopt;
-  std::ifstream probe(path, std::ios::binary);
-  if (!probe) return std::nullopt;
+  if (!IsReadableRegularFile(path)) return std::nullopt;
   return FileSize(path);
 }
 
 CardTableFile InspectCardTableFile(const std::string& path) {
   const std::optional<std::uint64_t> size = ReadableFileSize(path);
   if (!size) return {0, "\nDatei kann nicht\ngeöffnet werden"};
-  if (*size < kSmallestCardTable) {
+  if (*size < kSmallestCardTable || !HasCardTableColumnLine(path)) {
     return {*size, "\nDie Kartei ist unbrauchbar.\nBenutzen Sie bitte\n<Karteikasten><Restore>"};
   }
   return {*size, {}};

@@ -20,7 +20,8 @@ struct CardTableFile {
   std::uint64_t size = 0;
   // Empty when the file can be loaded; otherwise the message that refuses it ("Datei kann
   // nicht geöffnet werden" for a file that cannot be read, "Die Kartei ist unbrauchbar ..."
-  // for one too small to hold the column line and both sentinels).
+  // for one too small to hold the column line and both sentinels or whose first line is not
+  // the card table's).
   std::string_view refusal;
 };
 CardTableFile InspectCardTableFile(const std::string& path);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/cp1252.h"
+#include "platform/files.h"
 #include "platform/ini_file.h"
 #include "storage/card_file_history.h"
 #include "storage/card_file_load.h"
@@ -167,11 +168,29 @@ bool LinkOrderHolds(const TTbo2& index, std::vector<std::string>& findings) {
   return true;
 }
 
+// Every link lookup goes through BoxPos; one that names no card would make that card
+// unreachable, wherever it lies in the index.
+bool LinkRecordsWithinCardTable(const TTbo2& index, int cardRecords,
+                                std::vector<std::string>& findings) {
+  const int boxPosColumn = index.FieldIndex("BoxPos");
+  for (int record = 2; record < index.RecordCount(); ++record) {
+    const std::int64_t boxPos = NumericValue(index.ValueAt(boxPosColumn, record));
+    if (boxPos < 2 || boxPos >= cardRecords) {
+      findings.push_back("link index record " + std::to_string(record) +
+                         " names card table record " + std::to_string(boxPos) +
+                         ", which holds no card");
+      return false;
+    }
+  }
+  return true;
+}
+
 bool LinkIndexValid(const TTbo2& index, int cardRecords, std::vector<std::string>& findings) {
   if (cardRecords < 3) return EmptyIndexValid(IsEmptyLinkIndex(index), "link index", findings);
   if (!SameRecordCount(index, cardRecords, "link index", findings)) return false;
   return SentinelsIntact(LinkIndexSentinelFault(index), "link index", findings) &&
-         LinkOrderHolds(index, findings);
+         LinkOrderHolds(index, findings) &&
+         LinkRecordsWithinCardTable(index, cardRecords, findings);
 }
 
 bool LastLinkMatchesHighestId(const TTbo2& index, int cardRecords, long highestCardId,
@@ -228,7 +247,9 @@ CardFileLoad LoadCardFile(CardFile& cardFile, const std::string& cardTablePath, 
   if (linkFile.usable) PrepareIndex(cardFile.linkIndex);
 
   Progress& progress = dialogs.ProgressWindow();
-  if (!LoadCardTable(cardFile.cards, paths->cardTable, cardTableFile.size, dialogs)) {
+  load.cardTableLoaded =
+      LoadCardTable(cardFile.cards, paths->cardTable, cardTableFile.size, dialogs);
+  if (!load.cardTableLoaded) {
     load.findings.push_back("the card table could not be loaded completely");
   }
   const int n = cardFile.cards.RecordCount();
@@ -271,6 +292,11 @@ OpenOutcome OpenCardFile(CardFile& cardFile, const std::string& cardTablePath, D
   OpenOutcome outcome;
   if (load.refused) return outcome;
   outcome.opened = true;
+  // A save that was killed half-way left its temporary file; nothing else will ever take it.
+  for (const std::string* path : {&cardFile.cardTablePath, &cardFile.positionIndexPath,
+                                  &cardFile.linkIndexPath, &cardFile.settingsPath}) {
+    RemoveStaleTemporaryFiles(*path);
+  }
 
   if (!load.positionIndexValid || !load.linkIndexValid) {
     if (cardFile.cards.RecordCount() >= 3) {

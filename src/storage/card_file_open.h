@@ -26,8 +26,9 @@ std::optional<CardFilePaths> CardFilePathsFor(const std::string& cardTablePath);
 
 // What loading a card file found.
 struct CardFileLoad {
-  bool refused = false;  // the card file was refused; nothing changed
-  std::string refusal;   // the message shown for the refusal
+  bool refused = false;          // the card file was refused; nothing changed
+  std::string refusal;           // the message shown for the refusal
+  bool cardTableLoaded = false;  // false after a read error: the card table is incomplete
   bool positionIndexValid = false;
   bool linkIndexValid = false;
   // One line per fault found in the index tables (English, for the check tool).

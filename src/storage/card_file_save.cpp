@@ -20,12 +20,12 @@ constexpr std::string_view kLinkIndexError = "\nFehler Speichern Linkindex.\nSie
 // replaced by renaming a new file over it, and a file with a second name is never rewritten
 // in place), else a copy. A directory that takes no new file gets the copy in place, into an
 // existing backup. Without a card table on disk there is nothing to back up, and the older
-// backup stays; so it does when staging fails otherwise.
+// backup stays (true: nothing failed); so it does when staging fails otherwise (false).
 bool MakeAutomaticBackup(const std::string& cardTable, const std::string& backup,
                          bool directoryTakesNoNewFile) {
   namespace fs = std::filesystem;
   std::error_code error;
-  if (!fs::is_regular_file(cardTable, error)) return false;
+  if (!fs::is_regular_file(cardTable, error)) return true;
   // A card table reached through a symbolic link is saved into the link's target, so the
   // backup takes a second name of the target itself.
   const std::string target = fs::canonical(cardTable, error).string();
@@ -44,6 +44,11 @@ bool MakeAutomaticBackup(const std::string& cardTable, const std::string& backup
   fs::remove(staging, error);
   if (renamed) SyncDirectoryOf(backup);
   return renamed;
+}
+
+std::string StaleBackupMessage(const std::string& backup) {
+  return "\nDie Sicherung\n" + backup +
+         "\nkonnte nicht erneuert werden.\nSie ist älter als die Kartei.";
 }
 
 bool SaveTable(TTbo2& table, const std::string& path, ProgressCounter& counter,
@@ -126,10 +131,12 @@ std::string BackupPathOf(const std::string& cardTablePath) {
 }
 
 SaveOutcome SaveCardFile(CardFile& cardFile, Dialogs& dialogs, const CardFileSaveFaults& faults) {
-  if (!faults.failBackup) {
-    MakeAutomaticBackup(cardFile.cardTablePath, BackupPathOf(cardFile.cardTablePath),
-                        faults.directoryTakesNoNewFile);
-  }
+  const std::string backup = BackupPathOf(cardFile.cardTablePath);
+  const bool backedUp = !faults.failBackup && MakeAutomaticBackup(cardFile.cardTablePath, backup,
+                                                                  faults.directoryTakesNoNewFile);
+  // The save goes on, but whoever later restores the backup must know it is older than the
+  // card table it is meant to save.
+  if (!backedUp) dialogs.Message(StaleBackupMessage(backup), 40);
   return SaveTables(cardFile, dialogs, faults);
 }
 

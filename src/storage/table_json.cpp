@@ -1,7 +1,5 @@
 #include "storage/table_json.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +7,7 @@
 #include <cstring>
 
 #include "platform/cp1252.h"
+#include "platform/files.h"
 #include "storage/card_schema.h"
 
 namespace karteo {
@@ -62,12 +61,10 @@ void AppendJsonArray(std::string& line, const TTBOStringList& entries, int count
 
 // Why a file cannot be read as a table, or "" when it can be opened.
 std::string UnreadableReason(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::strerror(errno);
-  struct stat status {};
-  const bool directory = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
+  const int fd = OpenRegularFile(path);
+  if (fd < 0) return errno == ENODEV ? "not a regular file" : std::strerror(errno);
   ::close(fd);
-  return directory ? std::strerror(EISDIR) : "";
+  return "";
 }
 
 }  // namespace

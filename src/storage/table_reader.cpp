@@ -1,15 +1,15 @@
 // Loading of the table text format: the file is read in large blocks and handed to the
 // table loader.
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "platform/files.h"
 #include "storage/table_loader.h"
 #include "storage/ttbo2.h"
 
@@ -43,27 +43,33 @@ class FileCloser {
 }  // namespace
 
 bool TTbo2::Load(const std::string& path, ProgressCounter* progress) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Only a regular file: a FIFO would wait for a writer, a device such as /dev/zero would
+  // never end.
+  std::uint64_t fileSize = 0;
+  const int fd = OpenRegularFile(path, &fileSize);
   if (fd < 0) return false;
   FileCloser closer(fd);
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) return false;
+  if (fileSize > LargestFileToHold()) {
+    errno = EFBIG;
+    return false;
+  }
 
   // Small files (most index tables) need no large block.
   const std::size_t blockSize =
-      S_ISREG(status.st_mode) && static_cast<std::uint64_t>(status.st_size) < kReadBlockSize
-          ? static_cast<std::size_t>(status.st_size) + 1
-          : kReadBlockSize;
+      fileSize < kReadBlockSize ? static_cast<std::size_t>(fileSize) + 1 : kReadBlockSize;
   const std::unique_ptr<char[]> block(new char[blockSize + kScanPadding]);
   std::memset(block.get() + blockSize, 0, kScanPadding);
-  long size = ReadBlock(fd, block.get(), blockSize);
+  // Bytes appended while the file is read are not taken, so a file that another program keeps
+  // writing ends too.
+  std::uint64_t left = fileSize;
+  long size = ReadBlock(fd, block.get(),
+                        static_cast<std::size_t>(std::min<std::uint64_t>(blockSize, left)));
   if (size < 0) return false;
+  left -= static_cast<std::uint64_t>(size);
   Clear();
-  if (S_ISREG(status.st_mode)) {
-    // The records take about the file's bytes plus their entry offsets.
-    const auto fileSize = static_cast<std::size_t>(status.st_size);
-    arena_.Reserve(fileSize + fileSize / 8);
-  }
+  // The records take about the file's bytes plus their entry offsets.
+  const auto reserve = static_cast<std::size_t>(fileSize);
+  arena_.Reserve(reserve + reserve / 8);
 
   TableLoader loader(*this, progress);
   std::uint64_t offset = 0;
@@ -74,12 +80,14 @@ bool TTbo2::Load(const std::string& path, ProgressCounter* progress) {
       length = static_cast<std::size_t>(static_cast<const char*>(endOfFile) - block.get());
     loader.Feed(block.get(), length, offset);
     offset += length;
-    if (endOfFile != nullptr) break;
-    size = ReadBlock(fd, block.get(), blockSize);
+    if (endOfFile != nullptr || left == 0) break;
+    size = ReadBlock(fd, block.get(),
+                     static_cast<std::size_t>(std::min<std::uint64_t>(blockSize, left)));
     if (size < 0) {
       Clear();
       return false;
     }
+    left -= static_cast<std::uint64_t>(size);
   }
   loader.Finish(offset);
   current_ = RecordCount();

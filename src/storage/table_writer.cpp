@@ -60,6 +60,7 @@ class BlockWriter {
   void WriteBuffer() {
     ++writes_;
     if (writes_ == faults_.failWriteNumber) {
+      errno = ENOSPC;  // the injected write fails as on a full disk
       ok_ = false;
       return;
     }

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "app/dlok.h"
 #include "app/dlprogr.h"
@@ -70,6 +71,31 @@ class MessageOwnershipTest : public ::testing::Test {
   TF_dlprogr* progress;
   QtDialogs dialogs;
 };
+
+// Without a user every question is answered "Nein" and nothing waits on a window; a shown
+// modal window would hang here until the test's timeout.
+TEST_F(MessageOwnershipTest, AnUnattendedRunAnswersNoAndShowsNoWindow) {
+  dialogs.unattended = true;
+  // Closes any modal window that is shown after all, so that the fault fails the test instead
+  // of hanging it.
+  bool shown = false;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&shown] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      shown = true;
+      modal->close();
+    }
+  });
+  closer.start(10);
+  EXPECT_FALSE(dialogs.YesNo("\nAktuelle Kartei\nspeichern?"));
+  EXPECT_FALSE(dialogs.Confirm("Aktuelle Kartei zuerst speichern?"));
+  dialogs.Message("\nKartei kann nicht\ngeladen werden.");
+  dialogs.ErrorBox("Fehler");
+  dialogs.InfoBox("Hinweis");
+  EXPECT_FALSE(shown);
+  EXPECT_FALSE(message->isVisible());
+  EXPECT_FALSE(question->isVisible());
+}
 
 TEST_F(MessageOwnershipTest, WhileLearningTheMessagesBelongToTheLearningWindow) {
   StartLearning();

@@ -7,6 +7,7 @@
 
 #include "platform/ini_file.h"
 #include "shell_fixture.h"
+#include "support/non_regular_files.h"
 
 namespace karteo {
 namespace {
@@ -51,6 +52,17 @@ TEST_F(MediaPlayerTest, AFileThatCannotBePlayedStaysSilent) {
   EXPECT_NE(player.MPlayer->player()->playbackState(), QMediaPlayer::PlayingState);
   EXPECT_FALSE(player.StatusBarPlay->currentMessage().startsWith("Video-Originalgröße"));
   EXPECT_TRUE(dialogs.events.empty());
+}
+
+TEST_F(MediaPlayerTest, AFileThatIsNoRegularFileIsNeverHandedToTheMediaLayer) {
+  for (const testing::NonRegular kind : testing::AllNonRegularKinds()) {
+    const std::string path = home.File(std::string("odd-") + testing::Describe(kind) + ".wav");
+    testing::MakeNonRegular(path, kind);
+    player.PlaySound(path);
+    EXPECT_TRUE(player.MPlayerSound->player()->source().isEmpty()) << testing::Describe(kind);
+    player.PlayVideo(path, display, Rect{});
+    EXPECT_TRUE(player.MPlayer->player()->source().isEmpty()) << testing::Describe(kind);
+  }
 }
 
 TEST_F(MediaPlayerTest, IsPlacedFromTheCardFileSettingsAndWritesThePlacementOnClose) {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <filesystem>
 #include <map>
 
 #include "hypertext/fr_html.h"
@@ -15,6 +16,7 @@
 #include "hypertext/qt_jpeg.h"
 #include "hypertext/qt_side_image.h"
 #include "platform/qt_cp1252.h"
+#include "support/non_regular_files.h"
 #include "support/temp_dir.h"
 
 namespace karteo {
@@ -253,6 +255,48 @@ TEST(JpegDecoderTest, DecodesColourAndGreyFilesAndRefusesDamagedOnes) {
   EXPECT_TRUE(DecodeJpeg("").isNull());
   EXPECT_TRUE(LooksLikeJpeg(colour));
   EXPECT_FALSE(LooksLikeJpeg("BM...."));
+}
+
+// The 54 header bytes of an uncompressed 24-bit BMP of that size, without its pixels.
+std::string BmpHeader(std::uint32_t width, std::uint32_t height) {
+  std::string bytes = "BM";
+  const auto add = [&bytes](std::uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  };
+  add(54, 4);  // file size as the header claims it
+  add(0, 4);
+  add(54, 4);  // offset of the pixels
+  add(40, 4);
+  add(width, 4);
+  add(height, 4);
+  add(1, 2);   // planes
+  add(24, 2);  // bits a pixel
+  add(0, 4);   // no compression
+  add(0, 4);
+  add(2835, 4);
+  add(2835, 4);
+  add(0, 4);
+  add(0, 4);
+  return bytes;
+}
+
+TEST(PictureFileTest, RefusesPicturesBeyondTheLimitsBeforeDecodingThem) {
+  testing::TempDir directory;
+  QImage small = Filled(3, 2, Qt::green);
+  ASSERT_TRUE(small.save(QString::fromStdString(directory.File("klein.bmp")), "BMP"));
+  EXPECT_EQ(LoadPictureFile(directory.File("klein.bmp")).size(), QSize(3, 2));
+  // 10000 x 10000 is beyond 64 million pixels: refused from its header alone.
+  EXPECT_TRUE(LoadPictureFile(directory.Write("riesig.bmp", BmpHeader(10000, 10000))).isNull());
+  // A file far larger than any picture of the largest size is not read at all (a sparse file
+  // takes no disk space).
+  const std::string huge = directory.Write("huge.bmp", BmpHeader(8, 8));
+  std::filesystem::resize_file(huge, std::uintmax_t{1} << 30);
+  EXPECT_TRUE(LoadPictureFile(huge).isNull());
+  for (const testing::NonRegular kind : testing::AllNonRegularKinds()) {
+    const std::string path = directory.File(std::string("odd-") + testing::Describe(kind));
+    testing::MakeNonRegular(path, kind);
+    EXPECT_TRUE(LoadPictureFile(path).isNull()) << testing::Describe(kind);
+  }
 }
 
 TEST(FrameHtmlTest, ShowsTheHandOverLinksAndEmitsTheClickedTarget) {

@@ -5,6 +5,7 @@
 #include "hypertext/fr_html.h"
 #include "learning/card_side_display.h"
 #include "learning_window_fixture.h"
+#include "support/non_regular_files.h"
 
 namespace karteo::testing {
 namespace {
@@ -118,6 +119,25 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"RichTextShowsItsText", "Hund #TEXT:notiz.rtf!", kPageRichText,
                                "Erste\nZweite"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An attachment that is no regular file is not waited on or read without end: the card shows
+// with nothing attached (a picture as one that cannot be loaded).
+class OddAttachmentTest : public CardDisplayTest,
+                          public ::testing::WithParamInterface<NonRegular> {};
+
+TEST_P(OddAttachmentTest, ShowsTheCardWithNothingAttached) {
+  const std::string picture = dir.File(std::string(Describe(GetParam())) + ".jpg");
+  const std::string text = dir.File(std::string(Describe(GetParam())) + ".txt");
+  MakeNonRegular(picture, GetParam());
+  MakeNonRegular(text, GetParam());
+  Open(CardAtRecord6("Hund #SHOW:" + picture + "+ #TEXT:" + text));
+  ASSERT_EQ(CurrentRecord(), 6);
+  EXPECT_TRUE(Find<QLabel>("ImageAnz")->pixmap().isNull());
+  EXPECT_EQ(Find<QTextEdit>("RichEditText")->toPlainText(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddAttachmentTest, ::testing::ValuesIn(AllNonRegularKinds()),
+                         [](const auto& info) { return std::string(Describe(info.param)); });
 
 TEST_F(CardDisplayTest, InverseModeShowsTheAnswerFirstWithItsStatusLine) {
   Open(CardAtRecord6("Frage", "Antwort #TEXT:notiz.txt!"));

@@ -2,14 +2,17 @@
 // takes no new file, and with the owner, group and permission bits of the file it replaces.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
 #include "support/files_in.h"
+#include "support/non_regular_files.h"
 #include "support/temp_dir.h"
 
 namespace karteo {
@@ -129,6 +132,56 @@ TEST(FileReplacement, RewritesInPlaceInADirectoryWithoutWritePermission) {
   EXPECT_EQ(files, std::vector<std::string>{"kartei.tbo"});
 }
 
+// The ID of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+std::vector<std::string> SortedFilesIn(const fs::path& directory) {
+  std::vector<std::string> names = FilesIn(directory);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(FileReplacement, RemovesOnlyTheStaleTemporaryFilesOfItsOwnFile) {
+  TempDir dir;
+  const std::string target = dir.Write("kartei.tbo", kOldBytes);
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string own = std::to_string(::getpid());
+  const std::string stale = ".kartei.tbo.tmp-" + ended + "-0";
+  const std::vector<std::string> kept = {
+      ".kartei.tbo.tmp-" + own + "-7",    // this process's own, maybe in use
+      ".kartei.tbo.tmp-1-3",              // of a process that runs
+      ".kartei.tbo.tmp-x-1",              // not the pattern
+      ".kartei.tbo.tmp-" + ended,         // not the pattern
+      ".andere.tbo.tmp-" + ended + "-0",  // another file's
+      "kartei.tbo.tmp-" + ended + "-0",   // without the leading dot
+  };
+  dir.Write(stale, "halb");
+  for (const std::string& name : kept) dir.Write(name, "x");
+  // Only regular files are removed, never a directory or a link under such a name.
+  const std::string staleDirectory = ".kartei.tbo.tmp-" + ended + "-1";
+  const std::string staleLink = ".kartei.tbo.tmp-" + ended + "-2";
+  fs::create_directory(dir.File(staleDirectory));
+  fs::create_symlink("kartei.tbo", dir.File(staleLink));
+
+  RemoveStaleTemporaryFiles(target);
+
+  std::vector<std::string> expected = kept;
+  expected.insert(expected.end(), {"kartei.tbo", staleDirectory, staleLink});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(SortedFilesIn(dir.path()), expected);
+
+  // The next replacement of the file cleans up as well.
+  dir.Write(stale, "halb");
+  ASSERT_TRUE(WriteFileSafely(target, "neu"));
+  EXPECT_EQ(SortedFilesIn(dir.path()), expected);
+}
+
 TEST(FileReplacement, CopyFileSafelyCopiesEveryByteOrKeepsTheTarget) {
   TempDir dir;
   std::string large(300000, 'x');
@@ -140,6 +193,13 @@ TEST(FileReplacement, CopyFileSafelyCopiesEveryByteOrKeepsTheTarget) {
   EXPECT_FALSE(CopyFileSafely(dir.File("fehlt.tbo"), target));
   EXPECT_FALSE(CopyFileSafely(source, target, {.targetNotWritable = true}));
   EXPECT_EQ(TempDir::Read(target), large);
+  // A source that is no regular file is neither waited on nor copied without end.
+  for (const testing::NonRegular kind : testing::AllNonRegularKinds()) {
+    const std::string odd = dir.File(testing::Describe(kind));
+    testing::MakeNonRegular(odd, kind);
+    EXPECT_FALSE(CopyFileSafely(odd, target)) << testing::Describe(kind);
+    EXPECT_EQ(TempDir::Read(target), large) << testing::Describe(kind);
+  }
 }
 
 }  // namespace

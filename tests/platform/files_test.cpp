@@ -1,10 +1,13 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
+#include "support/non_regular_files.h"
 #include "support/temp_dir.h"
 
 namespace karteo {
@@ -73,6 +76,31 @@ TEST_F(FilesTest, ReadWholeFileGivesEveryByte) {
   EXPECT_EQ(ReadWholeFile(dir_.Write("empty", "")), "");
   EXPECT_EQ(ReadWholeFile(dir_.File("fehlt")), std::nullopt);
   EXPECT_EQ(ReadWholeFile(dir_.File("bilder")), std::nullopt);
+}
+
+TEST_F(FilesTest, ReadWholeFileRefusesWhatIsNoRegularFileWithoutWaiting) {
+  for (const testing::NonRegular kind : testing::AllNonRegularKinds()) {
+    const std::string path = dir_.File(std::string("odd-") + testing::Describe(kind));
+    testing::MakeNonRegular(path, kind);
+    EXPECT_EQ(ReadWholeFile(path), std::nullopt) << testing::Describe(kind);
+    EXPECT_FALSE(IsReadableRegularFile(path)) << testing::Describe(kind);
+    EXPECT_EQ(OpenRegularFile(path), -1) << testing::Describe(kind);
+  }
+  EXPECT_TRUE(IsReadableRegularFile(file_));
+}
+
+TEST_F(FilesTest, ReadWholeFileRefusesAFileAboveItsLimit) {
+  EXPECT_EQ(ReadWholeFile(file_, 4), std::nullopt);
+  EXPECT_EQ(ReadWholeFile(file_, 5), std::string("a\0b\r\n", 5));
+}
+
+TEST_F(FilesTest, OpenRegularFileGivesABlockingDescriptorAndTheSize) {
+  std::uint64_t size = 0;
+  const int descriptor = OpenRegularFile(file_, &size);
+  ASSERT_GE(descriptor, 0);
+  EXPECT_EQ(size, 5u);
+  EXPECT_EQ(::fcntl(descriptor, F_GETFL) & O_NONBLOCK, 0);
+  ::close(descriptor);
 }
 
 TEST_F(FilesTest, WriteFileSafelyReplacesOrCreatesAndFailsCleanly) {

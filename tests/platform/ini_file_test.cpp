@@ -6,6 +6,7 @@
 #include <climits>
 #include <filesystem>
 
+#include "support/non_regular_files.h"
 #include "support/temp_dir.h"
 
 namespace karteo {
@@ -59,6 +60,17 @@ TEST_F(IniFileTest, MissingFileReadsAsDefaults) {
   EXPECT_EQ(ini.ReadString("a", "k", "fallback"), "fallback");
   EXPECT_EQ(ini.ReadInteger("a", "k", -3), -3);
   EXPECT_FALSE(std::filesystem::exists(dir_.File("none.ini")));
+}
+
+TEST_F(IniFileTest, ASettingsFileThatIsNoRegularFileReadsAsDefaultsAndIsNotWritten) {
+  for (const testing::NonRegular kind : testing::AllNonRegularKinds()) {
+    const std::string path = dir_.File(std::string(testing::Describe(kind)) + ".ini");
+    testing::MakeNonRegular(path, kind);
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("POS", "x", "fallback"), "fallback") << testing::Describe(kind);
+    EXPECT_EQ(ini.ReadInteger("POS", "x", 7), 7) << testing::Describe(kind);
+    EXPECT_FALSE(ini.WriteString("POS", "x", "1")) << testing::Describe(kind);
+  }
 }
 
 TEST_F(IniFileTest, ReadStringCutsValueAndDefaultAtMaxLength) {

@@ -100,9 +100,20 @@ TEST_F(CardFileBackupTest, TargetThatMayNotBeWrittenIsKeptAndNotReportedAsSucces
   const BackupOutcome outcome =
       SaveCardFileBackup(cardFile, target, dialogs, {.targetNotWritable = true});
   EXPECT_FALSE(outcome.written);
-  EXPECT_THAT(dialogs.Messages(), ElementsAre("Backup nach Datei\n" + target +
-                                              "\nEventuell zu wenig\nPlatz auf Disk."));
+  // Not a full disk: the message says what failed.
+  EXPECT_THAT(dialogs.Messages(),
+              ElementsAre("Backup nach Datei\n" + target +
+                          "\nnicht möglich:\nKeine Berechtigung\nzum Schreiben."));
   EXPECT_EQ(TempDir::Read(target), "alte Sicherung");
+}
+
+TEST_F(CardFileBackupTest, TargetInADirectoryThatIsNoneIsNotTakenForAFullDisk) {
+  dir.Write("datei", "keine Verzeichnis");
+  const std::string target = dir.File("datei/kopie.tb~");
+  const BackupOutcome outcome = SaveCardFileBackup(cardFile, target, dialogs);
+  EXPECT_FALSE(outcome.written);
+  EXPECT_THAT(dialogs.Messages(), ElementsAre("Backup nach Datei\n" + target +
+                                              "\nnicht möglich:\nFehler beim Schreiben."));
 }
 
 TEST_F(CardFileBackupTest, NameShorterThanFiveCharactersDoesNothing) {

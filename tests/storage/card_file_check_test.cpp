@@ -158,5 +158,25 @@ TEST(ReindexCardFile, WritesBothIndexesAndLeavesTheCardTableAndBackup) {
                                                                "000002"));
 }
 
+TEST(ReindexCardFile, AfterAReadErrorOnTheCardTableWritesNothing) {
+  TempDir dir;
+  const std::string path = CardFileBuilder().AddCards(4).Write(dir.path().string());
+  const std::string positionIndex = TempDir::Read(dir.File("kartei.row"));
+  const std::string linkIndex = TempDir::Read(dir.File("kartei.idt"));
+  // A sparse file larger than the machine's memory cannot be loaded: the read fails after
+  // opening, as a disk error would.
+  std::filesystem::resize_file(path, std::uintmax_t{1} << 43);
+
+  const ReindexResult result = ReindexCardFile(path);
+
+  EXPECT_FALSE(result.refused);
+  EXPECT_TRUE(result.unreadable);
+  EXPECT_THAT(result.problems, ElementsAre("cannot read " + path));
+  EXPECT_FALSE(result.positionIndexWritten);
+  EXPECT_FALSE(result.linkIndexWritten);
+  EXPECT_EQ(TempDir::Read(dir.File("kartei.row")), positionIndex);
+  EXPECT_EQ(TempDir::Read(dir.File("kartei.idt")), linkIndex);
+}
+
 }  // namespace
 }  // namespace karteo

@@ -196,8 +196,8 @@ TEST_F(CardFileCreateTest, CardTableThatCannotBeWrittenIsReportedAndLeftToSave) 
   names.name = std::string(253, 'n');  // the file name would exceed the file system's limit
   const CreateOutcome outcome = Create(names);
   EXPECT_TRUE(outcome.created);
-  EXPECT_THAT(dialogs.Messages(), ElementsAre("\nFehler Speichern Kartei.\nSiehe Hilfeindex!",
-                                              ::testing::StartsWith("Kartei wurde angelegt.")));
+  // Only the error: no word of success after it.
+  EXPECT_THAT(dialogs.Messages(), ElementsAre("\nFehler Speichern Kartei.\nSiehe Hilfeindex!"));
   EXPECT_TRUE(cardFile.changed);
   EXPECT_EQ(cardFile.cards.RecordCount(), 3);
 }

@@ -11,6 +11,7 @@
 #include "storage/card_file_history.h"
 #include "storage/card_schema.h"
 #include "support/card_file_builder.h"
+#include "support/non_regular_files.h"
 
 namespace karteo {
 namespace {
@@ -120,38 +121,76 @@ std::string CannotOpen(const std::string&) { return "\nDatei kann nicht\ngeöffn
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, CardFileRefusalTest,
-    ::testing::Values(Refusal{"TextFileShowsItsPath",
-                              [](const TempDir& dir) {
-                                const std::string tbo =
-                                    CardFileBuilder().AddCards(2).Write(dir.path().string());
-                                std::filesystem::copy_file(tbo, dir.File("X.txt"));
-                                return dir.File("X.txt");
-                              },
-                              [](const std::string& path) { return path; }},
-                      Refusal{"ExtensionInMixedCase",
-                              [](const TempDir& dir) {
-                                return dir.Write("gemischt.Tbo",
-                                                 TempDir::Read(CardFileBuilder().AddCards(2).Write(
-                                                     dir.path().string())));
-                              },
-                              [](const std::string& path) { return path; }},
-                      Refusal{"MissingFile",
-                              [](const TempDir& dir) { return dir.File("fehlt.tbo"); }, CannotOpen},
-                      Refusal{"Directory",
-                              [](const TempDir& dir) {
-                                std::filesystem::create_directory(dir.File("ordner.tbo"));
-                                return dir.File("ordner.tbo");
-                              },
-                              CannotOpen},
-                      Refusal{"EightyTwoBytes",
-                              [](const TempDir& dir) {
-                                const std::string tbo =
-                                    CardFileBuilder().Write(dir.path().string(), "leer");
-                                std::filesystem::resize_file(tbo, 82);
-                                return tbo;
-                              },
-                              Unusable}),
+    ::testing::Values(
+        Refusal{"TextFileShowsItsPath",
+                [](const TempDir& dir) {
+                  const std::string tbo = CardFileBuilder().AddCards(2).Write(dir.path().string());
+                  std::filesystem::copy_file(tbo, dir.File("X.txt"));
+                  return dir.File("X.txt");
+                },
+                [](const std::string& path) { return path; }},
+        Refusal{"ExtensionInMixedCase",
+                [](const TempDir& dir) {
+                  return dir.Write(
+                      "gemischt.Tbo",
+                      TempDir::Read(CardFileBuilder().AddCards(2).Write(dir.path().string())));
+                },
+                [](const std::string& path) { return path; }},
+        Refusal{"MissingFile", [](const TempDir& dir) { return dir.File("fehlt.tbo"); },
+                CannotOpen},
+        Refusal{"Directory",
+                [](const TempDir& dir) {
+                  std::filesystem::create_directory(dir.File("ordner.tbo"));
+                  return dir.File("ordner.tbo");
+                },
+                CannotOpen},
+        Refusal{"EightyTwoBytes",
+                [](const TempDir& dir) {
+                  const std::string tbo = CardFileBuilder().Write(dir.path().string(), "leer");
+                  std::filesystem::resize_file(tbo, 82);
+                  return tbo;
+                },
+                Unusable},
+        Refusal{"RandomBytes",
+                [](const TempDir& dir) {
+                  std::string bytes(1 << 20, '\0');
+                  std::uint32_t state = 12345;
+                  for (char& b : bytes) {
+                    state = state * 1103515245u + 12345u;
+                    b = static_cast<char>(state >> 24);
+                  }
+                  return dir.Write("zufall.tbo", bytes);
+                },
+                Unusable},
+        Refusal{"AnotherTable",
+                [](const TempDir& dir) {
+                  const std::string tbo =
+                      CardFileBuilder().AddCards(3).Write(dir.path().string(), "x");
+                  std::filesystem::copy_file(dir.File("x.row"), dir.File("index.tbo"));
+                  return dir.File("index.tbo");
+                },
+                Unusable}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A FIFO, a device or a link loop in the card table's place is refused as a file that cannot
+// be opened, without waiting on it or reading it without end.
+std::vector<Refusal> NonRegularCardTables() {
+  std::vector<Refusal> refusals;
+  for (const testing::NonRegular kind : testing::AllNonRegularKinds()) {
+    refusals.push_back({testing::Describe(kind),
+                        [kind](const TempDir& dir) {
+                          const std::string path = dir.File("seltsam.tbo");
+                          testing::MakeNonRegular(path, kind);
+                          return path;
+                        },
+                        CannotOpen});
+  }
+  return refusals;
+}
+
+INSTANTIATE_TEST_SUITE_P(NonRegular, CardFileRefusalTest,
+                         ::testing::ValuesIn(NonRegularCardTables()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct IndexFault {
   const char* name;
@@ -266,12 +305,52 @@ INSTANTIATE_TEST_SUITE_P(
                      RewriteTable(dir.File("kartei.row"),
                                   [](TTbo2& index) { SetValue(index, 2, 62, "0"); });
                    }},
+        // Only the ends are checked for order, but a record number outside the card table
+        // would make every lookup of that card fail.
+        IndexFault{"LinkRecordInTheMiddleNamesARecordOutsideTheCardTable", 60,
+                   [](const TempDir& dir) {
+                     RewriteTable(dir.File("kartei.idt"),
+                                  [](TTbo2& index) { SetValue(index, 2, 30, "987654"); });
+                   }},
+        IndexFault{"LinkRecordNamesTheStartSentinel", 60,
+                   [](const TempDir& dir) {
+                     RewriteTable(dir.File("kartei.idt"),
+                                  [](TTbo2& index) { SetValue(index, 2, 31, "1"); });
+                   }},
         IndexFault{"PositionEndSentinelWithTheStartId", 5,
                    [](const TempDir& dir) {
                      RewriteTable(dir.File("kartei.row"),
                                   [](TTbo2& index) { SetValue(index, 3, 7, "@@"); });
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An index file that is no regular file is not waited on or read without end: it is rebuilt
+// as a missing one.
+std::vector<IndexFault> NonRegularIndexFiles() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (const testing::NonRegular kind : testing::AllNonRegularKinds()) {
+      all.push_back(std::string("PositionIndexIs") + testing::Describe(kind));
+      all.push_back(std::string("LinkIndexIs") + testing::Describe(kind));
+    }
+    return all;
+  }();
+  std::vector<IndexFault> faults;
+  std::size_t n = 0;
+  for (const testing::NonRegular kind : testing::AllNonRegularKinds()) {
+    for (const char* extension : {".row", ".idt"}) {
+      faults.push_back({names[n++].c_str(), 5, [kind, extension](const TempDir& dir) {
+                          const std::string path = dir.File(std::string("kartei") + extension);
+                          std::filesystem::remove(path);
+                          testing::MakeNonRegular(path, kind);
+                        }});
+    }
+  }
+  return faults;
+}
+
+INSTANTIATE_TEST_SUITE_P(NonRegular, IndexFaultTest, ::testing::ValuesIn(NonRegularIndexFiles()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CardFileOpenTest, LinkOrderIsCheckedOnlyNearBothEnds) {
   const std::string path = WriteCards(60);

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -278,8 +280,10 @@ TEST_F(CardFileSaveTest, WithoutACardTableOnDiskTheOlderBackupStays) {
   const std::string backup = Disk("kartei.tb~");
   std::filesystem::remove(path);
   Edit("neu");
+  dialogs.events.clear();
   EXPECT_TRUE(SaveCardFile(cardFile, dialogs).AllSaved());
   EXPECT_EQ(Disk("kartei.tb~"), backup);
+  EXPECT_THAT(dialogs.Messages(), IsEmpty());  // nothing to back up is no failure
   EXPECT_TRUE(std::filesystem::exists(path));
 }
 
@@ -293,9 +297,14 @@ TEST_F(CardFileSaveTest, ABackupThatCannotBeStagedKeepsTheOldBackup) {
   std::filesystem::create_directories(dir.path() / "kartei.tb~.new" / "besetzt");
   Edit("zweite");
 
+  dialogs.events.clear();
   EXPECT_TRUE(SaveCardFile(cardFile, dialogs).AllSaved());
 
   EXPECT_EQ(Disk("kartei.tb~"), oldBackup);
+  // The stale backup is not kept without a word.
+  EXPECT_THAT(dialogs.Messages(),
+              ElementsAre("\nDie Sicherung\n" + dir.File("kartei.tb~") +
+                          "\nkonnte nicht erneuert werden.\nSie ist älter als die Kartei."));
   TTbo2 reloaded;
   reloaded.Separator = kCardFileSeparator;
   ASSERT_TRUE(reloaded.Load(path));
@@ -322,6 +331,33 @@ TEST_F(CardFileSaveTest, RepeatedFailedSavesKeepTheCardTableAndLeaveNoStrayFiles
   }
   EXPECT_EQ(Disk("kartei.tbo"), before);
   EXPECT_EQ(Disk("kartei.tb~"), before);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_THAT(names, ElementsAre("kartei.idt", "kartei.ini", "kartei.row", "kartei.tbo",
+                                 "kartei.tb~", "karteo.ini"));
+}
+
+// What a save killed half-way leaves is removed by the next opening and the next save.
+TEST_F(CardFileSaveTest, StaleTemporaryFilesOfAKilledSaveAreRemoved) {
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(ended, &status, 0);
+  const auto leftover = [&](const std::string& file) {
+    return dir.Write("." + file + ".tmp-" + std::to_string(ended) + "-0", "halb");
+  };
+  for (const char* file : {"kartei.tbo", "kartei.row", "kartei.idt", "kartei.ini"}) {
+    leftover(file);
+  }
+  ASSERT_TRUE(OpenCardFile(cardFile, path, dialogs, random, clock).opened);
+  EXPECT_FALSE(
+      std::filesystem::exists(dir.File(".kartei.row.tmp-" + std::to_string(ended) + "-0")));
+  leftover("kartei.tbo");  // a save killed after the opening
+  Edit("nach dem Absturz");
+  ASSERT_TRUE(SaveCardFile(cardFile, dialogs).AllSaved());
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
     names.push_back(entry.path().filename().string());

@@ -1,10 +1,12 @@
 // The table text format: what the loader makes of a file and what the saver writes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "storage/ttbo2.h"
+#include "support/non_regular_files.h"
 #include "support/temp_dir.h"
 
 namespace karteo {
@@ -159,6 +161,29 @@ TEST(TableFormat, LoadOfMissingFileOrDirectoryFailsAndKeepsTable) {
   EXPECT_FALSE(table.Load(dir.path().string()));
   EXPECT_EQ(ContentsOf(table), before);
   EXPECT_EQ(table.RecordNo(), 1);
+}
+
+TEST(TableFormat, LoadOfAFileThatIsNoRegularFileFailsAtOnceAndKeepsTable) {
+  testing::TempDir dir;
+  const Contents before{{"A"}, {{"1"}}};
+  TTbo2 table = TableWith(before, ';');
+  for (const testing::NonRegular kind : testing::AllNonRegularKinds()) {
+    const std::string path = dir.File(std::string(testing::Describe(kind)) + ".tbo");
+    testing::MakeNonRegular(path, kind);
+    EXPECT_FALSE(table.Load(path)) << testing::Describe(kind);
+    EXPECT_EQ(ContentsOf(table), before) << testing::Describe(kind);
+  }
+}
+
+TEST(TableFormat, LoadOfAFileLargerThanTheMachineCanHoldFailsWithoutReadingIt) {
+  testing::TempDir dir;
+  const std::string path = dir.Write("riesig.tbo", "A;B\r\n1;2\r\n");
+  // Sparse: it takes no disk space, and far more than any test machine's memory.
+  std::filesystem::resize_file(path, std::uintmax_t{1} << 43);
+  const Contents before{{"A"}, {{"1"}}};
+  TTbo2 table = TableWith(before, ';');
+  EXPECT_FALSE(table.Load(path));
+  EXPECT_EQ(ContentsOf(table), before);
 }
 
 TEST(TableFormat, OverlongFieldKeepsItsFirstBytesAndLoadingGoesOn) {

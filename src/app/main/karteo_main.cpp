@@ -85,7 +85,10 @@ int main(int argc, char** argv) {
   state.helpDirectory = shipped.helpDirectory;
 
   // Every window once, in the program's order; each lives until the program ends.
-  const ProgramWindows windows(program);
+  // A screenshot run has no user to answer a question: it never waits on a window.
+  ProgramWindowsOptions windowOptions;
+  windowOptions.unattended = !options.screenshot.isEmpty();
+  const ProgramWindows windows(program, windowOptions);
   TF_wnmain* main = &windows.Main();
 
   QObject::connect(main, &TF_wnmain::programClosed, &application, &QApplication::quit,
