@@ -62,7 +62,7 @@ struct CardFileOnDisk {
     CardFile cardFile;
     karteo::bench::CardTableBuilder().Build(cardFile.cards, kCards);
     karteo::QuietDialogs dialogs;
-    karteo::IndexAufbau(cardFile, dialogs);
+    karteo::RebuildIndexes(cardFile, dialogs);
     if (!cardFile.cards.Save(cardTable) || !cardFile.positionIndex.Save(positionIndex) ||
         !cardFile.linkIndex.Save(linkIndex) ||
         !cardFile.positionIndex.Save(positionIndex + ".orig") ||
@@ -136,7 +136,7 @@ void BM_BuildBothIndexes(benchmark::State& state) {
   karteo::bench::CardTableBuilder().Build(cardFile.cards, kCards);
   karteo::QuietDialogs dialogs;
   for (auto _ : state) {
-    karteo::IndexAufbau(cardFile, dialogs);
+    karteo::RebuildIndexes(cardFile, dialogs);
     benchmark::DoNotOptimize(cardFile.positionIndex.RecordCount());
   }
   if (cardFile.positionIndex.RecordCount() != kCards + 2) std::abort();

@@ -126,7 +126,7 @@ void TF_wnmain::MRestoreClick() {
 void TF_wnmain::IndexAufbauExecute() {
   {
     BusyCursor busy;
-    IndexAufbau(program_.state.cardFile, *program_.services.dialogs);
+    RebuildIndexes(program_.state.cardFile, *program_.services.dialogs);
   }
   ReflectChangedState();
 }

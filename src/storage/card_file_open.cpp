@@ -300,7 +300,7 @@ OpenOutcome OpenCardFile(CardFile& cardFile, const std::string& cardTablePath, D
 
   if (!load.positionIndexValid || !load.linkIndexValid) {
     if (cardFile.cards.RecordCount() >= 3) {
-      IndexAufbau(cardFile, dialogs);
+      RebuildIndexes(cardFile, dialogs);
       outcome.indexesRebuilt = true;
     } else {
       // Too few records for a rebuild: an unusable index holds just its two sentinels, never

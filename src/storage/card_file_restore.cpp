@@ -65,7 +65,7 @@ RestoreOutcome RestoreCardFile(CardFile& cardFile, const std::string& chosenFile
   cardFile.changed = true;
   // With only the sentinels the builds leave both indexes holding just their own sentinels,
   // never the entries of the card file open before.
-  IndexAufbau(cardFile, dialogs);
+  RebuildIndexes(cardFile, dialogs);
 
   cardFile.cardTablePath = base + ".tbo";
   cardFile.settingsPath = base + ".ini";

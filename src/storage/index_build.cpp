@@ -227,7 +227,7 @@ bool BuildLinkIndex(CardFile& cardFile, Dialogs& dialogs) {
   return built;
 }
 
-void IndexAufbau(CardFile& cardFile, Dialogs& dialogs) {
+void RebuildIndexes(CardFile& cardFile, Dialogs& dialogs) {
   BuildPositionIndex(cardFile, dialogs);
   BuildLinkIndex(cardFile, dialogs);
 }

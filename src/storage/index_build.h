@@ -27,6 +27,6 @@ std::string PositionIndexSentinelFault(const TTbo2& index);
 std::string LinkIndexSentinelFault(const TTbo2& index);
 
 // The index rebuild command: the position index, then the link index.
-void IndexAufbau(CardFile& cardFile, Dialogs& dialogs);
+void RebuildIndexes(CardFile& cardFile, Dialogs& dialogs);
 
 }  // namespace karteo

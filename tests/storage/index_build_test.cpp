@@ -236,7 +236,7 @@ TEST(BuildIndexes, ClearTheStaleFlagAndShowTheirProgress) {
   cardFile.indexTablesStale = true;
   cardFile.cards.GoTo(40);
   RecordingDialogs dialogs;
-  IndexAufbau(cardFile, dialogs);
+  RebuildIndexes(cardFile, dialogs);
 
   EXPECT_FALSE(cardFile.indexTablesStale);
   EXPECT_THAT(dialogs.progress.steps, ElementsAre("Index aufbauen", "Linkindex aufbauen"));
