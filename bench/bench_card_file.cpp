@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "card_file_on_disk.h"
 #include "card_table_builder.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -25,56 +26,12 @@ namespace {
 
 using karteo::CardFile;
 using karteo::TTbo2;
+using karteo::bench::CardFileOnDisk;
 using Clock = karteo::bench::SteadyClock;
 using karteo::bench::PlainWrite;
 using karteo::bench::SecondsSince;
 
 constexpr int kCards = 100000;
-
-// The generated card file with its indexes, written once to a temporary directory.
-struct CardFileOnDisk {
-  std::filesystem::path directory;
-  std::string cardTable;
-  std::string positionIndex;
-  std::string linkIndex;
-
-  static const CardFileOnDisk& Get() {
-    static const CardFileOnDisk file;
-    return file;
-  }
-
-  // Puts the index files back after a run that removed or rewrote them.
-  void RestoreIndexes() const {
-    std::filesystem::copy_file(positionIndex + ".orig", positionIndex,
-                               std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy_file(linkIndex + ".orig", linkIndex,
-                               std::filesystem::copy_options::overwrite_existing);
-  }
-
- private:
-  CardFileOnDisk() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "karteo-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    directory = pattern;
-    cardTable = (directory / "kartei.tbo").string();
-    positionIndex = (directory / "kartei.row").string();
-    linkIndex = (directory / "kartei.idt").string();
-    CardFile cardFile;
-    karteo::bench::CardTableBuilder().Build(cardFile.cards, kCards);
-    karteo::QuietDialogs dialogs;
-    karteo::IndexAufbau(cardFile, dialogs);
-    if (!cardFile.cards.Save(cardTable) || !cardFile.positionIndex.Save(positionIndex) ||
-        !cardFile.linkIndex.Save(linkIndex) ||
-        !cardFile.positionIndex.Save(positionIndex + ".orig") ||
-        !cardFile.linkIndex.Save(linkIndex + ".orig")) {
-      std::abort();
-    }
-  }
-  ~CardFileOnDisk() {
-    std::error_code ignored;
-    std::filesystem::remove_all(directory, ignored);
-  }
-};
 
 // Loading the three tables and nothing else.
 double LoadTablesAlone(const CardFileOnDisk& file) {
@@ -98,7 +55,7 @@ double Open(const CardFileOnDisk& file, CardFile& cardFile) {
 }
 
 void BM_OpenWithValidIndexes(benchmark::State& state) {
-  const CardFileOnDisk& file = CardFileOnDisk::Get();
+  const CardFileOnDisk& file = CardFileOnDisk::Get(kCards);
   double tablesAlone = 0;
   double open = 0;
   for (auto _ : state) {
@@ -115,7 +72,7 @@ void BM_OpenWithValidIndexes(benchmark::State& state) {
 BENCHMARK(BM_OpenWithValidIndexes)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_OpenRebuildingBothIndexes(benchmark::State& state) {
-  const CardFileOnDisk& file = CardFileOnDisk::Get();
+  const CardFileOnDisk& file = CardFileOnDisk::Get(kCards);
   for (auto _ : state) {
     std::filesystem::remove(file.positionIndex);
     std::filesystem::remove(file.linkIndex);
@@ -154,7 +111,7 @@ std::string ReadAll(const std::string& path) {
 }
 
 void BM_SaveCardFile(benchmark::State& state) {
-  const CardFileOnDisk& file = CardFileOnDisk::Get();
+  const CardFileOnDisk& file = CardFileOnDisk::Get(kCards);
   CardFile cardFile;
   Open(file, cardFile);
   const std::string plainPath = (file.directory / "plain.bin").string();

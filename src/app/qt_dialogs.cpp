@@ -29,8 +29,12 @@ void GiveFocusBack(QWidget* owner) {
 
 }  // namespace
 
-QtDialogs::QtDialogs(TF_dlok& message, TF_dlyesno& question, TF_dlprogr& progress)
-    : message_(message), question_(question), progress_(progress) {}
+QtDialogs::QtDialogs(TF_dlok& message, TF_dlyesno& question, TF_dlprogr& progress,
+                     const Clock& clock)
+    : message_(message),
+      question_(question),
+      progress_(progress),
+      throttledProgress_(progress, clock) {}
 
 QWidget* QtDialogs::Owner() const {
   if (learningWindow != nullptr && learningWindow->isVisible()) return learningWindow;
@@ -74,7 +78,7 @@ bool QtDialogs::Confirm(std::string_view text) {
 
 Progress& QtDialogs::ProgressWindow() {
   OwnBy(progress_, Owner());
-  return progress_;
+  return throttledProgress_;
 }
 
 }  // namespace karteo

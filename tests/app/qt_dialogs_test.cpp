@@ -8,6 +8,7 @@
 #include "app/dlok.h"
 #include "app/dlprogr.h"
 #include "app/dlyesno.h"
+#include "support/fake_clock.h"
 #include "support/temp_dir.h"
 #include "support/when_modal_shows.h"
 
@@ -25,7 +26,7 @@ class MessageOwnershipTest : public ::testing::Test {
         message(new TF_dlok(app, &main)),
         question(new TF_dlyesno(app, &main)),
         progress(new TF_dlprogr(&main)),
-        dialogs(*message, *question, *progress) {
+        dialogs(*message, *question, *progress, clock) {
     app.cardFile.settingsPath = home.File("kartei.ini");
     dialogs.boxParent = &main;
     dialogs.learningWindow = &learning;
@@ -68,6 +69,7 @@ class MessageOwnershipTest : public ::testing::Test {
   TF_dlok* message;
   TF_dlyesno* question;
   TF_dlprogr* progress;
+  testing::FakeClock clock;
   QtDialogs dialogs;
 };
 

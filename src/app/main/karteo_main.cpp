@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
   auto help = std::make_unique<TF_wnhelp>(app);
   app.F_wnhelp = help.get();
 
-  QtDialogs dialogs(*app.F_dlok, *app.F_dlyesno, *app.F_dlprogr);
+  QtDialogs dialogs(*app.F_dlok, *app.F_dlyesno, *app.F_dlprogr, clock);
   dialogs.boxParent = main.get();
   dialogs.learningWindow = learning.get();
   app.dialogs = &dialogs;
