@@ -48,6 +48,7 @@ void CardSelection::StartSession(const SelectionSettings& loaded, std::uint32_t 
   random_.Seed(now);
   FindColumns();
   indexOrder_.Forget();  // the index may have been opened or rebuilt since
+  indexOrder_.Prepare(file_.positionIndex);
   current_ = file_.cards.RecordNo();
   CountWeightZero();
 }
