@@ -1,7 +1,8 @@
-// A card file of 100,000 cards: opening with valid indexes (target: at most 2 times loading
-// its three tables alone), opening with both index files missing, the two index builds
-// together (target: under 150 ms), and saving (target: at most 3 times a plain write of the
-// same bytes).
+// Card files of 10,000, 100,000 and 1,000,000 cards: opening with valid indexes (target: at
+// most 2 times loading its three tables alone), opening with both index files missing, the
+// position index build (target: at most 300 ms at 1,000,000 cards), the two index builds
+// together (target: under 150 ms at 100,000 cards), and saving (target: at most 3 times a
+// plain write of the same bytes).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,7 +32,11 @@ using Clock = karteo::bench::SteadyClock;
 using karteo::bench::PlainWrite;
 using karteo::bench::SecondsSince;
 
-constexpr int kCards = 100000;
+int Cards(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+void CardCounts(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(10'000)->Arg(100'000)->Arg(1'000'000);
+}
 
 // Loading the three tables and nothing else.
 double LoadTablesAlone(const CardFileOnDisk& file) {
@@ -55,7 +60,7 @@ double Open(const CardFileOnDisk& file, CardFile& cardFile) {
 }
 
 void BM_OpenWithValidIndexes(benchmark::State& state) {
-  const CardFileOnDisk& file = CardFileOnDisk::Get(kCards);
+  const CardFileOnDisk& file = CardFileOnDisk::Get(Cards(state));
   double tablesAlone = 0;
   double open = 0;
   for (auto _ : state) {
@@ -69,10 +74,14 @@ void BM_OpenWithValidIndexes(benchmark::State& state) {
   state.counters["tables_alone_ms"] = 1000 * tablesAlone / static_cast<double>(state.iterations());
   state.counters["open_vs_tables_alone"] = open / tablesAlone;
 }
-BENCHMARK(BM_OpenWithValidIndexes)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OpenWithValidIndexes)
+    ->Apply(CardCounts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 void BM_OpenRebuildingBothIndexes(benchmark::State& state) {
-  const CardFileOnDisk& file = CardFileOnDisk::Get(kCards);
+  const CardFileOnDisk& file = CardFileOnDisk::Get(Cards(state));
   for (auto _ : state) {
     std::filesystem::remove(file.positionIndex);
     std::filesystem::remove(file.linkIndex);
@@ -84,21 +93,34 @@ void BM_OpenRebuildingBothIndexes(benchmark::State& state) {
   file.RestoreIndexes();
 }
 BENCHMARK(BM_OpenRebuildingBothIndexes)
+    ->Apply(CardCounts)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 
+void BM_BuildPositionIndex(benchmark::State& state) {
+  CardFile cardFile;
+  karteo::bench::CardTableBuilder().Build(cardFile.cards, Cards(state));
+  karteo::QuietDialogs dialogs;
+  for (auto _ : state) {
+    karteo::BuildPositionIndex(cardFile, dialogs);
+    benchmark::DoNotOptimize(cardFile.positionIndex.RecordCount());
+  }
+  if (cardFile.positionIndex.RecordCount() != Cards(state) + 2) std::abort();
+}
+BENCHMARK(BM_BuildPositionIndex)->Apply(CardCounts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 void BM_BuildBothIndexes(benchmark::State& state) {
   CardFile cardFile;
-  karteo::bench::CardTableBuilder().Build(cardFile.cards, kCards);
+  karteo::bench::CardTableBuilder().Build(cardFile.cards, Cards(state));
   karteo::QuietDialogs dialogs;
   for (auto _ : state) {
     karteo::IndexAufbau(cardFile, dialogs);
     benchmark::DoNotOptimize(cardFile.positionIndex.RecordCount());
   }
-  if (cardFile.positionIndex.RecordCount() != kCards + 2) std::abort();
+  if (cardFile.positionIndex.RecordCount() != Cards(state) + 2) std::abort();
 }
-BENCHMARK(BM_BuildBothIndexes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BuildBothIndexes)->Apply(CardCounts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 std::string ReadAll(const std::string& path) {
   std::string bytes(std::filesystem::file_size(path), '\0');
@@ -111,7 +133,7 @@ std::string ReadAll(const std::string& path) {
 }
 
 void BM_SaveCardFile(benchmark::State& state) {
-  const CardFileOnDisk& file = CardFileOnDisk::Get(kCards);
+  const CardFileOnDisk& file = CardFileOnDisk::Get(Cards(state));
   CardFile cardFile;
   Open(file, cardFile);
   const std::string plainPath = (file.directory / "plain.bin").string();
@@ -131,7 +153,11 @@ void BM_SaveCardFile(benchmark::State& state) {
   state.counters["plain_write_ms"] = 1000 * plain / static_cast<double>(state.iterations());
   state.counters["save_vs_plain_write"] = save / plain;
 }
-BENCHMARK(BM_SaveCardFile)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SaveCardFile)
+    ->Apply(CardCounts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "storage/index_order.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace karteo {
@@ -64,37 +65,59 @@ struct Card {
   int entry;  // position among the entered cards, in record order
 };
 
-// Sorts the cards by key, equal keys in record order, and counts for every card the cards
-// after it in record order whose key is smaller: those are in the index before it when it is
-// entered. A bottom-up merge sort, so the count costs no random memory access.
-std::vector<int> SortCountingSmallerAfter(std::vector<Card>& cards) {
-  const std::size_t n = cards.size();
-  std::vector<int> smallerAfter(n, 0);
-  std::vector<Card> merged(n);
-  for (std::size_t width = 1; width < n; width *= 2) {
-    for (std::size_t begin = 0; begin < n; begin += 2 * width) {
-      const std::size_t middle = std::min(begin + width, n);
-      const std::size_t end = std::min(begin + 2 * width, n);
-      std::size_t left = begin;
-      std::size_t right = middle;
-      std::size_t out = begin;
-      // The right half holds the later records; on equal keys the left one goes first, so
-      // every right card already taken has a smaller key than the left card being taken.
-      while (left < middle) {
-        if (right < end && cards[right].key < cards[left].key) {
-          merged[out++] = cards[right++];
-        } else {
-          smallerAfter[static_cast<std::size_t>(cards[left].entry)] +=
-              static_cast<int>(right - middle);
-          merged[out++] = cards[left++];
-        }
-      }
-      while (right < end) merged[out++] = cards[right++];
+// The cards sorted by key, equal keys in record order. Keys of 0 to 2^32 - 1 (all that an
+// index of Scores or IDs holds) take a radix sort of four byte-wide passes at most; others a
+// stable comparison sort.
+std::vector<Card> SortByKey(const std::vector<Card>& cards) {
+  std::uint64_t highest = 0;
+  bool fits = true;
+  for (const Card& card : cards) {
+    if (card.key < 0 || card.key > 0xFFFFFFFFll) {
+      fits = false;
+      break;
     }
-    cards.swap(merged);
+    highest = std::max(highest, static_cast<std::uint64_t>(card.key));
   }
-  return smallerAfter;
+  std::vector<Card> sorted = cards;
+  if (!fits) {
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Card& a, const Card& b) { return a.key < b.key; });
+    return sorted;
+  }
+  std::vector<Card> scattered(sorted.size());
+  for (int shift = 0; shift < 32 && (highest >> shift) != 0; shift += 8) {
+    std::size_t start[257] = {};
+    for (const Card& card : sorted)
+      ++start[((static_cast<std::uint64_t>(card.key) >> shift) & 0xFF) + 1];
+    for (std::size_t digit = 1; digit <= 256; ++digit) start[digit] += start[digit - 1];
+    for (const Card& card : sorted) {
+      scattered[start[(static_cast<std::uint64_t>(card.key) >> shift) & 0xFF]++] = card;
+    }
+    sorted.swap(scattered);
+  }
+  return sorted;
 }
+
+// Counts over the entries 0..size-1, each added once.
+class EntryCounts {
+ public:
+  explicit EntryCounts(int size) : tree_(static_cast<std::size_t>(size) + 1, 0) {}
+  void Add(int entry) {
+    for (std::size_t i = static_cast<std::size_t>(entry) + 1; i < tree_.size(); i += i & (~i + 1)) {
+      ++tree_[i];
+    }
+  }
+  // How many entries below `entry` were added.
+  int Below(int entry) const {
+    int count = 0;
+    for (std::size_t i = static_cast<std::size_t>(entry); i > 0; i -= i & (~i + 1))
+      count += tree_[i];
+    return count;
+  }
+
+ private:
+  std::vector<int> tree_;
+};
 
 }  // namespace
 
@@ -117,36 +140,52 @@ std::vector<int> IndexOrder(std::span<const std::int64_t> keys, std::int64_t end
         return a.key >= b.key;
       }) == cards.end();
   if (rising) return records;
-  std::vector<Card> sorted = cards;
-  const std::vector<int> smallerAfter = SortCountingSmallerAfter(sorted);
+  const std::vector<Card> sorted = SortByKey(cards);
 
   // Within each run of equal keys (sorted in record order), a card's equal keys entered
-  // before it are the ones after it in the run. Replaying the probe search gives how many of
-  // them stand in front of the card when it goes in.
-  std::vector<int> runOffset(static_cast<std::size_t>(entered), 0);
-  std::vector<char> runHasOffsets;
+  // before it are the ones after it in the run, and its smaller keys entered before it are
+  // the smaller ones after it in record order. Replaying the probe search gives how many of
+  // the equal ones stand in front of the card when it goes in. A card without an equal key
+  // (but the end sentinel's) takes the place before all greater keys whatever the probes do,
+  // so only runs of equal keys need the count of smaller keys.
   std::vector<std::pair<int, int>> runs;  // [begin, end) in sorted order
+  std::size_t lastCountedRun = 0;
   for (int begin = 0; begin < entered;) {
     int end = begin + 1;
     while (end < entered && sorted[static_cast<std::size_t>(end)].key ==
                                 sorted[static_cast<std::size_t>(begin)].key) {
       ++end;
     }
-    bool hasOffsets = false;
-    for (int p = begin; p < end; ++p) {
+    if (end - begin > 1 || sorted[static_cast<std::size_t>(begin)].key == endSentinelKey) {
+      lastCountedRun = runs.size() + 1;
+    }
+    runs.emplace_back(begin, end);
+    begin = end;
+  }
+  std::vector<int> runOffset(static_cast<std::size_t>(entered), 0);
+  std::vector<char> runHasOffsets(runs.size(), 0);
+  EntryCounts smaller(lastCountedRun > 0 ? entered : 0);
+  for (std::size_t run = 0; run < lastCountedRun; ++run) {
+    const auto [begin, end] = runs[run];
+    const bool counted =
+        end - begin > 1 || sorted[static_cast<std::size_t>(begin)].key == endSentinelKey;
+    for (int p = begin; counted && p < end; ++p) {
       const Card& card = sorted[static_cast<std::size_t>(p)];
+      // Every card sorted before the run has a smaller key; those before it in record order
+      // were entered after it.
+      const int smallerAfter = begin == 0 ? 0 : begin - smaller.Below(card.entry);
       const int equalAfter = end - p - 1;
       const int last = 2 + (entered - 1 - card.entry);
-      const int lower = 2 + smallerAfter[static_cast<std::size_t>(card.entry)];
+      const int lower = 2 + smallerAfter;
       // The end sentinel counts as an equal key for a card whose key is the sentinel's.
       const int upper = card.key == endSentinelKey ? last + 1 : lower + equalAfter;
       const int offset = InsertionPosition(last, lower, upper) - lower;
       runOffset[static_cast<std::size_t>(p)] = offset;
-      hasOffsets = hasOffsets || offset != 0;
+      if (offset != 0) runHasOffsets[run] = 1;
     }
-    runs.emplace_back(begin, end);
-    runHasOffsets.push_back(hasOffsets);
-    begin = end;
+    if (run + 1 < lastCountedRun) {
+      for (int p = begin; p < end; ++p) smaller.Add(sorted[static_cast<std::size_t>(p)].entry);
+    }
   }
 
   // Settle each run: its cards went in from the last record to the first, each with its

@@ -167,7 +167,7 @@ int TTbo2::FieldIndex(std::string_view name) const {
 void TTbo2::AppendRecord() { records_.PushBack(TTBOStringList::Absent(FieldCount())); }
 
 void TTbo2::AppendRecord(std::span<const std::string_view> values) {
-  records_.PushBack(TTBOStringList::Of(values, FieldCount()));
+  records_.PushBack(TTBOStringList::Of(values, FieldCount(), &arena_));
 }
 
 bool TTbo2::InsertRecord() {

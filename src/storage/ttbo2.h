@@ -51,7 +51,9 @@ class TTBOStringList {
   // A list of `count` absent entries.
   static TTBOStringList Absent(int count);
   // A list of `count` entries holding the values in order; entries beyond them are absent.
-  static TTBOStringList Of(std::span<const std::string_view> values, int count);
+  // Its block comes from the arena when one is given.
+  static TTBOStringList Of(std::span<const std::string_view> values, int count,
+                           TableArena* arena = nullptr);
   // A list of `count` entries in `block` (owned by a table's arena), whose text the loader
   // writes in place through Text() and then ends through EndEntries().
   static TTBOStringList InBlock(char* block, int count);
@@ -158,6 +160,8 @@ class TTbo2 {
   void AppendRecord();
   // Appends a record holding these values in column order in one step (columns beyond them
   // absent, values beyond the columns dropped); the current record number does not change.
+  // Its memory comes from the table's arena, as a loaded record's: building a table of many
+  // records costs a few allocations.
   void AppendRecord(std::span<const std::string_view> values);
   // Inserts a record of absent values before the current record and makes it current; false
   // when there is no valid current record.
@@ -236,7 +240,8 @@ class TTbo2 {
   TTBOList records_;
   int current_ = 0;
   TTBOStringList buffers_[2];
-  // Holds the records of the last Load; a changed record moves to a block of its own.
+  // Holds the records of the last Load and of AppendRecord with values; a changed record
+  // moves to a block of its own.
   TableArena arena_;
 };
 
