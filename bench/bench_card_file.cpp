@@ -1,4 +1,5 @@
-// Card files of 10,000, 100,000 and 1,000,000 cards: opening with valid indexes (target: at
+// Card files of 10,000, 100,000 and 1,000,000 cards (999,999 where the card file is opened):
+// opening with valid indexes (target: at
 // most 2 times loading its three tables alone), opening with both index files missing, the
 // position index build (target: at most 300 ms at 1,000,000 cards), the two index builds
 // together (target: under 150 ms at 100,000 cards), and saving (target: at most 3 times a
@@ -38,6 +39,11 @@ void CardCounts(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(10'000)->Arg(100'000)->Arg(1'000'000);
 }
 
+// Opening with valid indexes needs six-digit card IDs: a million cards less one.
+void OpenableCardCounts(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(10'000)->Arg(100'000)->Arg(karteo::bench::kMostOpenableCards);
+}
+
 // Loading the three tables and nothing else.
 double LoadTablesAlone(const CardFileOnDisk& file) {
   TTbo2 cards, position, link;
@@ -75,7 +81,7 @@ void BM_OpenWithValidIndexes(benchmark::State& state) {
   state.counters["open_vs_tables_alone"] = open / tablesAlone;
 }
 BENCHMARK(BM_OpenWithValidIndexes)
-    ->Apply(CardCounts)
+    ->Apply(OpenableCardCounts)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
@@ -93,34 +99,35 @@ void BM_OpenRebuildingBothIndexes(benchmark::State& state) {
   file.RestoreIndexes();
 }
 BENCHMARK(BM_OpenRebuildingBothIndexes)
-    ->Apply(CardCounts)
+    ->Apply(OpenableCardCounts)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 
-void BM_BuildPositionIndex(benchmark::State& state) {
+// Builds the index(es) over and over on one generated card table.
+void BuildIndexes(benchmark::State& state, void (*build)(CardFile&, karteo::Dialogs&)) {
   CardFile cardFile;
   karteo::bench::CardTableBuilder().Build(cardFile.cards, Cards(state));
   karteo::QuietDialogs dialogs;
   for (auto _ : state) {
-    karteo::BuildPositionIndex(cardFile, dialogs);
+    build(cardFile, dialogs);
     benchmark::DoNotOptimize(cardFile.positionIndex.RecordCount());
   }
   if (cardFile.positionIndex.RecordCount() != Cards(state) + 2) std::abort();
 }
-BENCHMARK(BM_BuildPositionIndex)->Apply(CardCounts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_BuildBothIndexes(benchmark::State& state) {
-  CardFile cardFile;
-  karteo::bench::CardTableBuilder().Build(cardFile.cards, Cards(state));
-  karteo::QuietDialogs dialogs;
-  for (auto _ : state) {
-    karteo::IndexAufbau(cardFile, dialogs);
-    benchmark::DoNotOptimize(cardFile.positionIndex.RecordCount());
-  }
-  if (cardFile.positionIndex.RecordCount() != Cards(state) + 2) std::abort();
+void BuildPosition(CardFile& cardFile, karteo::Dialogs& dialogs) {
+  karteo::BuildPositionIndex(cardFile, dialogs);
 }
-BENCHMARK(BM_BuildBothIndexes)->Apply(CardCounts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+BENCHMARK_CAPTURE(BuildIndexes, position_index, BuildPosition)
+    ->Apply(CardCounts)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BuildIndexes, both_indexes, karteo::IndexAufbau)
+    ->Apply(CardCounts)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 std::string ReadAll(const std::string& path) {
   std::string bytes(std::filesystem::file_size(path), '\0');
@@ -154,7 +161,7 @@ void BM_SaveCardFile(benchmark::State& state) {
   state.counters["save_vs_plain_write"] = save / plain;
 }
 BENCHMARK(BM_SaveCardFile)
-    ->Apply(CardCounts)
+    ->Apply(OpenableCardCounts)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);

@@ -12,6 +12,7 @@
 #include "app/dlyesno.h"
 #include "app/qt_dialogs.h"
 #include "card_file_on_disk.h"
+#include "offscreen_main.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "storage/card_file_open.h"
@@ -57,7 +58,7 @@ void BM_OpenWithProgressWindow(benchmark::State& state) {
 BENCHMARK(BM_OpenWithProgressWindow)
     ->Arg(10'000)
     ->Arg(100'000)
-    ->Arg(1'000'000)
+    ->Arg(bench::kMostOpenableCards)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
@@ -66,10 +67,5 @@ BENCHMARK(BM_OpenWithProgressWindow)
 }  // namespace karteo
 
 int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return karteo::bench::RunOffscreenBenchmarks<QApplication>(argc, argv);
 }

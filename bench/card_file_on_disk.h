@@ -17,6 +17,10 @@
 
 namespace karteo::bench {
 
+// The most cards whose IDs have six digits, as the link index's end sentinel 999999 requires:
+// a card file of more has a link index that opening always rebuilds.
+inline constexpr int kMostOpenableCards = 999'999;
+
 struct CardFileOnDisk {
   std::filesystem::path directory;
   std::string cardTable;
