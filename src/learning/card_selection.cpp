@@ -65,6 +65,7 @@ void CardSelection::UpdatePositionIndex(int record, std::string_view id, long lo
                                 *previousRetention, dialogs_);
   } else {
     karteo::UpdatePositionIndex(file_.positionIndex, record, id, retention, dialogs_);
+    indexOrder_.EntriesChanged();
   }
   ApplyBoxWidthRule();
 }
