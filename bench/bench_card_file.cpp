@@ -1,4 +1,4 @@
-// Card files of 10,000, 100,000 and 1,000,000 cards (999,999 where the card file is opened):
+// Card files of 10,000, 100,000 and 1,000,000 cards (999,998 where the card file is opened):
 // opening with valid indexes (target: at
 // most 2 times loading its three tables alone), opening with both index files missing, the
 // position index build (target: at most 300 ms at 1,000,000 cards), the two index builds
@@ -39,7 +39,7 @@ void CardCounts(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(10'000)->Arg(100'000)->Arg(1'000'000);
 }
 
-// Opening with valid indexes needs six-digit card IDs: a million cards less one.
+// Opening with valid indexes needs card IDs below 999999: a million cards less two.
 void OpenableCardCounts(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(10'000)->Arg(100'000)->Arg(karteo::bench::kMostOpenableCards);
 }

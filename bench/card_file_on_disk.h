@@ -17,9 +17,10 @@
 
 namespace karteo::bench {
 
-// The most cards whose IDs have six digits, as the link index's end sentinel 999999 requires:
-// a card file of more has a link index that opening always rebuilds.
-inline constexpr int kMostOpenableCards = 999'999;
+// The most cards (numbered from 1) whose link index opening takes as valid: every ID must lie
+// below the end sentinel's 999999, or the order check near the end fails and opening
+// rebuilds both indexes.
+inline constexpr int kMostOpenableCards = 999'998;
 
 struct CardFileOnDisk {
   std::filesystem::path directory;
