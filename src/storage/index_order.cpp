@@ -66,56 +66,63 @@ struct Card {
 };
 
 // The cards sorted by key, equal keys in record order. Keys of 0 to 2^32 - 1 (all that an
-// index of Scores or IDs holds) take a radix sort of four byte-wide passes at most; others a
-// stable comparison sort.
+// index of Scores or IDs holds) take a radix sort of key and entry packed into one word, in
+// passes of 11 bits over the key; others a stable comparison sort.
 std::vector<Card> SortByKey(const std::vector<Card>& cards) {
   std::uint64_t highest = 0;
-  bool fits = true;
   for (const Card& card : cards) {
     if (card.key < 0 || card.key > 0xFFFFFFFFll) {
-      fits = false;
-      break;
+      std::vector<Card> sorted = cards;
+      std::stable_sort(sorted.begin(), sorted.end(),
+                       [](const Card& a, const Card& b) { return a.key < b.key; });
+      return sorted;
     }
     highest = std::max(highest, static_cast<std::uint64_t>(card.key));
   }
-  std::vector<Card> sorted = cards;
-  if (!fits) {
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Card& a, const Card& b) { return a.key < b.key; });
-    return sorted;
+  constexpr int kDigitBits = 11;
+  constexpr std::uint64_t kDigitMask = (1u << kDigitBits) - 1;
+  std::vector<std::uint64_t> packed(cards.size());
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    packed[i] =
+        static_cast<std::uint64_t>(cards[i].key) << 32 | static_cast<std::uint32_t>(cards[i].entry);
   }
-  std::vector<Card> scattered(sorted.size());
-  for (int shift = 0; shift < 32 && (highest >> shift) != 0; shift += 8) {
-    std::size_t start[257] = {};
-    for (const Card& card : sorted)
-      ++start[((static_cast<std::uint64_t>(card.key) >> shift) & 0xFF) + 1];
-    for (std::size_t digit = 1; digit <= 256; ++digit) start[digit] += start[digit - 1];
-    for (const Card& card : sorted) {
-      scattered[start[(static_cast<std::uint64_t>(card.key) >> shift) & 0xFF]++] = card;
-    }
-    sorted.swap(scattered);
+  std::vector<std::uint64_t> scattered(packed.size());
+  for (int shift = 32; shift < 64 && (highest >> (shift - 32)) != 0; shift += kDigitBits) {
+    std::vector<std::size_t> start((1u << kDigitBits) + 1, 0);
+    for (const std::uint64_t word : packed) ++start[((word >> shift) & kDigitMask) + 1];
+    for (std::size_t digit = 1; digit < start.size(); ++digit) start[digit] += start[digit - 1];
+    for (const std::uint64_t word : packed) scattered[start[(word >> shift) & kDigitMask]++] = word;
+    packed.swap(scattered);
+  }
+  std::vector<Card> sorted(packed.size());
+  for (std::size_t i = 0; i < packed.size(); ++i) {
+    sorted[i] = {static_cast<std::int64_t>(packed[i] >> 32),
+                 static_cast<int>(static_cast<std::uint32_t>(packed[i]))};
   }
   return sorted;
 }
 
-// Counts over the entries 0..size-1, each added once.
+// A set of entries 0..size-1 that tells how many of them lie below an entry: a bit per
+// entry and a Fenwick tree over the 64-bit words, small enough to stay in the cache.
 class EntryCounts {
  public:
-  explicit EntryCounts(int size) : tree_(static_cast<std::size_t>(size) + 1, 0) {}
+  explicit EntryCounts(int size)
+      : bits_(static_cast<std::size_t>(size) / 64 + 1, 0), tree_(bits_.size() + 1, 0) {}
   void Add(int entry) {
-    for (std::size_t i = static_cast<std::size_t>(entry) + 1; i < tree_.size(); i += i & (~i + 1)) {
-      ++tree_[i];
-    }
+    const std::size_t word = static_cast<std::size_t>(entry) / 64;
+    bits_[word] |= std::uint64_t{1} << (entry % 64);
+    for (std::size_t i = word + 1; i < tree_.size(); i += i & (~i + 1)) ++tree_[i];
   }
   // How many entries below `entry` were added.
   int Below(int entry) const {
-    int count = 0;
-    for (std::size_t i = static_cast<std::size_t>(entry); i > 0; i -= i & (~i + 1))
-      count += tree_[i];
+    const std::size_t word = static_cast<std::size_t>(entry) / 64;
+    int count = __builtin_popcountll(bits_[word] & ((std::uint64_t{1} << (entry % 64)) - 1));
+    for (std::size_t i = word; i > 0; i -= i & (~i + 1)) count += tree_[i];
     return count;
   }
 
  private:
+  std::vector<std::uint64_t> bits_;
   std::vector<int> tree_;
 };
 
