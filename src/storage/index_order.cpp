@@ -7,36 +7,46 @@
 namespace karteo {
 namespace {
 
-// A Fenwick tree of counts over slots 1..size, every slot starting with a count of 1: the
-// free slots of one run of equal keys.
+// The free slots 1..size of one run of equal keys: a bit per slot and a Fenwick tree of the
+// free counts of the 64-bit words, small enough to stay in the cache.
 class FreeSlots {
  public:
   void Reset(int size) {
-    tree_.assign(static_cast<std::size_t>(size) + 1, 0);
-    for (int i = 1; i <= size; ++i) tree_[static_cast<std::size_t>(i)] = i & -i;
+    const std::size_t words = static_cast<std::size_t>(size + 63) / 64;
+    bits_.assign(words, ~std::uint64_t{0});
+    if (size % 64 != 0) bits_.back() = (std::uint64_t{1} << (size % 64)) - 1;
+    tree_.assign(words + 1, 0);
+    for (std::size_t i = 1; i <= words; ++i) {
+      tree_[i] += __builtin_popcountll(bits_[i - 1]);
+      const std::size_t parent = i + (i & (~i + 1));
+      if (parent <= words) tree_[parent] += tree_[i];
+    }
     top_ = 1;
-    while (top_ * 2 <= size) top_ *= 2;
+    while (top_ * 2 <= words) top_ *= 2;
   }
   // Takes the k-th free slot (k >= 1) and returns its number.
   int TakeKth(int k) {
-    int slot = 0;
-    for (int step = top_; step > 0; step /= 2) {
-      const int next = slot + step;
-      if (next < static_cast<int>(tree_.size()) && tree_[static_cast<std::size_t>(next)] < k) {
-        slot = next;
-        k -= tree_[static_cast<std::size_t>(next)];
+    std::size_t word = 0;
+    for (std::size_t step = top_; step > 0; step /= 2) {
+      const std::size_t next = word + step;
+      if (next < tree_.size() && tree_[next] < k) {
+        word = next;
+        k -= tree_[next];
       }
     }
-    ++slot;
-    for (int i = slot; i < static_cast<int>(tree_.size()); i += i & -i) {
-      --tree_[static_cast<std::size_t>(i)];
-    }
-    return slot;
+    // The k-th set bit of that word.
+    std::uint64_t free = bits_[word];
+    for (int skip = 1; skip < k; ++skip) free &= free - 1;
+    const int bit = __builtin_ctzll(free);
+    bits_[word] &= ~(std::uint64_t{1} << bit);
+    for (std::size_t i = word + 1; i < tree_.size(); i += i & (~i + 1)) --tree_[i];
+    return static_cast<int>(word) * 64 + bit + 1;
   }
 
  private:
+  std::vector<std::uint64_t> bits_;
   std::vector<int> tree_;
-  int top_ = 1;
+  std::size_t top_ = 1;
 };
 
 // Where the probe search puts a card into an index of `last` records (start sentinel at 1,
