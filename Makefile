@@ -1,5 +1,7 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 BUILD_DIR ?= build
+# The benchmarks measure the optimised program: a Release build of their own.
+BENCH_DIR ?= build-bench
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc)
 
@@ -20,8 +22,10 @@ configure: deps
 deps:
 	scripts/install-deps
 
-bench: build
-	scripts/run-benchmarks $(BUILD_DIR)
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKARTEO_BENCH=ON $(CMAKE_ARGS)
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	scripts/run-benchmarks $(BENCH_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR)

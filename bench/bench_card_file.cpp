@@ -1,7 +1,9 @@
-// A card file of 100,000 cards: opening with valid indexes (target: at most 2 times loading
-// its three tables alone), opening with both index files missing, the two index builds
-// together (target: under 150 ms), and saving (target: at most 3 times a plain write of the
-// same bytes).
+// Card files of 10,000, 100,000 and 1,000,000 cards (999,998 where the card file is opened):
+// opening with valid indexes (target: at
+// most 2 times loading its three tables alone), opening with both index files missing, the
+// position index build (target: at most 300 ms at 1,000,000 cards), the two index builds
+// together (target: under 150 ms at 100,000 cards), and saving (target: at most 3 times a
+// plain write of the same bytes).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "card_file_on_disk.h"
 #include "card_table_builder.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -25,56 +28,21 @@ namespace {
 
 using karteo::CardFile;
 using karteo::TTbo2;
+using karteo::bench::CardFileOnDisk;
 using Clock = karteo::bench::SteadyClock;
 using karteo::bench::PlainWrite;
 using karteo::bench::SecondsSince;
 
-constexpr int kCards = 100000;
+int Cards(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 
-// The generated card file with its indexes, written once to a temporary directory.
-struct CardFileOnDisk {
-  std::filesystem::path directory;
-  std::string cardTable;
-  std::string positionIndex;
-  std::string linkIndex;
+void CardCounts(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(10'000)->Arg(100'000)->Arg(1'000'000);
+}
 
-  static const CardFileOnDisk& Get() {
-    static const CardFileOnDisk file;
-    return file;
-  }
-
-  // Puts the index files back after a run that removed or rewrote them.
-  void RestoreIndexes() const {
-    std::filesystem::copy_file(positionIndex + ".orig", positionIndex,
-                               std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy_file(linkIndex + ".orig", linkIndex,
-                               std::filesystem::copy_options::overwrite_existing);
-  }
-
- private:
-  CardFileOnDisk() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "karteo-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    directory = pattern;
-    cardTable = (directory / "kartei.tbo").string();
-    positionIndex = (directory / "kartei.row").string();
-    linkIndex = (directory / "kartei.idt").string();
-    CardFile cardFile;
-    karteo::bench::CardTableBuilder().Build(cardFile.cards, kCards);
-    karteo::QuietDialogs dialogs;
-    karteo::RebuildIndexes(cardFile, dialogs);
-    if (!cardFile.cards.Save(cardTable) || !cardFile.positionIndex.Save(positionIndex) ||
-        !cardFile.linkIndex.Save(linkIndex) ||
-        !cardFile.positionIndex.Save(positionIndex + ".orig") ||
-        !cardFile.linkIndex.Save(linkIndex + ".orig")) {
-      std::abort();
-    }
-  }
-  ~CardFileOnDisk() {
-    std::error_code ignored;
-    std::filesystem::remove_all(directory, ignored);
-  }
-};
+// Opening with valid indexes needs card IDs below 999999: a million cards less two.
+void OpenableCardCounts(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(10'000)->Arg(100'000)->Arg(karteo::bench::kMostOpenableCards);
+}
 
 // Loading the three tables and nothing else.
 double LoadTablesAlone(const CardFileOnDisk& file) {
@@ -98,7 +66,7 @@ double Open(const CardFileOnDisk& file, CardFile& cardFile) {
 }
 
 void BM_OpenWithValidIndexes(benchmark::State& state) {
-  const CardFileOnDisk& file = CardFileOnDisk::Get();
+  const CardFileOnDisk& file = CardFileOnDisk::Get(Cards(state));
   double tablesAlone = 0;
   double open = 0;
   for (auto _ : state) {
@@ -112,10 +80,14 @@ void BM_OpenWithValidIndexes(benchmark::State& state) {
   state.counters["tables_alone_ms"] = 1000 * tablesAlone / static_cast<double>(state.iterations());
   state.counters["open_vs_tables_alone"] = open / tablesAlone;
 }
-BENCHMARK(BM_OpenWithValidIndexes)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OpenWithValidIndexes)
+    ->Apply(OpenableCardCounts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 void BM_OpenRebuildingBothIndexes(benchmark::State& state) {
-  const CardFileOnDisk& file = CardFileOnDisk::Get();
+  const CardFileOnDisk& file = CardFileOnDisk::Get(Cards(state));
   for (auto _ : state) {
     std::filesystem::remove(file.positionIndex);
     std::filesystem::remove(file.linkIndex);
@@ -127,21 +99,35 @@ void BM_OpenRebuildingBothIndexes(benchmark::State& state) {
   file.RestoreIndexes();
 }
 BENCHMARK(BM_OpenRebuildingBothIndexes)
+    ->Apply(OpenableCardCounts)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 
-void BM_BuildBothIndexes(benchmark::State& state) {
+// Builds the index(es) over and over on one generated card table.
+void BuildIndexes(benchmark::State& state, void (*build)(CardFile&, karteo::Dialogs&)) {
   CardFile cardFile;
-  karteo::bench::CardTableBuilder().Build(cardFile.cards, kCards);
+  karteo::bench::CardTableBuilder().Build(cardFile.cards, Cards(state));
   karteo::QuietDialogs dialogs;
   for (auto _ : state) {
-    karteo::RebuildIndexes(cardFile, dialogs);
+    build(cardFile, dialogs);
     benchmark::DoNotOptimize(cardFile.positionIndex.RecordCount());
   }
-  if (cardFile.positionIndex.RecordCount() != kCards + 2) std::abort();
+  if (cardFile.positionIndex.RecordCount() != Cards(state) + 2) std::abort();
 }
-BENCHMARK(BM_BuildBothIndexes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BuildPosition(CardFile& cardFile, karteo::Dialogs& dialogs) {
+  karteo::BuildPositionIndex(cardFile, dialogs);
+}
+
+BENCHMARK_CAPTURE(BuildIndexes, position_index, BuildPosition)
+    ->Apply(CardCounts)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BuildIndexes, both_indexes, karteo::RebuildIndexes)
+    ->Apply(CardCounts)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 std::string ReadAll(const std::string& path) {
   std::string bytes(std::filesystem::file_size(path), '\0');
@@ -154,7 +140,7 @@ std::string ReadAll(const std::string& path) {
 }
 
 void BM_SaveCardFile(benchmark::State& state) {
-  const CardFileOnDisk& file = CardFileOnDisk::Get();
+  const CardFileOnDisk& file = CardFileOnDisk::Get(Cards(state));
   CardFile cardFile;
   Open(file, cardFile);
   const std::string plainPath = (file.directory / "plain.bin").string();
@@ -174,7 +160,11 @@ void BM_SaveCardFile(benchmark::State& state) {
   state.counters["plain_write_ms"] = 1000 * plain / static_cast<double>(state.iterations());
   state.counters["save_vs_plain_write"] = save / plain;
 }
-BENCHMARK(BM_SaveCardFile)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SaveCardFile)
+    ->Apply(OpenableCardCounts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace
 

@@ -1,35 +1,46 @@
-// A learning step on a card file of 100,000 cards: record a judgement, move the card in the
-// position index, choose the next card and run its due test. Reports the median, the 99th
-// percentile and the slowest step in microseconds.
+// A learning step on a card file of 10,000, 100,000 and 1,000,000 cards opened from disk:
+// record a judgement, move the card in the position index, choose the next card and run its
+// due test. Reports the mean, the median, the 95th and 99th percentile and the slowest step in
+// microseconds. Targets: 99th percentile at most 0.5 ms at 1,000,000 cards, both methods; the
+// mean at most 2 times from 100,000 to 1,000,000 cards.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <utility>
 #include <vector>
 
+#include "card_file_on_disk.h"
 #include "learning/card_selection.h"
 #include "learning/history.h"
 #include "learning_card_file.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "storage/card_file_open.h"
 #include "storage/quiet_dialogs.h"
 #include "timing.h"
 
 namespace karteo {
 namespace {
 
-// The benchmark card file: 100,000 cards with learning histories, and its position index.
-CardFile LearnedCardFile(QuietDialogs& dialogs) {
-  CardFile file;
-  bench::BuildLearningCardFile(file, dialogs);
+// The benchmark card file with learning histories, opened as the program opens it.
+void OpenLearnedCardFile(CardFile& file, int cards, QuietDialogs& dialogs) {
+  SystemRandom random;
+  SystemClock clock;
+  if (!OpenCardFile(file, bench::CardFileOnDisk::Get(cards).cardTable, dialogs, random, clock)
+           .opened) {
+    std::abort();
+  }
   file.cards.GoTo(2);
-  return file;
 }
 
 enum class Method { Standard, StandardWithChecking, Sequence };
 
 void LearningStep(benchmark::State& state, Method method) {
   QuietDialogs dialogs;
-  CardFile file = LearnedCardFile(dialogs);
+  CardFile file;
+  OpenLearnedCardFile(file, static_cast<int>(state.range(0)), dialogs);
   SystemRandom random;
   CardSelection selection(file, random, dialogs);
   SelectionSettings settings;
@@ -65,10 +76,13 @@ void LearningStep(benchmark::State& state, Method method) {
   bench::ReportStepTimes(state, std::move(micros), "us");
 }
 
-BENCHMARK_CAPTURE(LearningStep, standard, Method::Standard)->Iterations(2000);
+void CardCounts(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(2000);
+}
+BENCHMARK_CAPTURE(LearningStep, standard, Method::Standard)->Apply(CardCounts);
 BENCHMARK_CAPTURE(LearningStep, standard_checking_every_step, Method::StandardWithChecking)
-    ->Iterations(2000);
-BENCHMARK_CAPTURE(LearningStep, sequence, Method::Sequence)->Iterations(2000);
+    ->Apply(CardCounts);
+BENCHMARK_CAPTURE(LearningStep, sequence, Method::Sequence)->Apply(CardCounts);
 
 }  // namespace
 }  // namespace karteo

@@ -10,6 +10,7 @@
 
 #include "hypertext/hypertext_renderer.h"
 #include "hypertext/qt_canvas.h"
+#include "offscreen_main.h"
 #include "rich_side.h"
 #include "support/temp_dir.h"
 
@@ -51,10 +52,5 @@ BENCHMARK(BM_RenderRichSideIntoImage)->Unit(benchmark::kMillisecond);
 }  // namespace karteo
 
 int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return karteo::bench::RunOffscreenBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -16,6 +16,7 @@
 #include "learning/wnlern.h"
 #include "learning_card_file.h"
 #include "program/program.h"
+#include "offscreen_main.h"
 #include "storage/index_build.h"
 #include "storage/quiet_dialogs.h"
 #include "timing.h"
@@ -101,10 +102,5 @@ BENCHMARK(BM_JudgementToNextCardDrawn)->Iterations(500)->Unit(benchmark::kMillis
 }  // namespace karteo
 
 int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return karteo::bench::RunOffscreenBenchmarks<QApplication>(argc, argv);
 }

@@ -22,13 +22,17 @@ inline double SecondsSince(SteadyClock::time_point start) {
   return std::chrono::duration<double>(SteadyClock::now() - start).count();
 }
 
-// Sets the counters median_<unit>, p99_<unit> and max_<unit> from the step times (none when
-// there are none).
+// Sets the counters mean_<unit>, median_<unit>, p95_<unit>, p99_<unit> and max_<unit> from
+// the step times (none when there are none).
 inline void ReportStepTimes(benchmark::State& state, std::vector<double> times,
                             const std::string& unit) {
   if (times.empty()) return;
   std::sort(times.begin(), times.end());
+  double sum = 0;
+  for (const double time : times) sum += time;
+  state.counters["mean_" + unit] = sum / static_cast<double>(times.size());
   state.counters["median_" + unit] = times[times.size() / 2];
+  state.counters["p95_" + unit] = times[times.size() * 95 / 100];
   state.counters["p99_" + unit] = times[times.size() * 99 / 100];
   state.counters["max_" + unit] = times.back();
 }

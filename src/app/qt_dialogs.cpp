@@ -31,8 +31,12 @@ void GiveFocusBack(QWidget* owner) {
 
 }  // namespace
 
-QtDialogs::QtDialogs(TF_dlok& message, TF_dlyesno& question, TF_dlprogr& progress)
-    : message_(message), question_(question), progress_(progress) {}
+QtDialogs::QtDialogs(TF_dlok& message, TF_dlyesno& question, TF_dlprogr& progress,
+                     const Clock& clock)
+    : message_(message),
+      question_(question),
+      progress_(progress),
+      throttledProgress_(progress, clock) {}
 
 void QtDialogs::Report(std::string_view text) {
   std::fprintf(stderr, "karteo: %s\n", MessageAsOneLine(text).c_str());
@@ -85,7 +89,7 @@ bool QtDialogs::Confirm(std::string_view text) {
 
 Progress& QtDialogs::ProgressWindow() {
   OwnBy(progress_, Owner());
-  return progress_;
+  return throttledProgress_;
 }
 
 }  // namespace karteo

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/throttled_progress.h"
 
 class QWidget;
 
@@ -11,10 +13,11 @@ class TF_dlyesno;
 class TF_dlprogr;
 
 // Tells and asks the user through the program's own message, yes/no and progress windows and
-// the platform's standard boxes.
+// the platform's standard boxes. The progress window's bar moves at the clock's pace, not at
+// the pace of the records.
 class QtDialogs final : public Dialogs {
  public:
-  QtDialogs(TF_dlok& message, TF_dlyesno& question, TF_dlprogr& progress);
+  QtDialogs(TF_dlok& message, TF_dlyesno& question, TF_dlprogr& progress, const Clock& clock);
 
   void Message(std::string_view text, int extraHeight = 0) override;
   bool YesNo(std::string_view text, int extraHeight = 0) override;
@@ -44,6 +47,7 @@ class QtDialogs final : public Dialogs {
   TF_dlok& message_;
   TF_dlyesno& question_;
   TF_dlprogr& progress_;
+  ThrottledProgress throttledProgress_;
 };
 
 }  // namespace karteo

@@ -61,15 +61,16 @@ void ProgramWindows::CreateCommonWindows() {
 
 void ProgramWindows::CreateServices(const ProgramWindowsOptions& options) {
   Services& services = program_.services;
-  dialogs_ = std::make_unique<QtDialogs>(*message_, *question_, *progress_);
-  dialogs_->unattended = options.unattended;
-  services.dialogs = options.dialogs != nullptr ? options.dialogs : dialogs_.get();
   if (options.clock != nullptr) {
     services.clock = options.clock;
   } else {
     systemClock_ = std::make_unique<SystemClock>();
     services.clock = systemClock_.get();
   }
+  // The progress window is paced by the clock: a bar redrawn per record costs more than the work.
+  dialogs_ = std::make_unique<QtDialogs>(*message_, *question_, *progress_, *services.clock);
+  dialogs_->unattended = options.unattended;
+  services.dialogs = options.dialogs != nullptr ? options.dialogs : dialogs_.get();
   if (options.random != nullptr) {
     services.random = options.random;
   } else {

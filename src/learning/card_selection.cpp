@@ -48,6 +48,7 @@ void CardSelection::StartSession(const SelectionSettings& loaded, std::uint32_t 
   random_.Seed(now);
   FindColumns();
   indexOrder_.Forget();  // the index may have been opened or rebuilt since
+  indexOrder_.Prepare(file_.positionIndex);
   current_ = file_.cards.RecordNo();
   CountWeightZero();
 }
@@ -64,6 +65,7 @@ void CardSelection::UpdatePositionIndex(int record, std::string_view id, long lo
                                 *previousRetention, dialogs_);
   } else {
     karteo::UpdatePositionIndex(file_.positionIndex, record, id, retention, dialogs_);
+    indexOrder_.EntriesChanged();
   }
   ApplyBoxWidthRule();
 }

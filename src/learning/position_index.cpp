@@ -12,6 +12,8 @@ namespace {
 
 // CountWeightZero looks at no more entries than this (the start sentinel included).
 constexpr int kWeightZeroScanLimit = 500;
+// BoxPos of the end sentinel; from 999,999 cards on a card record has the same number.
+constexpr long long kEndSentinelBoxPos = 999999;
 
 struct IndexColumns {
   explicit IndexColumns(const TTbo2& index)
@@ -101,9 +103,17 @@ int LowerBound(const TTbo2& index, const IndexColumns& columns, long long value)
   return low;
 }
 
-// Scores ascending from record 2 on, and no BoxPos twice.
+// The last record that holds a card entry: the end sentinel, when it stands last, holds none.
+int LastEntry(const TTbo2& index, const IndexColumns& columns) {
+  const int count = index.RecordCount();
+  return count >= 2 && ValueOf(index, columns.boxPos, count) == kEndSentinelBoxPos ? count - 1
+                                                                                   : count;
+}
+
+// Scores ascending from record 2 on, and no BoxPos twice among the card entries.
 bool InOrder(const TTbo2& index, const IndexColumns& columns) {
   const int count = index.RecordCount();
+  const int lastEntry = LastEntry(index, columns);
   // Card records lie below the index's record count; anything else is rare and sorted.
   std::vector<bool> seen(static_cast<std::size_t>(count > 0 ? count : 0));
   std::vector<long long> others;
@@ -112,6 +122,7 @@ bool InOrder(const TTbo2& index, const IndexColumns& columns) {
     const long long score = ValueOf(index, columns.score, record);
     if (record > 2 && score < previous) return false;
     previous = score;
+    if (record > lastEntry) break;
     const long long boxPos = ValueOf(index, columns.boxPos, record);
     if (boxPos >= 0 && boxPos < count) {
       if (seen[static_cast<std::size_t>(boxPos)]) return false;
@@ -136,14 +147,56 @@ bool PositionIndexOrder::IsOrdered(const TTbo2& index) {
   if (!checked_ || recordCount_ != index.RecordCount()) {
     ordered_ = InOrder(index, IndexColumns(index));
     checked_ = true;
+    located_ = false;
     recordCount_ = index.RecordCount();
   }
   return ordered_;
 }
 
+void PositionIndexOrder::Prepare(const TTbo2& index) {
+  if (IsOrdered(index) && !located_) Locate(index);
+}
+
 void PositionIndexOrder::Updated(const TTbo2& index, bool stillOrdered) {
   ordered_ = ordered_ && stillOrdered;
   recordCount_ = index.RecordCount();
+}
+
+void PositionIndexOrder::Locate(const TTbo2& index) {
+  const IndexColumns columns(index);
+  const int lastEntry = LastEntry(index, columns);
+  const int nodes = lastEntry >= 2 ? lastEntry - 1 : 0;
+  entries_.Build(nodes);
+  nodeOfCard_.assign(static_cast<std::size_t>(index.RecordCount() + 1), -1);
+  otherNodes_.clear();
+  for (int node = 0; node < nodes; ++node) {
+    const long long card = ValueOf(index, columns.boxPos, node + 2);
+    if (card >= 0 && card < static_cast<long long>(nodeOfCard_.size())) {
+      nodeOfCard_[static_cast<std::size_t>(card)] = node;
+    } else {
+      otherNodes_[card] = node;
+    }
+  }
+  located_ = true;
+}
+
+int PositionIndexOrder::NodeOf(long long cardRecord) const {
+  if (cardRecord >= 0 && cardRecord < static_cast<long long>(nodeOfCard_.size())) {
+    return nodeOfCard_[static_cast<std::size_t>(cardRecord)];
+  }
+  const auto other = otherNodes_.find(cardRecord);
+  return other == otherNodes_.end() ? -1 : other->second;
+}
+
+int PositionIndexOrder::EntryOf(const TTbo2& index, long long cardRecord) {
+  if (!located_) Locate(index);
+  const int node = NodeOf(cardRecord);
+  return node < 0 ? 0 : entries_.Rank(node) + 2;
+}
+
+void PositionIndexOrder::EntryMoved(long long cardRecord, int to) {
+  if (!located_) return;
+  entries_.Move(NodeOf(cardRecord), to - 2);
 }
 
 void UpdatePositionIndex(TTbo2& index, PositionIndexOrder& order, int record, std::string_view id,
@@ -155,27 +208,31 @@ void UpdatePositionIndex(TTbo2& index, PositionIndexOrder& order, int record, st
     order.Updated(index, false);
     return;
   }
-  // In order, the old entry lies among the entries of its old Score and the new place
-  // before the first entry of at least the new one: binary searches, and a scan of the
-  // equal Scores that compares BoxPos as text (as every build and update writes it).
-  int oldEntry = 0;
-  const std::string boxPos = std::to_string(record);
-  const int equalEnd = LowerBound(index, columns, previousRetention + 1);
-  for (int candidate = LowerBound(index, columns, previousRetention); candidate < equalEnd;
-       ++candidate) {
-    if (index.ValueAt(columns.boxPos, candidate) == boxPos) {
-      oldEntry = candidate;
-      break;
-    }
+  // In order, no card is entered twice: the old entry is the one the order knows, when it
+  // has the old Score and BoxPos in the form every build and update writes; the new place
+  // comes before the first entry of at least the new Score.
+  // The last record counts as the end sentinel even where that is missing.
+  int oldEntry = order.EntryOf(index, record);
+  if (oldEntry != 0 && (oldEntry >= index.RecordCount() ||
+                        ValueOf(index, columns.score, oldEntry) != previousRetention ||
+                        index.ValueAt(columns.boxPos, oldEntry) != std::to_string(record))) {
+    oldEntry = 0;
   }
   if (oldEntry == 0) {
     // A Score or BoxPos in another form than expected: the walk finds the entry.
     order.Updated(index, UpdateByWalking(index, columns, record, id, retention, dialogs));
+    order.EntriesChanged();
     return;
   }
   const int place = LowerBound(index, columns, retention);
   if (oldEntry == place && ValueOf(index, columns.score, oldEntry) == retention) return;
-  order.Updated(index, PlaceEntry(index, columns, place, oldEntry, record, id, retention, dialogs));
+  const bool moved = PlaceEntry(index, columns, place, oldEntry, record, id, retention, dialogs);
+  if (moved) {
+    order.EntryMoved(record, oldEntry < place ? place - 1 : place);
+  } else {
+    order.EntriesChanged();
+  }
+  order.Updated(index, moved);
 }
 
 int CountWeightZero(const TTbo2& index) {

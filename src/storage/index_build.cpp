@@ -68,7 +68,8 @@ std::vector<int> SourceColumns(const IndexLayout& layout, const TTbo2& cards) {
 
 // What the build reads from the cards, gathered in one backward pass over the card table:
 // the numeric keys, and the texts that the index copies, kept in one compact block so that
-// filling the index in key order does not wander over the whole table again.
+// filling the index in key order does not wander over the whole table again. Each card's
+// text bounds lie together, so that reading a card in key order touches two places only.
 class CardExtract {
  public:
   CardExtract(const TTbo2& cards, const std::vector<int>& sources)
@@ -77,16 +78,21 @@ class CardExtract {
       if (source != 0) copied_.push_back(source);
     }
     keys_.resize(static_cast<std::size_t>(cardCount_));
-    ends_.resize(copied_.size() * static_cast<std::size_t>(cardCount_));
+    bounds_.resize((copied_.size() + 1) * static_cast<std::size_t>(cardCount_));
     text_.reserve(static_cast<std::size_t>(cardCount_) * 16 * copied_.size());
   }
 
-  // Reads card record r; the records are read from the last card to the first.
+  // Reads card record r.
   void Read(const TTbo2& cards, int keyColumn, int record) {
-    keys_[Card(record)] = NumericValue(cards.ValueAt(keyColumn, record));
+    const TTBOStringList& fields = *cards.Record(record);
+    keys_[Card(record)] =
+        NumericValue(keyColumn <= cards.FieldCount() ? fields.View(keyColumn) : std::string_view());
+    std::size_t* bounds = &bounds_[Slot(record)];
+    bounds[0] = text_.size();
     for (std::size_t k = 0; k < copied_.size(); ++k) {
-      text_.append(cards.ValueAt(copied_[k], record));
-      ends_[Slot(record, k)] = text_.size();
+      if (copied_[k] >= 1 && copied_[k] <= cards.FieldCount())
+        text_.append(fields.View(copied_[k]));
+      bounds[k + 1] = text_.size();
     }
   }
 
@@ -94,24 +100,24 @@ class CardExtract {
 
   // The k-th copied text of card record r.
   std::string_view Text(int record, std::size_t k) const {
-    const std::size_t end = ends_[Slot(record, k)];
-    // Texts were appended from the last card backwards, so a card's first text begins where
-    // the texts of the card after it end.
-    const std::size_t begin =
-        k > 0 ? ends_[Slot(record, k - 1)]
-              : (record == cardCount_ + 1 ? 0 : ends_[Slot(record + 1, copied_.size() - 1)]);
-    return std::string_view(text_).substr(begin, end - begin);
+    const std::size_t* bounds = &bounds_[Slot(record)];
+    return std::string_view(text_).substr(bounds[k], bounds[k + 1] - bounds[k]);
   }
+
+  // Asks the processor for what Text will read of the card: its bounds, or once they are
+  // there, its text.
+  void PrefetchBounds(int record) const { __builtin_prefetch(&bounds_[Slot(record)]); }
+  void PrefetchText(int record) const { __builtin_prefetch(text_.data() + bounds_[Slot(record)]); }
 
  private:
   std::size_t Card(int record) const { return static_cast<std::size_t>(record - 2); }
-  std::size_t Slot(int record, std::size_t k) const { return Card(record) * copied_.size() + k; }
+  std::size_t Slot(int record) const { return Card(record) * (copied_.size() + 1); }
 
   int cardCount_;
   std::vector<int> copied_;
   std::vector<std::int64_t> keys_;
   std::string text_;
-  std::vector<std::size_t> ends_;
+  std::vector<std::size_t> bounds_;  // per card: where its first text begins, then each end
 };
 
 bool BuildIndex(CardFile& cardFile, Dialogs& dialogs, const IndexLayout& layout) {
@@ -151,7 +157,13 @@ bool BuildIndex(CardFile& cardFile, Dialogs& dialogs, const IndexLayout& layout)
     index.DeleteRecordAt(2);
     std::vector<std::string_view> values(sources.size());
     char number[16];
-    for (int record : order) {
+    // Cards come in key order, scattered over the extract: their memory is asked for ahead.
+    constexpr std::size_t kBoundsAhead = 16;
+    constexpr std::size_t kTextAhead = 8;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      if (i + kBoundsAhead < order.size()) extract.PrefetchBounds(order[i + kBoundsAhead]);
+      if (i + kTextAhead < order.size()) extract.PrefetchText(order[i + kTextAhead]);
+      const int record = order[i];
       std::size_t k = 0;
       for (std::size_t c = 0; c < sources.size(); ++c) {
         if (sources[c] == 0) {

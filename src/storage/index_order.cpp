@@ -1,41 +1,52 @@
 #include "storage/index_order.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace karteo {
 namespace {
 
-// A Fenwick tree of counts over slots 1..size, every slot starting with a count of 1: the
-// free slots of one run of equal keys.
+// The free slots 1..size of one run of equal keys: a bit per slot and a Fenwick tree of the
+// free counts of the 64-bit words, small enough to stay in the cache.
 class FreeSlots {
  public:
   void Reset(int size) {
-    tree_.assign(static_cast<std::size_t>(size) + 1, 0);
-    for (int i = 1; i <= size; ++i) tree_[static_cast<std::size_t>(i)] = i & -i;
+    const std::size_t words = static_cast<std::size_t>(size + 63) / 64;
+    bits_.assign(words, ~std::uint64_t{0});
+    if (size % 64 != 0) bits_.back() = (std::uint64_t{1} << (size % 64)) - 1;
+    tree_.assign(words + 1, 0);
+    for (std::size_t i = 1; i <= words; ++i) {
+      tree_[i] += __builtin_popcountll(bits_[i - 1]);
+      const std::size_t parent = i + (i & (~i + 1));
+      if (parent <= words) tree_[parent] += tree_[i];
+    }
     top_ = 1;
-    while (top_ * 2 <= size) top_ *= 2;
+    while (top_ * 2 <= words) top_ *= 2;
   }
   // Takes the k-th free slot (k >= 1) and returns its number.
   int TakeKth(int k) {
-    int slot = 0;
-    for (int step = top_; step > 0; step /= 2) {
-      const int next = slot + step;
-      if (next < static_cast<int>(tree_.size()) && tree_[static_cast<std::size_t>(next)] < k) {
-        slot = next;
-        k -= tree_[static_cast<std::size_t>(next)];
+    std::size_t word = 0;
+    for (std::size_t step = top_; step > 0; step /= 2) {
+      const std::size_t next = word + step;
+      if (next < tree_.size() && tree_[next] < k) {
+        word = next;
+        k -= tree_[next];
       }
     }
-    ++slot;
-    for (int i = slot; i < static_cast<int>(tree_.size()); i += i & -i) {
-      --tree_[static_cast<std::size_t>(i)];
-    }
-    return slot;
+    // The k-th set bit of that word.
+    std::uint64_t free = bits_[word];
+    for (int skip = 1; skip < k; ++skip) free &= free - 1;
+    const int bit = __builtin_ctzll(free);
+    bits_[word] &= ~(std::uint64_t{1} << bit);
+    for (std::size_t i = word + 1; i < tree_.size(); i += i & (~i + 1)) --tree_[i];
+    return static_cast<int>(word) * 64 + bit + 1;
   }
 
  private:
+  std::vector<std::uint64_t> bits_;
   std::vector<int> tree_;
-  int top_ = 1;
+  std::size_t top_ = 1;
 };
 
 // Where the probe search puts a card into an index of `last` records (start sentinel at 1,
@@ -64,37 +75,66 @@ struct Card {
   int entry;  // position among the entered cards, in record order
 };
 
-// Sorts the cards by key, equal keys in record order, and counts for every card the cards
-// after it in record order whose key is smaller: those are in the index before it when it is
-// entered. A bottom-up merge sort, so the count costs no random memory access.
-std::vector<int> SortCountingSmallerAfter(std::vector<Card>& cards) {
-  const std::size_t n = cards.size();
-  std::vector<int> smallerAfter(n, 0);
-  std::vector<Card> merged(n);
-  for (std::size_t width = 1; width < n; width *= 2) {
-    for (std::size_t begin = 0; begin < n; begin += 2 * width) {
-      const std::size_t middle = std::min(begin + width, n);
-      const std::size_t end = std::min(begin + 2 * width, n);
-      std::size_t left = begin;
-      std::size_t right = middle;
-      std::size_t out = begin;
-      // The right half holds the later records; on equal keys the left one goes first, so
-      // every right card already taken has a smaller key than the left card being taken.
-      while (left < middle) {
-        if (right < end && cards[right].key < cards[left].key) {
-          merged[out++] = cards[right++];
-        } else {
-          smallerAfter[static_cast<std::size_t>(cards[left].entry)] +=
-              static_cast<int>(right - middle);
-          merged[out++] = cards[left++];
-        }
-      }
-      while (right < end) merged[out++] = cards[right++];
+// The cards sorted by key, equal keys in record order. Keys of 0 to 2^32 - 1 (all that an
+// index of Scores or IDs holds) take a radix sort of key and entry packed into one word, in
+// passes of 11 bits over the key; others a stable comparison sort.
+std::vector<Card> SortByKey(const std::vector<Card>& cards) {
+  std::uint64_t highest = 0;
+  for (const Card& card : cards) {
+    if (card.key < 0 || card.key > 0xFFFFFFFFll) {
+      std::vector<Card> sorted = cards;
+      std::stable_sort(sorted.begin(), sorted.end(),
+                       [](const Card& a, const Card& b) { return a.key < b.key; });
+      return sorted;
     }
-    cards.swap(merged);
+    highest = std::max(highest, static_cast<std::uint64_t>(card.key));
   }
-  return smallerAfter;
+  constexpr int kDigitBits = 11;
+  constexpr std::uint64_t kDigitMask = (1u << kDigitBits) - 1;
+  std::vector<std::uint64_t> packed(cards.size());
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    packed[i] =
+        static_cast<std::uint64_t>(cards[i].key) << 32 | static_cast<std::uint32_t>(cards[i].entry);
+  }
+  std::vector<std::uint64_t> scattered(packed.size());
+  for (int shift = 32; shift < 64 && (highest >> (shift - 32)) != 0; shift += kDigitBits) {
+    std::vector<std::size_t> start((1u << kDigitBits) + 1, 0);
+    for (const std::uint64_t word : packed) ++start[((word >> shift) & kDigitMask) + 1];
+    for (std::size_t digit = 1; digit < start.size(); ++digit) start[digit] += start[digit - 1];
+    for (const std::uint64_t word : packed) scattered[start[(word >> shift) & kDigitMask]++] = word;
+    packed.swap(scattered);
+  }
+  std::vector<Card> sorted(packed.size());
+  for (std::size_t i = 0; i < packed.size(); ++i) {
+    sorted[i] = {static_cast<std::int64_t>(packed[i] >> 32),
+                 static_cast<int>(static_cast<std::uint32_t>(packed[i]))};
+  }
+  return sorted;
 }
+
+// A set of entries 0..size-1 that tells how many of them lie below an entry: a bit per
+// entry and a Fenwick tree over the 64-bit words, small enough to stay in the cache.
+class EntryCounts {
+ public:
+  explicit EntryCounts(int size)
+      : bits_(static_cast<std::size_t>(size) / 64 + 1, 0), tree_(bits_.size() + 1, 0) {}
+  void Add(int entry) {
+    const std::size_t word = static_cast<std::size_t>(entry) / 64;
+    bits_[word] |= std::uint64_t{1} << (entry % 64);
+    for (std::size_t i = word + 1; i < tree_.size(); i += i & (~i + 1)) ++tree_[i];
+  }
+  // How many entries below `entry` were added.
+  int Below(int entry) const {
+    const std::size_t word = static_cast<std::size_t>(entry) / 64;
+    int count = __builtin_popcountll(bits_[word] & ((std::uint64_t{1} << (entry % 64)) - 1));
+    for (std::size_t i = word; i > 0; i -= i & (~i + 1)) count += tree_[i];
+    return count;
+  }
+
+ private:
+  std::vector<std::uint64_t> bits_;
+  std::vector<int> tree_;
+};
 
 }  // namespace
 
@@ -117,36 +157,52 @@ std::vector<int> IndexOrder(std::span<const std::int64_t> keys, std::int64_t end
         return a.key >= b.key;
       }) == cards.end();
   if (rising) return records;
-  std::vector<Card> sorted = cards;
-  const std::vector<int> smallerAfter = SortCountingSmallerAfter(sorted);
+  const std::vector<Card> sorted = SortByKey(cards);
 
   // Within each run of equal keys (sorted in record order), a card's equal keys entered
-  // before it are the ones after it in the run. Replaying the probe search gives how many of
-  // them stand in front of the card when it goes in.
-  std::vector<int> runOffset(static_cast<std::size_t>(entered), 0);
-  std::vector<char> runHasOffsets;
+  // before it are the ones after it in the run, and its smaller keys entered before it are
+  // the smaller ones after it in record order. Replaying the probe search gives how many of
+  // the equal ones stand in front of the card when it goes in. A card without an equal key
+  // (but the end sentinel's) takes the place before all greater keys whatever the probes do,
+  // so only runs of equal keys need the count of smaller keys.
   std::vector<std::pair<int, int>> runs;  // [begin, end) in sorted order
+  std::size_t lastCountedRun = 0;
   for (int begin = 0; begin < entered;) {
     int end = begin + 1;
     while (end < entered && sorted[static_cast<std::size_t>(end)].key ==
                                 sorted[static_cast<std::size_t>(begin)].key) {
       ++end;
     }
-    bool hasOffsets = false;
-    for (int p = begin; p < end; ++p) {
+    if (end - begin > 1 || sorted[static_cast<std::size_t>(begin)].key == endSentinelKey) {
+      lastCountedRun = runs.size() + 1;
+    }
+    runs.emplace_back(begin, end);
+    begin = end;
+  }
+  std::vector<int> runOffset(static_cast<std::size_t>(entered), 0);
+  std::vector<char> runHasOffsets(runs.size(), 0);
+  EntryCounts smaller(lastCountedRun > 0 ? entered : 0);
+  for (std::size_t run = 0; run < lastCountedRun; ++run) {
+    const auto [begin, end] = runs[run];
+    const bool counted =
+        end - begin > 1 || sorted[static_cast<std::size_t>(begin)].key == endSentinelKey;
+    for (int p = begin; counted && p < end; ++p) {
       const Card& card = sorted[static_cast<std::size_t>(p)];
+      // Every card sorted before the run has a smaller key; those before it in record order
+      // were entered after it.
+      const int smallerAfter = begin == 0 ? 0 : begin - smaller.Below(card.entry);
       const int equalAfter = end - p - 1;
       const int last = 2 + (entered - 1 - card.entry);
-      const int lower = 2 + smallerAfter[static_cast<std::size_t>(card.entry)];
+      const int lower = 2 + smallerAfter;
       // The end sentinel counts as an equal key for a card whose key is the sentinel's.
       const int upper = card.key == endSentinelKey ? last + 1 : lower + equalAfter;
       const int offset = InsertionPosition(last, lower, upper) - lower;
       runOffset[static_cast<std::size_t>(p)] = offset;
-      hasOffsets = hasOffsets || offset != 0;
+      if (offset != 0) runHasOffsets[run] = 1;
     }
-    runs.emplace_back(begin, end);
-    runHasOffsets.push_back(hasOffsets);
-    begin = end;
+    if (run + 1 < lastCountedRun) {
+      for (int p = begin; p < end; ++p) smaller.Add(sorted[static_cast<std::size_t>(p)].entry);
+    }
   }
 
   // Settle each run: its cards went in from the last record to the first, each with its

@@ -174,7 +174,7 @@ bool TableLoader::LoadLine(const char* p, const char* end, const char** next) {
       const std::size_t text =
           record.EndEntries(std::span<const std::uint32_t>(ends, stored), separator_);
       table_.arena_.Shrink(block, TTBOStringList::BlockSize(columns, text));
-      table_.records_.records_.push_back(std::move(record));
+      table_.records_.PushBack(std::move(record));
       *next = p + at + (b == '\n' ? 1 : 2);
       return true;
     }
@@ -252,7 +252,7 @@ void TableLoader::EndRecord() {
   if (!text_.empty()) std::memcpy(record.Text(), text_.data(), text_.size());
   const std::size_t text = record.EndEntries(ends_, separator_);
   table_.arena_.Shrink(block, TTBOStringList::BlockSize(columns, text));
-  table_.records_.records_.push_back(std::move(record));
+  table_.records_.PushBack(std::move(record));
   text_.clear();
   ends_.clear();
   fieldStart_ = 0;

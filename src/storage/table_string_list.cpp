@@ -177,14 +177,20 @@ void TTBOStringList::Replace(int position, const FieldValue& value) {
 
 TTBOStringList TTBOStringList::Absent(int count) { return Of({}, count); }
 
-TTBOStringList TTBOStringList::Of(std::span<const std::string_view> values, int count) {
+TTBOStringList TTBOStringList::Of(std::span<const std::string_view> values, int count,
+                                  TableArena* arena) {
   TTBOStringList list;
   if (count == 0) return list;
   const int present = std::min(static_cast<int>(values.size()), count);
   std::size_t text = static_cast<std::size_t>(count) - 1;
   for (int i = 0; i < present; ++i) text += values[static_cast<std::size_t>(i)].size();
   CheckedOffset(text);
-  list.Adopt(new char[BlockSize(count, text)], true);
+  const std::size_t size = BlockSize(count, text);
+  if (arena != nullptr) {
+    list.Adopt(arena->Allocate(size), false);
+  } else {
+    list.Adopt(new char[size], true);
+  }
   SetWord(list.data_, 0, static_cast<std::uint32_t>(count));
   char* out = list.Text();
   std::size_t end = 0;

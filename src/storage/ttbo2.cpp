@@ -5,14 +5,139 @@
 
 namespace karteo {
 
+namespace {
+
+// Loading fills chunks to this size; an insert splits a chunk that grows beyond the limit.
+constexpr std::size_t kChunkFill = 256;
+constexpr std::size_t kChunkLimit = 512;
+
+}  // namespace
+
 const TTBOStringList* TTBOList::At(int position) const {
   if (position < 1 || position > Count()) return nullptr;
-  return &records_[static_cast<std::size_t>(position - 1)];
+  const Place place = Locate(position);
+  return &chunks_[static_cast<std::size_t>(place.chunk)][static_cast<std::size_t>(place.offset)];
 }
 
 TTBOStringList* TTBOList::At(int position) {
   if (position < 1 || position > Count()) return nullptr;
-  return &records_[static_cast<std::size_t>(position - 1)];
+  const Place place = Locate(position);
+  return &chunks_[static_cast<std::size_t>(place.chunk)][static_cast<std::size_t>(place.offset)];
+}
+
+TTBOList::Place TTBOList::Locate(int position) const {
+  const int chunks = static_cast<int>(chunks_.size());
+  auto sizeOf = [this](int chunk) {
+    return static_cast<int>(chunks_[static_cast<std::size_t>(chunk)].size());
+  };
+  if (cachedChunk_ >= 0) {
+    const int end = cachedStart_ + sizeOf(cachedChunk_);
+    if (position >= cachedStart_ && position < end) {
+      return {cachedChunk_, position - cachedStart_};
+    }
+    if (position >= end && cachedChunk_ + 1 < chunks && position < end + sizeOf(cachedChunk_ + 1)) {
+      ++cachedChunk_;
+      cachedStart_ = end;
+      return {cachedChunk_, position - cachedStart_};
+    }
+    if (position < cachedStart_ && cachedChunk_ > 0 &&
+        position >= cachedStart_ - sizeOf(cachedChunk_ - 1)) {
+      --cachedChunk_;
+      cachedStart_ -= sizeOf(cachedChunk_);
+      return {cachedChunk_, position - cachedStart_};
+    }
+  }
+  if (!sumsValid_) RebuildSums();
+  // Descend the tree to the last chunk whose predecessors hold fewer records than position.
+  int chunk = 0;
+  int remaining = position;
+  int step = 1;
+  while (step * 2 <= chunks) step *= 2;
+  for (; step > 0; step /= 2) {
+    const int next = chunk + step;
+    if (next <= chunks && sums_[static_cast<std::size_t>(next)] < remaining) {
+      chunk = next;
+      remaining -= sums_[static_cast<std::size_t>(next)];
+    }
+  }
+  cachedChunk_ = chunk;
+  cachedStart_ = position - remaining + 1;
+  return {chunk, remaining - 1};
+}
+
+void TTBOList::RebuildSums() const {
+  const std::size_t chunks = chunks_.size();
+  sums_.assign(chunks + 1, 0);
+  for (std::size_t i = 1; i <= chunks; ++i) {
+    sums_[i] += static_cast<int>(chunks_[i - 1].size());
+    const std::size_t parent = i + (i & (~i + 1));
+    if (parent <= chunks) sums_[parent] += sums_[i];
+  }
+  sumsValid_ = true;
+}
+
+void TTBOList::AddToSums(int chunk, int delta) {
+  if (!sumsValid_) return;
+  const std::size_t chunks = chunks_.size();
+  for (std::size_t i = static_cast<std::size_t>(chunk) + 1; i <= chunks; i += i & (~i + 1)) {
+    sums_[i] += delta;
+  }
+}
+
+void TTBOList::Clear() {
+  chunks_.clear();
+  count_ = 0;
+  sums_.clear();
+  sumsValid_ = true;
+  cachedChunk_ = -1;
+}
+
+void TTBOList::PushBack(TTBOStringList record) {
+  if (chunks_.empty() || chunks_.back().size() >= kChunkFill) {
+    chunks_.emplace_back().reserve(kChunkFill);
+    sumsValid_ = false;
+  } else {
+    AddToSums(static_cast<int>(chunks_.size()) - 1, 1);
+  }
+  chunks_.back().push_back(std::move(record));
+  ++count_;
+}
+
+void TTBOList::Insert(int position, TTBOStringList record) {
+  if (position > count_) {
+    PushBack(std::move(record));
+    return;
+  }
+  const Place place = Locate(position);
+  Chunk& chunk = chunks_[static_cast<std::size_t>(place.chunk)];
+  chunk.insert(chunk.begin() + place.offset, std::move(record));
+  ++count_;
+  cachedChunk_ = -1;
+  if (chunk.size() <= kChunkLimit) {
+    AddToSums(place.chunk, 1);
+    return;
+  }
+  Chunk second(std::make_move_iterator(chunk.begin() + kChunkLimit / 2),
+               std::make_move_iterator(chunk.end()));
+  chunk.erase(chunk.begin() + kChunkLimit / 2, chunk.end());
+  chunks_.insert(chunks_.begin() + place.chunk + 1, std::move(second));
+  sumsValid_ = false;
+}
+
+TTBOStringList TTBOList::Remove(int position) {
+  const Place place = Locate(position);
+  Chunk& chunk = chunks_[static_cast<std::size_t>(place.chunk)];
+  TTBOStringList record = std::move(chunk[static_cast<std::size_t>(place.offset)]);
+  chunk.erase(chunk.begin() + place.offset);
+  --count_;
+  cachedChunk_ = -1;
+  if (chunk.empty()) {
+    chunks_.erase(chunks_.begin() + place.chunk);
+    sumsValid_ = false;
+  } else {
+    AddToSums(place.chunk, -1);
+  }
+  return record;
 }
 
 TTBOStringList* TTbo2::CurrentRecord() { return records_.At(current_); }
@@ -20,14 +145,14 @@ const TTBOStringList* TTbo2::CurrentRecord() const { return records_.At(current_
 
 void TTbo2::Clear() {
   columns_.Clear();
-  records_.records_.clear();
+  records_.Clear();
   arena_.Release();
   current_ = 0;
 }
 
 void TTbo2::AddField(std::string_view name) {
   columns_.Append(std::string(name));
-  for (TTBOStringList& record : records_.records_) record.Append(std::nullopt);
+  records_.ForEach([](TTBOStringList& record) { record.Append(std::nullopt); });
 }
 
 FieldValue TTbo2::FieldName(int column) const { return columns_.Get(column); }
@@ -39,16 +164,15 @@ int TTbo2::FieldIndex(std::string_view name) const {
   return 0;
 }
 
-void TTbo2::AppendRecord() { records_.records_.push_back(TTBOStringList::Absent(FieldCount())); }
+void TTbo2::AppendRecord() { records_.PushBack(TTBOStringList::Absent(FieldCount())); }
 
 void TTbo2::AppendRecord(std::span<const std::string_view> values) {
-  records_.records_.push_back(TTBOStringList::Of(values, FieldCount()));
+  records_.PushBack(TTBOStringList::Of(values, FieldCount(), &arena_));
 }
 
 bool TTbo2::InsertRecord() {
   if (CurrentRecord() == nullptr) return false;
-  records_.records_.insert(records_.records_.begin() + (current_ - 1),
-                           TTBOStringList::Absent(FieldCount()));
+  records_.Insert(current_, TTBOStringList::Absent(FieldCount()));
   return true;
 }
 
@@ -57,30 +181,20 @@ bool TTbo2::DeleteRecord() {
     current_ = RecordCount();
     return false;
   }
-  records_.records_.erase(records_.records_.begin() + (current_ - 1));
+  records_.Remove(current_);
   if (current_ > RecordCount()) current_ = RecordCount();
   return true;
 }
 
 bool TTbo2::DeleteRecordAt(int record) {
   if (records_.At(record) == nullptr) return false;
-  records_.records_.erase(records_.records_.begin() + (record - 1));
+  records_.Remove(record);
   return true;
 }
 
 bool TTbo2::MoveRecord(int from, int to) {
   if (records_.At(from) == nullptr || records_.At(to) == nullptr) return false;
-  // One move per record in between (a rotation by swaps would take three).
-  auto& records = records_.records_;
-  const auto source = records.begin() + (from - 1);
-  const auto target = records.begin() + (to - 1);
-  TTBOStringList moving = std::move(*source);
-  if (from < to) {
-    std::move(source + 1, target + 1, source);
-  } else if (from > to) {
-    std::move_backward(target, source, source + 1);
-  }
-  *target = std::move(moving);
+  if (from != to) records_.Insert(to, records_.Remove(from));
   return true;
 }
 

@@ -51,7 +51,9 @@ class TTBOStringList {
   // A list of `count` absent entries.
   static TTBOStringList Absent(int count);
   // A list of `count` entries holding the values in order; entries beyond them are absent.
-  static TTBOStringList Of(std::span<const std::string_view> values, int count);
+  // Its block comes from the arena when one is given.
+  static TTBOStringList Of(std::span<const std::string_view> values, int count,
+                           TableArena* arena = nullptr);
   // A list of `count` entries in `block` (owned by a table's arena), whose text the loader
   // writes in place through Text() and then ends through EndEntries().
   static TTBOStringList InBlock(char* block, int count);
@@ -72,10 +74,13 @@ class TTBOStringList {
   bool owned_ = false;
 };
 
-// An ordered list of records, positions 1..n.
+// An ordered list of records, positions 1..n. The records lie in chunks of a few hundred
+// with a sum tree over the chunk sizes, so that inserting, deleting and moving a record cost
+// the logarithm of the count plus a chunk's size, never the length of the table; a positioned
+// access costs the logarithm, and a walk to the neighbouring position O(1).
 class TTBOList {
  public:
-  int Count() const { return static_cast<int>(records_.size()); }
+  int Count() const { return count_; }
   // The record at position 1..Count(); nullptr outside.
   const TTBOStringList* At(int position) const;
   TTBOStringList* At(int position);
@@ -83,7 +88,39 @@ class TTBOList {
  private:
   friend class TTbo2;
   friend class TableLoader;
-  std::vector<TTBOStringList> records_;
+  using Chunk = std::vector<TTBOStringList>;
+  struct Place {
+    int chunk;   // index into chunks_
+    int offset;  // 0-based place in that chunk
+  };
+
+  void Clear();
+  void PushBack(TTBOStringList record);
+  // Inserts before position 1..Count() + 1 (Count() + 1 appends).
+  void Insert(int position, TTBOStringList record);
+  // Takes the record at position 1..Count() out of the list.
+  TTBOStringList Remove(int position);
+  template <typename Visit>
+  void ForEach(Visit visit) {
+    for (Chunk& chunk : chunks_) {
+      for (TTBOStringList& record : chunk) visit(record);
+    }
+  }
+
+  // Where position 1..Count() lies.
+  Place Locate(int position) const;
+  void RebuildSums() const;
+  void AddToSums(int chunk, int delta);
+
+  std::vector<Chunk> chunks_;  // never an empty chunk
+  int count_ = 0;
+  // A Fenwick tree over the chunk sizes (1-based), rebuilt after chunks come or go.
+  mutable std::vector<int> sums_;
+  mutable bool sumsValid_ = true;
+  // The chunk found last and the position of its first record: walks find their way without
+  // the tree.
+  mutable int cachedChunk_ = -1;
+  mutable int cachedStart_ = 0;
 };
 
 // Injected faults for tests of safe saving: the n-th buffered write (1-based) or the final
@@ -123,6 +160,8 @@ class TTbo2 {
   void AppendRecord();
   // Appends a record holding these values in column order in one step (columns beyond them
   // absent, values beyond the columns dropped); the current record number does not change.
+  // Its memory comes from the table's arena, as a loaded record's: building a table of many
+  // records costs a few allocations.
   void AppendRecord(std::span<const std::string_view> values);
   // Inserts a record of absent values before the current record and makes it current; false
   // when there is no valid current record.
@@ -133,7 +172,8 @@ class TTbo2 {
   // Deletes record 1..RecordCount(); the current record number stays as it is.
   bool DeleteRecordAt(int record);
   // Moves record from to position to (both 1..RecordCount()); the records between shift by
-  // one, the current record number stays. Costs only the distance, not the table length.
+  // one, the current record number stays. Costs the logarithm of the record count, not the
+  // distance.
   bool MoveRecord(int from, int to);
   int RecordCount() const { return records_.Count(); }
   // The current record number; 0 when there is none.
@@ -200,7 +240,8 @@ class TTbo2 {
   TTBOList records_;
   int current_ = 0;
   TTBOStringList buffers_[2];
-  // Holds the records of the last Load; a changed record moves to a block of its own.
+  // Holds the records of the last Load and of AppendRecord with values; a changed record
+  // moves to a block of its own.
   TableArena arena_;
 };
 

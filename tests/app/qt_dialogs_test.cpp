@@ -9,6 +9,7 @@
 #include "app/dlprogr.h"
 #include "app/dlyesno.h"
 #include "program/program.h"
+#include "support/fake_clock.h"
 #include "support/temp_dir.h"
 #include "support/when_modal_shows.h"
 
@@ -26,7 +27,7 @@ class MessageOwnershipTest : public ::testing::Test {
         message(new TF_dlok(program, &main)),
         question(new TF_dlyesno(program, &main)),
         progress(new TF_dlprogr(&main)),
-        dialogs(*message, *question, *progress) {
+        dialogs(*message, *question, *progress, clock) {
     program.state.cardFile.settingsPath = home.File("kartei.ini");
     dialogs.boxParent = &main;
     dialogs.learningWindow = &learning;
@@ -69,6 +70,7 @@ class MessageOwnershipTest : public ::testing::Test {
   TF_dlok* message;
   TF_dlyesno* question;
   TF_dlprogr* progress;
+  testing::FakeClock clock;
   QtDialogs dialogs;
 };
 

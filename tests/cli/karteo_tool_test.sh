@@ -73,5 +73,42 @@ else
   failures=$((failures + 1))
 fi
 
+# simulate: the same seed gives the same history in two copies, another seed another one; the
+# card file is saved as the program saves (backup of the card table before, valid indexes).
+simulate() {
+  local copy="$work/sim-$1"
+  rm -rf "$copy"
+  cp -r "$source_dir" "$copy"
+  shift
+  "$tool" simulate "$copy/$(basename "$source_dir").tbo" --days 3 --cards-per-day 15 \
+    --start 1700000000 "$@"
+}
+same_files() {
+  cmp -s "$1" "$2" && passes=$((passes + 1)) || { echo "FAIL: $1 differs from $2"; failures=$((failures + 1)); }
+}
+name=$(basename "$source_dir")
+original="$source_dir/$name.tbo"
+json='^\{"steps":45,"mean_us":[0-9.]+,"median_us":[0-9.]+,"p95_us":[0-9.]+,"p99_us":[0-9.]+,"max_us":[0-9.]+\}$'
+last_line=$(simulate a --seed 5 --recall 0.7 | tail -n 1)
+grep -Eq "$json" <<<"$last_line" && passes=$((passes + 1)) ||
+  { echo "FAIL: simulate printed $last_line"; failures=$((failures + 1)); }
+expect 0 "$json" simulate b --seed 5 --recall 0.7
+expect 0 '^judgements: 45$' simulate c --seed 6 --recall 0.7
+for table in tbo row idt; do same_files "$work/sim-a/$name.$table" "$work/sim-b/$name.$table"; done
+same_files "$work/sim-a/$name.tb~" "$original"
+if ! cmp -s "$work/sim-a/$name.tbo" "$work/sim-c/$name.tbo" &&
+  ! cmp -s "$work/sim-a/$name.tbo" "$original" && grep -aq '170000' "$work/sim-a/$name.tbo"; then
+  passes=$((passes + 1))
+else
+  echo "FAIL: simulate did not write a history of its own for each seed"
+  failures=$((failures + 1))
+fi
+expect 0 '^cards: 16$' "$tool" check "$work/sim-a/$name.tbo"
+expect 2 'usage' "$tool" simulate "$work/sim-a/$name.tbo" --cards-per-day 15
+expect 2 'usage' "$tool" simulate "$work/sim-a/$name.tbo" --days 2 --cards-per-day 15 --recall 1.5
+expect 2 'usage' "$tool" simulate "$work/sim-a/$name.tbo" --days 2 --cards-per-day x
+expect 2 'refused' "$tool" simulate "$work/sim-a/none.tbo" --days 1 --cards-per-day 1
+expect 2 'refused' "$tool" simulate "$work/sim-a/$name.ini" --days 1 --cards-per-day 1
+
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -196,6 +196,21 @@ TEST(UpdatePositionIndex, WalkingUpdateKeepsTheEntryOfAnIndexWithoutEndSentinel)
   EXPECT_EQ(Contents(index), before);
 }
 
+TEST(PositionIndexOrder,
+     CardNineHundredNinetyNineThousandNineHundredNinetyNineIsNotTheEndSentinel) {
+  // From 999,999 cards on a card record has the end sentinel's BoxPos: the index is in order
+  // all the same, and the card's update leaves the sentinel alone.
+  TTbo2 index = IndexOf({{"999999", "000000100", "999998"}, {"3", "000000200", "000002"}});
+  PositionIndexOrder order;
+  EXPECT_TRUE(order.IsOrdered(index));
+  RecordingDialogs dialogs;
+  UpdatePositionIndex(index, order, 999999, "999998", 500, 100, dialogs);
+  EXPECT_EQ(Contents(index),
+            (std::vector<std::string>{"-1|-1|@@|", "3|000000200|000002|",
+                                      "999999|000000500|999998|", "999999|999999999|##|"}));
+  EXPECT_TRUE(order.IsOrdered(index));
+}
+
 TEST(PositionIndexOrder, IsCheckedAgainAfterForgetOrWhenTheRecordCountChanged) {
   TTbo2 index = IndexOf({{"2", "000000100", "000001"}, {"3", "000000200", "000002"}});
   PositionIndexOrder order;
