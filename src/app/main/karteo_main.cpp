@@ -29,10 +29,6 @@ namespace {
 
 using namespace karteo;
 
-// How long the program waits after showing the main window before it takes the screenshot:
-// long enough for the card file to open and the window to paint.
-constexpr int kScreenshotDelayMilliseconds = 1500;
-
 struct Options {
   std::string cardTable;
   QString screenshot;
@@ -97,7 +93,10 @@ int main(int argc, char** argv) {
   main->show();
 
   if (!options.screenshot.isEmpty()) {
-    QTimer::singleShot(kScreenshotDelayMilliseconds, main, [&] {
+    // Showing the window queued the opening of the start argument; this runs right after it,
+    // once the events it left (layout, resizes) are done, and renders the window as it is now.
+    QTimer::singleShot(0, main, [&] {
+      QCoreApplication::processEvents();
       const QString path = QDir::current().absoluteFilePath(options.screenshot);
       if (!main->grab().save(path, "PNG")) {
         std::fprintf(stderr, "karteo: Bildschirmfoto %s konnte nicht gespeichert werden\n",
