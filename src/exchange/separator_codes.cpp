@@ -25,4 +25,9 @@ std::optional<char> ParseSeparatorCode(std::string_view text) {
   return ByteOfCode(code);
 }
 
+std::optional<std::string> SeparatorCollision(char first, char second) {
+  if (first != second) return std::nullopt;
+  return "Gleiche Trennzeichen f\xC3\xBCr verschiedene Aufgaben";
+}
+
 }  // namespace karteo

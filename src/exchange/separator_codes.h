@@ -20,6 +20,10 @@ char ByteOfCode(long code);
 // allowed); nothing when the text is no number or lies outside -128 ... 255.
 std::optional<char> ParseSeparatorCode(std::string_view text);
 
+// The refusal of two separators that are one byte, which no file could tell apart (UTF-8);
+// nothing when they differ.
+std::optional<std::string> SeparatorCollision(char first, char second);
+
 // The defaults: front/back (or table field) separator, card separator, quote replacement.
 inline constexpr char kDefaultFrontBackSeparator = '\xA4';  // "¤"
 inline constexpr char kDefaultCardSeparator = '|';

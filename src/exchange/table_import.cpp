@@ -82,7 +82,10 @@ TableImportOutcome ImportCardTable(CardFile& cardFile, std::string_view table, c
   const CardTableText converted = ConvertTableText(table, fieldSeparator, quoteReplacement);
   outcome.lines = converted.lines;
   outcome.status = converted.status;
-  if (!converted.text) return outcome;
+  if (!converted.text) {
+    outcome.refused = true;
+    return outcome;
+  }
   const std::string& path = cardFile.cardTablePath;
   if (FileExists(path) && !CopyFileSafely(path, BackupPathOf(path))) {
     outcome.status = "Sicherungskopie " + BackupPathOf(path) + " nicht geschrieben";

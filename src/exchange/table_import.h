@@ -29,6 +29,7 @@ CardTableText ConvertTableText(std::string_view table, char fieldSeparator, char
 // What a table import did on disk.
 struct TableImportOutcome {
   bool written = false;
+  bool refused = false;  // the table was refused; nothing was written
   int lines = 0;
   std::string status;  // UTF-8
 };

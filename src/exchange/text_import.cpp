@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "exchange/exchange_files.h"
+#include "exchange/separator_codes.h"
 #include "storage/card_file_scan.h"
 #include "storage/card_schema.h"
 #include "storage/index_build.h"
@@ -57,11 +58,7 @@ std::string Formatted(const char* format, long value) {
 
 std::optional<std::string> TextImportOptionsFault(const TextImportOptions& options) {
   if (options.topic < 0 || options.topic > 19) return "Eingabe fehlt - Zahl von 0 - 19";
-  if (options.frontBackSeparator == options.cardSeparator) {
-    return "Gleiche Trennzeichen f\xC3\xBCr Vorder-/R\xC3\xBC"
-           "ckseite und Karte";
-  }
-  return std::nullopt;
+  return SeparatorCollision(options.frontBackSeparator, options.cardSeparator);
 }
 
 std::string NotTextStatus() { return "Die Importdatei ist keine Textdatei"; }

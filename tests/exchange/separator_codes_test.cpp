@@ -29,5 +29,10 @@ TEST(SeparatorCodes, BothFormsOfACodeGiveTheSameByte) {
   EXPECT_EQ(ByteOfCode(164), ByteOfCode(-92));
 }
 
+TEST(SeparatorCodes, OneByteForTwoSeparatorsIsRefused) {
+  EXPECT_EQ(SeparatorCollision('|', '|'), "Gleiche Trennzeichen f\xC3\xBCr verschiedene Aufgaben");
+  EXPECT_EQ(SeparatorCollision('\xA4', '|'), std::nullopt);
+}
+
 }  // namespace
 }  // namespace karteo

@@ -112,7 +112,7 @@ TEST_F(TableImportOnDisk, ARefusedOrFailedImportLeavesTheCardTableAsItWas) {
   const std::string target = CardFileBuilder().Add(TestCard(1)).Write(dir.path().string(), "ziel");
   const std::string before = TempDir::Read(target);
   CardFile file = Open(target);
-  EXPECT_FALSE(ImportCardTable(file, "1;2\n", ';', '\xA6').written);
+  EXPECT_TRUE(ImportCardTable(file, "1;2\n", ';', '\xA6').refused);
   EXPECT_EQ(TempDir::Read(target), before);
   EXPECT_FALSE(FileExists(BackupPathOf(target)));
   EXPECT_FALSE(
