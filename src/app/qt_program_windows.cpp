@@ -12,6 +12,7 @@
 #include "app/wnjoke.h"
 #include "app/wnmain.h"
 #include "app/wnplay.h"
+#include "exchange/dlnumm.h"
 #include "hypertext/fr_html.h"
 #include "hypertext/hypertext_renderer.h"
 #include "learning/wnlern.h"
@@ -106,6 +107,7 @@ void ProgramWindows::CreateWindows() {
   learning_->SetHypertextMedia(hypertextVideo_.get());
   slogan_ = new TF_wnjoke(main);
   help_ = std::make_unique<TF_wnhelp>(program_);
+  renumbering_ = new TF_dlnumm(program_, main);
 
   MainWindowDialogs own;
   own.message = message_;
@@ -125,6 +127,7 @@ void ProgramWindows::SetPorts() {
   ports.learning = learning_.get();
   ports.mediaPlayer = mediaPlayer_.get();
   ports.help = help_.get();
+  ports.renumbering = renumbering_;
 }
 
 void ProgramWindows::CloseCardWindows() {

@@ -21,6 +21,7 @@ class TF_dlabout;
 class TF_dlinfo1;
 class TF_dlinfo2;
 class TF_dlneu;
+class TF_dlnumm;
 class TF_dlok;
 class TF_dlprogr;
 class TF_dlquick;
@@ -68,6 +69,7 @@ class ProgramWindows {
   TF_dlyesno& QuestionWindow() const { return *question_; }
   TF_wnjoke& Slogan() const { return *slogan_; }
   TF_wnhelp& Help() const { return *help_; }
+  TF_dlnumm& Renumbering() const { return *renumbering_; }
   // The media that plays into the learning window's video page.
   Media& LearningVideo() const;
 
@@ -104,6 +106,7 @@ class ProgramWindows {
   TF_dlinfo2* restoreNote_ = nullptr;
   TF_wnjoke* slogan_ = nullptr;
   std::unique_ptr<TF_wnhelp> help_;
+  TF_dlnumm* renumbering_ = nullptr;
 };
 
 }  // namespace karteo

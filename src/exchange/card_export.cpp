@@ -30,25 +30,35 @@ std::string StopStatus(const char* format, char separator, int count) {
   return buffer;
 }
 
-void AppendWithDoubledBackslashes(std::string& out, std::string_view text) {
-  for (const char c : text) {
-    if (c == '\\') out += '\\';
-    out += c;
+// Appends the text with each byte of `special` replaced by what `replace` appends for it;
+// the runs between them are copied whole.
+template <typename Replace>
+void AppendReplacing(std::string& out, std::string_view text, const char* special,
+                     Replace replace) {
+  std::size_t from = 0;
+  for (std::size_t at = text.find_first_of(special); at != std::string_view::npos;
+       at = text.find_first_of(special, from)) {
+    out.append(text.substr(from, at - from));
+    replace(text[at]);
+    from = at + 1;
   }
+  out.append(text.substr(from));
+}
+
+void AppendWithDoubledBackslashes(std::string& out, std::string_view text) {
+  AppendReplacing(out, text, "\\", [&out](char) { out += "\\\\"; });
 }
 
 void AppendTableSide(std::string& out, std::string_view text, char quoteReplacement) {
-  for (const char c : text) {
+  AppendReplacing(out, text, "\\\n\"", [&out, quoteReplacement](char c) {
     if (c == '\\') {
       out += "\\\\";
     } else if (c == '\n') {
       out += "\\n";
-    } else if (c == '"') {
-      out += quoteReplacement;
     } else {
-      out += c;
+      out += quoteReplacement;
     }
-  }
+  });
 }
 
 bool Holds(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }

@@ -7,20 +7,27 @@ namespace karteo {
 std::string ToTextMode(std::string_view text) {
   std::string bytes;
   bytes.reserve(text.size() + text.size() / 16);
-  for (const char c : text) {
-    if (c == '\n') bytes += '\r';
-    bytes += c;
+  std::size_t from = 0;
+  for (std::size_t feed = text.find('\n'); feed != std::string_view::npos;
+       feed = text.find('\n', from)) {
+    bytes.append(text.substr(from, feed - from));
+    bytes += "\r\n";
+    from = feed + 1;
   }
+  bytes.append(text.substr(from));
   return bytes;
 }
 
 std::string FromTextMode(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-    text += bytes[i];
+  std::size_t from = 0;
+  for (std::size_t end = bytes.find("\r\n"); end != std::string_view::npos;
+       end = bytes.find("\r\n", from)) {
+    text.append(bytes.substr(from, end - from));
+    from = end + 1;
   }
+  text.append(bytes.substr(from));
   return text;
 }
 
