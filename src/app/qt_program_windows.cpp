@@ -12,6 +12,7 @@
 #include "app/wnjoke.h"
 #include "app/wnmain.h"
 #include "app/wnplay.h"
+#include "exchange/dlexp.h"
 #include "exchange/dlnumm.h"
 #include "hypertext/fr_html.h"
 #include "hypertext/hypertext_renderer.h"
@@ -108,6 +109,7 @@ void ProgramWindows::CreateWindows() {
   slogan_ = new TF_wnjoke(main);
   help_ = std::make_unique<TF_wnhelp>(program_);
   renumbering_ = new TF_dlnumm(program_, main);
+  export_ = new TF_dlexp(program_, *renumbering_, main);
 
   MainWindowDialogs own;
   own.message = message_;
@@ -128,6 +130,7 @@ void ProgramWindows::SetPorts() {
   ports.mediaPlayer = mediaPlayer_.get();
   ports.help = help_.get();
   ports.renumbering = renumbering_;
+  ports.exportCards = export_;
 }
 
 void ProgramWindows::CloseCardWindows() {

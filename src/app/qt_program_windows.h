@@ -20,6 +20,7 @@ class SystemRandom;
 class TF_dlabout;
 class TF_dlinfo1;
 class TF_dlinfo2;
+class TF_dlexp;
 class TF_dlneu;
 class TF_dlnumm;
 class TF_dlok;
@@ -70,6 +71,7 @@ class ProgramWindows {
   TF_wnjoke& Slogan() const { return *slogan_; }
   TF_wnhelp& Help() const { return *help_; }
   TF_dlnumm& Renumbering() const { return *renumbering_; }
+  TF_dlexp& Export() const { return *export_; }
   // The media that plays into the learning window's video page.
   Media& LearningVideo() const;
 
@@ -107,6 +109,7 @@ class ProgramWindows {
   TF_wnjoke* slogan_ = nullptr;
   std::unique_ptr<TF_wnhelp> help_;
   TF_dlnumm* renumbering_ = nullptr;
+  TF_dlexp* export_ = nullptr;
 };
 
 }  // namespace karteo
