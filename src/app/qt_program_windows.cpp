@@ -13,6 +13,7 @@
 #include "app/wnmain.h"
 #include "app/wnplay.h"
 #include "exchange/dlexp.h"
+#include "exchange/dlimp.h"
 #include "exchange/dlnumm.h"
 #include "hypertext/fr_html.h"
 #include "hypertext/hypertext_renderer.h"
@@ -110,6 +111,7 @@ void ProgramWindows::CreateWindows() {
   help_ = std::make_unique<TF_wnhelp>(program_);
   renumbering_ = new TF_dlnumm(program_, main);
   export_ = new TF_dlexp(program_, *renumbering_, main);
+  import_ = new TF_dlimp(program_, main);
 
   MainWindowDialogs own;
   own.message = message_;
@@ -131,6 +133,7 @@ void ProgramWindows::SetPorts() {
   ports.help = help_.get();
   ports.renumbering = renumbering_;
   ports.exportCards = export_;
+  ports.importCards = import_;
 }
 
 void ProgramWindows::CloseCardWindows() {

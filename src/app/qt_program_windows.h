@@ -21,6 +21,7 @@ class TF_dlabout;
 class TF_dlinfo1;
 class TF_dlinfo2;
 class TF_dlexp;
+class TF_dlimp;
 class TF_dlneu;
 class TF_dlnumm;
 class TF_dlok;
@@ -72,6 +73,7 @@ class ProgramWindows {
   TF_wnhelp& Help() const { return *help_; }
   TF_dlnumm& Renumbering() const { return *renumbering_; }
   TF_dlexp& Export() const { return *export_; }
+  TF_dlimp& Import() const { return *import_; }
   // The media that plays into the learning window's video page.
   Media& LearningVideo() const;
 
@@ -110,6 +112,7 @@ class ProgramWindows {
   std::unique_ptr<TF_wnhelp> help_;
   TF_dlnumm* renumbering_ = nullptr;
   TF_dlexp* export_ = nullptr;
+  TF_dlimp* import_ = nullptr;
 };
 
 }  // namespace karteo

@@ -13,6 +13,7 @@ inline constexpr int kHelpNewCardFile = 20048;
 inline constexpr int kHelpManualBackup = 20052;
 inline constexpr int kHelpRestore = 20053;
 inline constexpr int kHelpQuickSelection = 20054;
+inline constexpr int kHelpImport = 20055;
 inline constexpr int kHelpMessageWindow = 20058;
 inline constexpr int kHelpQuestionWindow = 20061;
 inline constexpr int kHelpRenumbering = 20063;
