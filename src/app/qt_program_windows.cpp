@@ -15,6 +15,7 @@
 #include "exchange/dlexp.h"
 #include "exchange/dlimp.h"
 #include "exchange/dlnumm.h"
+#include "exchange/dltrans.h"
 #include "hypertext/fr_html.h"
 #include "hypertext/hypertext_renderer.h"
 #include "learning/wnlern.h"
@@ -112,6 +113,7 @@ void ProgramWindows::CreateWindows() {
   renumbering_ = new TF_dlnumm(program_, main);
   export_ = new TF_dlexp(program_, *renumbering_, main);
   import_ = new TF_dlimp(program_, main);
+  transfer_ = new TF_dltrans(program_, main);
 
   MainWindowDialogs own;
   own.message = message_;
@@ -134,6 +136,7 @@ void ProgramWindows::SetPorts() {
   ports.renumbering = renumbering_;
   ports.exportCards = export_;
   ports.importCards = import_;
+  ports.transfer = transfer_;
 }
 
 void ProgramWindows::CloseCardWindows() {

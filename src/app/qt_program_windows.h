@@ -24,6 +24,7 @@ class TF_dlexp;
 class TF_dlimp;
 class TF_dlneu;
 class TF_dlnumm;
+class TF_dltrans;
 class TF_dlok;
 class TF_dlprogr;
 class TF_dlquick;
@@ -74,6 +75,7 @@ class ProgramWindows {
   TF_dlnumm& Renumbering() const { return *renumbering_; }
   TF_dlexp& Export() const { return *export_; }
   TF_dlimp& Import() const { return *import_; }
+  TF_dltrans& Transfer() const { return *transfer_; }
   // The media that plays into the learning window's video page.
   Media& LearningVideo() const;
 
@@ -113,6 +115,7 @@ class ProgramWindows {
   TF_dlnumm* renumbering_ = nullptr;
   TF_dlexp* export_ = nullptr;
   TF_dlimp* import_ = nullptr;
+  TF_dltrans* transfer_ = nullptr;
 };
 
 }  // namespace karteo

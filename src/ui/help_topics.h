@@ -10,6 +10,7 @@ inline constexpr int kHelpContents = 0;
 inline constexpr int kHelpLearningWindow = 20001;
 inline constexpr int kHelpExport = 20010;
 inline constexpr int kHelpNewCardFile = 20048;
+inline constexpr int kHelpTransfer = 20049;
 inline constexpr int kHelpManualBackup = 20052;
 inline constexpr int kHelpRestore = 20053;
 inline constexpr int kHelpQuickSelection = 20054;
