@@ -17,6 +17,7 @@
 #include "exchange/table_import.h"
 #include "exchange/text_import.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/random.h"
 #include "storage/card_file.h"
 #include "storage/card_file_open.h"
@@ -61,12 +62,12 @@ struct ExchangeFiles {
         karteo::ExportTextCards(cards.cards, kSeparator, kCardSeparator);
     const karteo::ExportOutcome table = karteo::ExportCardTable(cards.cards, kSeparator, kQuote);
     if (text.cardsWritten != kCards || table.cardsWritten != kCards) std::abort();
-    if (!karteo::WriteTextFile(File("karten.txt"), text.text) ||
-        !karteo::WriteTextFile(File("tabelle.txt"), table.text)) {
+    if (!karteo::WriteFileSafely(File("karten.txt"), text.fileBytes) ||
+        !karteo::WriteFileSafely(File("tabelle.txt"), table.fileBytes)) {
       std::abort();
     }
-    textCards = karteo::ToTextMode(text.text);
-    this->table = karteo::ToTextMode(table.text);
+    textCards = text.fileBytes;
+    this->table = table.fileBytes;
     emptyCardFile = karteo::testing::CardFileBuilder().Write(directory.string(), "leer");
     std::filesystem::copy_file(emptyCardFile, File("leer.orig"));
   }
@@ -98,7 +99,7 @@ void MeasureExport(benchmark::State& state, const std::string& bytes, Export exp
     const Clock::time_point start = Clock::now();
     const karteo::ExportOutcome outcome = exportCards(files.cards.cards);
     if (outcome.cardsWritten != kCards) std::abort();
-    if (!karteo::WriteTextFile(files.File("export.txt"), outcome.text)) std::abort();
+    if (!karteo::WriteFileSafely(files.File("export.txt"), outcome.fileBytes)) std::abort();
     const double seconds = SecondsSince(start);
     exported += seconds;
     state.SetIterationTime(seconds);

@@ -6,7 +6,7 @@
 #include "cli/exchange_arguments.h"
 #include "cli/loaded_card_file.h"
 #include "exchange/card_export.h"
-#include "exchange/exchange_files.h"
+#include "platform/files.h"
 
 namespace karteo::cli {
 namespace {
@@ -45,7 +45,7 @@ int RunExport(const std::vector<std::string>& arguments) {
   if (!LoadForCommand(cardFile, path, dialogs, random, clock)) return 2;
   const ExportOutcome outcome = table ? ExportCardTable(cardFile.cards, *separator, *second)
                                       : ExportTextCards(cardFile.cards, *separator, *second);
-  if (!WriteTextFile(out, outcome.text)) {
+  if (!WriteFileSafely(out, outcome.fileBytes)) {
     std::cerr << "karteo-tool: cannot write " << out << "\n";
     return 2;
   }

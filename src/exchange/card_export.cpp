@@ -1,6 +1,8 @@
 #include "exchange/card_export.h"
 
+#include <array>
 #include <cstdio>
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/cp1252.h"
@@ -30,35 +32,33 @@ std::string StopStatus(const char* format, char separator, int count) {
   return buffer;
 }
 
-// Appends the text with each byte of `special` replaced by what `replace` appends for it;
-// the runs between them are copied whole.
+// The bytes that a copy of a side must look at: those it replaces and those that stop it.
+class ByteSet {
+ public:
+  ByteSet(std::initializer_list<char> bytes) {
+    for (const char byte : bytes) members_[static_cast<unsigned char>(byte)] = true;
+  }
+  bool Has(char byte) const { return members_[static_cast<unsigned char>(byte)]; }
+
+ private:
+  std::array<bool, 256> members_{};
+};
+
+// Appends the text, handing each byte of `special` to `replace`, which appends what stands
+// for it or returns false to stop the copy; the runs between are copied whole. One pass over
+// the side does the separator test and the escapes together. False when the copy stopped.
 template <typename Replace>
-void AppendReplacing(std::string& out, std::string_view text, const char* special,
+bool AppendReplacing(std::string& out, std::string_view text, const ByteSet& special,
                      Replace replace) {
   std::size_t from = 0;
-  for (std::size_t at = text.find_first_of(special); at != std::string_view::npos;
-       at = text.find_first_of(special, from)) {
-    out.append(text.substr(from, at - from));
-    replace(text[at]);
-    from = at + 1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!special.Has(text[i])) continue;
+    out.append(text.data() + from, i - from);
+    if (!replace(text[i])) return false;
+    from = i + 1;
   }
-  out.append(text.substr(from));
-}
-
-void AppendWithDoubledBackslashes(std::string& out, std::string_view text) {
-  AppendReplacing(out, text, "\\", [&out](char) { out += "\\\\"; });
-}
-
-void AppendTableSide(std::string& out, std::string_view text, char quoteReplacement) {
-  AppendReplacing(out, text, "\\\n\"", [&out, quoteReplacement](char c) {
-    if (c == '\\') {
-      out += "\\\\";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else {
-      out += quoteReplacement;
-    }
-  });
+  out.append(text.data() + from, text.size() - from);
+  return true;
 }
 
 bool Holds(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
@@ -69,23 +69,39 @@ ExportOutcome ExportTextCards(const TTbo2& cards, char frontBackSeparator, char 
   ExportOutcome outcome;
   const int front = cards.FieldIndex(card_column::kQuestion);
   const int back = cards.FieldIndex(card_column::kAnswer);
+  const ByteSet special{frontBackSeparator, cardSeparator, '\\', '\n'};
+  std::string& out = outcome.fileBytes;
+  const auto escape = [&out](char c) {
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\n') {
+      out += "\r\n";
+    } else {
+      return false;
+    }
+    return true;
+  };
   ForEachExportedCard(cards, [&](int record) {
     const std::string_view question = cards.ValueAt(front, record);
     const std::string_view answer = cards.ValueAt(back, record);
-    for (const char separator : {frontBackSeparator, cardSeparator}) {
-      if (Holds(question, separator) || Holds(answer, separator)) {
-        outcome.stopped = true;
-        outcome.status = StopStatus("Illegales Trennzeichen %s auf Karte Nr. %d", separator,
-                                    outcome.cardsWritten);
-        return false;
-      }
+    const std::size_t cardStart = out.size();
+    bool whole = AppendReplacing(out, question, special, escape);
+    out += frontBackSeparator;
+    out += "\r\n";
+    whole = whole && AppendReplacing(out, answer, special, escape);
+    if (!whole) {
+      out.resize(cardStart);
+      // The front/back separator is named before the card separator, wherever each stands.
+      const char found = Holds(question, frontBackSeparator) || Holds(answer, frontBackSeparator)
+                             ? frontBackSeparator
+                             : cardSeparator;
+      outcome.stopped = true;
+      outcome.status =
+          StopStatus("Illegales Trennzeichen %s auf Karte Nr. %d", found, outcome.cardsWritten);
+      return false;
     }
-    AppendWithDoubledBackslashes(outcome.text, question);
-    outcome.text += frontBackSeparator;
-    outcome.text += '\n';
-    AppendWithDoubledBackslashes(outcome.text, answer);
-    outcome.text += cardSeparator;
-    outcome.text += '\n';
+    out += cardSeparator;
+    out += "\r\n";
     ++outcome.cardsWritten;
     return true;
   });
@@ -101,24 +117,36 @@ ExportOutcome ExportCardTable(const TTbo2& cards, char fieldSeparator, char quot
   }
   const int front = cards.FieldIndex(card_column::kQuestion);
   const int back = cards.FieldIndex(card_column::kAnswer);
-  ForEachExportedCard(cards, [&](int record) {
-    if (Holds(cards.ValueAt(front, record), fieldSeparator) ||
-        Holds(cards.ValueAt(back, record), fieldSeparator)) {
-      outcome.stopped = true;
-      outcome.status = StopStatus("Ungeeignetes Trennzeichen %s auf Karte, Zeile %d",
-                                  fieldSeparator, outcome.cardsWritten);
+  const ByteSet special{fieldSeparator, '\\', '\n', '"'};
+  std::string& out = outcome.fileBytes;
+  const auto escape = [&out, quoteReplacement](char c) {
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '"') {
+      out += quoteReplacement;
+    } else {
       return false;
     }
+    return true;
+  };
+  ForEachExportedCard(cards, [&](int record) {
+    const std::size_t lineStart = out.size();
     for (std::size_t i = 0; i < kCardTableColumns.size(); ++i) {
-      if (i > 0) outcome.text += fieldSeparator;
+      if (i > 0) out += fieldSeparator;
       const std::string_view value = cards.ValueAt(columns[i], record);
-      if (columns[i] == front || columns[i] == back) {
-        AppendTableSide(outcome.text, value, quoteReplacement);
-      } else {
-        outcome.text += value;
+      if (columns[i] != front && columns[i] != back) {
+        out += value;
+      } else if (!AppendReplacing(out, value, special, escape)) {
+        out.resize(lineStart);
+        outcome.stopped = true;
+        outcome.status = StopStatus("Ungeeignetes Trennzeichen %s auf Karte, Zeile %d",
+                                    fieldSeparator, outcome.cardsWritten);
+        return false;
       }
     }
-    outcome.text += '\n';
+    out += "\r\n";
     ++outcome.cardsWritten;
     return true;
   });

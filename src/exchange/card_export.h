@@ -6,11 +6,11 @@
 
 namespace karteo {
 
-// What an export produced: the text to write (line feeds as such; the file gets it in text
-// mode), the cards written, and the status line. An export that met a separator inside a
+// What an export produced: the bytes of the file (in text mode: each line feed as CR LF),
+// the cards written, and the status line. An export that met a separator inside a
 // card stops there: the cards before it are in the text, and the status names the card.
 struct ExportOutcome {
-  std::string text;
+  std::string fileBytes;
   int cardsWritten = 0;
   bool stopped = false;
   std::string status;  // UTF-8

@@ -168,7 +168,7 @@ void TF_dlexp::Export(bool table, char first, char second) {
   const ExportOutcome outcome =
       table ? ExportCardTable(cards, first, second) : ExportTextCards(cards, first, second);
   const std::string path = EditDatei->text().toStdString();
-  if (!WriteTextFile(path, outcome.text)) {
+  if (!WriteFileSafely(path, outcome.fileBytes)) {
     StatusBarExport->showMessage(QString::fromStdString("Datei " + path + " nicht geschrieben"));
     return;
   }

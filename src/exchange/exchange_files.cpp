@@ -22,10 +22,12 @@ std::string FromTextMode(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size());
   std::size_t from = 0;
-  for (std::size_t end = bytes.find("\r\n"); end != std::string_view::npos;
-       end = bytes.find("\r\n", from)) {
-    text.append(bytes.substr(from, end - from));
-    from = end + 1;
+  for (std::size_t cr = bytes.find('\r'); cr != std::string_view::npos;
+       cr = bytes.find('\r', cr + 1)) {
+    if (cr + 1 < bytes.size() && bytes[cr + 1] == '\n') {
+      text.append(bytes.substr(from, cr - from));
+      from = cr + 1;
+    }
   }
   text.append(bytes.substr(from));
   return text;

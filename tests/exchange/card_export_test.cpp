@@ -18,7 +18,7 @@ TEST(TextCardExport, WritesFormatAWithTheDefaultSeparators) {
   const ExportOutcome outcome = ExportTextCards(cards, '\xA4', '|');
   EXPECT_FALSE(outcome.stopped);
   EXPECT_EQ(outcome.cardsWritten, 2);
-  EXPECT_EQ(outcome.text, "Haus\xA4\nhouse|\na\\\\b\xA4\nx\ny|\n");
+  EXPECT_EQ(outcome.fileBytes, "Haus\xA4\r\nhouse|\r\na\\\\b\xA4\r\nx\r\ny|\r\n");
   EXPECT_EQ(outcome.status, "2 Karten exportiert");
 }
 
@@ -41,7 +41,7 @@ TEST(TextCardExport, StopsAtTheFirstCardThatHoldsASeparator) {
     const ExportOutcome outcome = ExportTextCards(cards, '\xA4', '|');
     EXPECT_TRUE(outcome.stopped);
     EXPECT_EQ(outcome.cardsWritten, 1);
-    EXPECT_EQ(outcome.text, "Haus\xA4\nhouse|\n");
+    EXPECT_EQ(outcome.fileBytes, "Haus\xA4\r\nhouse|\r\n");
     EXPECT_EQ(outcome.status, c.status);
   }
   const TTbo2 first = CardFileBuilder().Add(TestCard(1, "a|b", "c")).CardTable();
@@ -56,11 +56,11 @@ TEST(TableExport, WritesAllEightFieldsWithTheSidesEscaped) {
   EXPECT_FALSE(outcome.stopped);
   const std::vector<std::string> fields =
       testing::TestCard(7, "Haus", "").Topic("03").Score(120).Fields();
-  EXPECT_EQ(outcome.text,
+  EXPECT_EQ(outcome.fileBytes,
             "000007\xA4"
             "03\xA4Haus\xA4"
             "er sagte\\n\xA6ja\xA6 \\\\\xA4" +
-                fields[4] + "\xA4" + fields[5] + "\xA4" + fields[6] + "\xA4" + fields[7] + "\n");
+                fields[4] + "\xA4" + fields[5] + "\xA4" + fields[6] + "\xA4" + fields[7] + "\r\n");
   EXPECT_EQ(outcome.status, "1 Karten exportiert");
 }
 
@@ -75,7 +75,7 @@ TEST(TableExport, StopsAtACardWhoseSideHoldsTheFieldSeparator) {
 
 TEST(CardExport, AnEmptyCardFileExportsNothing) {
   const TTbo2 cards = CardFileBuilder().CardTable();
-  EXPECT_EQ(ExportTextCards(cards, '\xA4', '|').text, "");
+  EXPECT_EQ(ExportTextCards(cards, '\xA4', '|').fileBytes, "");
   EXPECT_EQ(ExportCardTable(cards, '\xA4', '\xA6').status, "0 Karten exportiert");
 }
 

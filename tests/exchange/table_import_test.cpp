@@ -5,6 +5,7 @@
 #include "exchange/card_export.h"
 #include "exchange/exchange_files.h"
 #include "exchange/text_import.h"
+#include "platform/files.h"
 #include "storage/card_file_open.h"
 #include "storage/card_file_save.h"
 #include "storage/card_schema.h"
@@ -93,7 +94,7 @@ TEST_F(TableImportOnDisk, ARoundTripKeepsEveryFieldOfEveryCard) {
   CardFile sourceFile = Open(source);
   const ExportOutcome exported = ExportCardTable(sourceFile.cards, '\xA4', '\xA6');
   ASSERT_FALSE(exported.stopped);
-  ASSERT_TRUE(WriteTextFile(dir.File("tabelle.txt"), exported.text));
+  ASSERT_TRUE(WriteFileSafely(dir.File("tabelle.txt"), exported.fileBytes));
 
   const std::string target = CardFileBuilder().Add(TestCard(1)).Write(dir.path().string(), "ziel");
   const std::string before = TempDir::Read(target);
