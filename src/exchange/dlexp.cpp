@@ -12,6 +12,7 @@
 #include "exchange/dlnumm.h"
 #include "exchange/exchange_files.h"
 #include "exchange/export_space.h"
+#include "exchange/qt_exchange_controls.h"
 #include "exchange/qt_separator_pair.h"
 #include "exchange/separator_codes.h"
 #include "platform/files.h"
@@ -24,20 +25,6 @@ namespace karteo {
 namespace {
 
 constexpr const char* kCaption = "Kartei Export nach Text / Tabelle";
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
-
-QHBoxLayout* Row(const SeparatorPair& pair) {
-  auto* row = new QHBoxLayout;
-  row->addWidget(pair.character);
-  row->addWidget(pair.decimal);
-  return row;
-}
 
 }  // namespace
 
@@ -57,20 +44,20 @@ TF_dlexp::TF_dlexp(Program& program, TF_dlnumm& renumbering, QWidget* parent)
   EditDatei->setObjectName("EditDatei");
   EditDatei->setReadOnly(true);
   EditDatei->setAccessibleName("Exportdatei");
-  BitBtnDatei = Button(this, "BitBtnDatei", "Exportdatei suchen bzw. neu eingeben");
-  BitBtnNormal = Button(this, "BitBtnNormal", "Textkarten exportieren (VTrain-Typ)");
-  BitBtnZeile = Button(this, "BitBtnZeile", "Kartei nach Tabelle (Text CSV)");
-  BitBtnHelp = Button(this, "BitBtnHelp", "&Hilfe");
-  BitBtnClose = Button(this, "BitBtnClose", "S&chließen");
+  BitBtnDatei = MakeExchangeButton(this, "BitBtnDatei", "Exportdatei suchen bzw. neu eingeben");
+  BitBtnNormal = MakeExchangeButton(this, "BitBtnNormal", "Textkarten exportieren (VTrain-Typ)");
+  BitBtnZeile = MakeExchangeButton(this, "BitBtnZeile", "Kartei nach Tabelle (Text CSV)");
+  BitBtnHelp = MakeExchangeButton(this, "BitBtnHelp", "&Hilfe");
+  BitBtnClose = MakeExchangeButton(this, "BitBtnClose", "S&chließen");
   StatusBarExport = new QStatusBar(this);
   StatusBarExport->setObjectName("StatusBarExport");
   StatusBarExport->setSizeGripEnabled(false);
   StatusBarExport->setAccessibleName("Status");
 
   QFormLayout* form = MakeForm(*this);
-  form->addRow("Trennzeichen Vorder-/Rückseite", Row(*frontBack));
-  form->addRow("Trennzeichen zwischen Karten", Row(*cardSep));
-  form->addRow("Ersatz für Anführungszeichen", Row(*quote));
+  form->addRow("Trennzeichen Vorder-/Rückseite", SeparatorRow(*frontBack));
+  form->addRow("Trennzeichen zwischen Karten", SeparatorRow(*cardSep));
+  form->addRow("Ersatz für Anführungszeichen", SeparatorRow(*quote));
   form->addRow("Exportdatei", EditDatei);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "exchange/exchange_files.h"
+#include "exchange/qt_exchange_controls.h"
 #include "exchange/qt_separator_pair.h"
 #include "exchange/separator_codes.h"
 #include "exchange/table_import.h"
@@ -21,23 +22,6 @@
 #include "ui/qt_window_frame.h"
 
 namespace karteo {
-namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
-
-QHBoxLayout* Row(const SeparatorPair& pair) {
-  auto* row = new QHBoxLayout;
-  row->addWidget(pair.character);
-  row->addWidget(pair.decimal);
-  return row;
-}
-
-}  // namespace
 
 TF_dlimp::TF_dlimp(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
   setObjectName("F_dlimp");
@@ -60,20 +44,20 @@ TF_dlimp::TF_dlimp(Program& program, QWidget* parent) : QDialog(parent), program
   EditThemaNr->setObjectName("EditThemaNr");
   EditThemaNr->setAccessibleName("Themennummer");
   LabelThemaNr = new QLabel("Die Karten unter folgender Themennummer registrieren", this);
-  BitBtnDatei = Button(this, "BitBtnDatei", "Importdatei suchen");
-  BitBtnVTrain = Button(this, "BitBtnVTrain", "Importieren Textkarten (VTrain-Typ)");
-  BitBtnExcel = Button(this, "BitBtnExcel", "Kartei aus Tabelle (Text CSV)");
-  BitBtnHelp = Button(this, "BitBtnHelp", "&Hilfe");
-  BitBtnClose = Button(this, "BitBtnClose", "S&chließen");
+  BitBtnDatei = MakeExchangeButton(this, "BitBtnDatei", "Importdatei suchen");
+  BitBtnVTrain = MakeExchangeButton(this, "BitBtnVTrain", "Importieren Textkarten (VTrain-Typ)");
+  BitBtnExcel = MakeExchangeButton(this, "BitBtnExcel", "Kartei aus Tabelle (Text CSV)");
+  BitBtnHelp = MakeExchangeButton(this, "BitBtnHelp", "&Hilfe");
+  BitBtnClose = MakeExchangeButton(this, "BitBtnClose", "S&chließen");
   StatusBarImport = new QStatusBar(this);
   StatusBarImport->setObjectName("StatusBarImport");
   StatusBarImport->setSizeGripEnabled(false);
   StatusBarImport->setAccessibleName("Status");
 
   QFormLayout* form = MakeForm(*this);
-  form->addRow("Trennzeichen Vorder-/Rückseite", Row(*frontBack));
-  form->addRow("Trennzeichen zwischen Karten", Row(*cardSep));
-  form->addRow("Ersatz für Anführungszeichen", Row(*quote));
+  form->addRow("Trennzeichen Vorder-/Rückseite", SeparatorRow(*frontBack));
+  form->addRow("Trennzeichen zwischen Karten", SeparatorRow(*cardSep));
+  form->addRow("Ersatz für Anführungszeichen", SeparatorRow(*quote));
   form->addRow("Importdatei", EditDatei);
   form->addRow(LabelThemaNr, EditThemaNr);
   // The topic number stays hidden with its label: the cards go under topic 0.

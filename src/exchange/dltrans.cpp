@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "exchange/exchange_files.h"
+#include "exchange/qt_exchange_controls.h"
 #include "exchange/qt_separator_pair.h"
 #include "exchange/separator_codes.h"
 #include "exchange/version1_transfer.h"
@@ -21,16 +22,6 @@
 #include "ui/qt_window_frame.h"
 
 namespace karteo {
-namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
-
-}  // namespace
 
 TF_dltrans::TF_dltrans(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
   setObjectName("F_dltrans");
@@ -43,7 +34,7 @@ TF_dltrans::TF_dltrans(Program& program, QWidget* parent) : QDialog(parent), pro
   EditUrsprung->setObjectName("EditUrsprung");
   EditUrsprung->setReadOnly(true);
   EditUrsprung->setAccessibleName("Exportdatei der Version 1.0");
-  BitBtnOpen = Button(this, "BitBtnOpen", "Durchsuchen");
+  BitBtnOpen = MakeExchangeButton(this, "BitBtnOpen", "Durchsuchen");
   MaskEditZiel = new QLineEdit(this);
   MaskEditZiel->setObjectName("MaskEditZiel");
   MaskEditZiel->setAccessibleName("Name der neuen Kartei");
@@ -51,23 +42,20 @@ TF_dltrans::TF_dltrans(Program& program, QWidget* parent) : QDialog(parent), pro
   // Letters only: the name stays a file name beside the source, never a path elsewhere.
   MaskEditZiel->setValidator(new QRegularExpressionValidator(
       QRegularExpression(QStringLiteral("^[\\p{L} ]{0,34}$")), MaskEditZiel));
-  BitBtnOK = Button(this, "BitBtnOK", "OK - Umformung starten");
+  BitBtnOK = MakeExchangeButton(this, "BitBtnOK", "OK - Umformung starten");
   BitBtnOK->setDefault(true);
-  BitBtnCancel = Button(this, "BitBtnCancel", "S&chließen");
-  BitBtnHelp = Button(this, "BitBtnHelp", "&Hilfe");
+  BitBtnCancel = MakeExchangeButton(this, "BitBtnCancel", "S&chließen");
+  BitBtnHelp = MakeExchangeButton(this, "BitBtnHelp", "&Hilfe");
   StatusBarTrans = new QStatusBar(this);
   StatusBarTrans->setObjectName("StatusBarTrans");
   StatusBarTrans->setSizeGripEnabled(false);
   StatusBarTrans->setAccessibleName("Status");
 
-  auto* separator = new QHBoxLayout;
-  separator->addWidget(frontBack->character);
-  separator->addWidget(frontBack->decimal);
   auto* source = new QHBoxLayout;
   source->addWidget(EditUrsprung, 1);
   source->addWidget(BitBtnOpen);
   QFormLayout* form = MakeForm(*this);
-  form->addRow("Trennzeichen", separator);
+  form->addRow("Trennzeichen", SeparatorRow(*frontBack));
   form->addRow("Exportdatei der Version 1.0", source);
   form->addRow("Name der neuen Kartei", MaskEditZiel);
   auto* layout = new QVBoxLayout(this);
