@@ -12,6 +12,10 @@
 #include "app/wnjoke.h"
 #include "app/wnmain.h"
 #include "app/wnplay.h"
+#include "exchange/dlexp.h"
+#include "exchange/dlimp.h"
+#include "exchange/dlnumm.h"
+#include "exchange/dltrans.h"
 #include "hypertext/fr_html.h"
 #include "hypertext/hypertext_renderer.h"
 #include "learning/wnlern.h"
@@ -107,6 +111,10 @@ void ProgramWindows::CreateWindows() {
   learning_->SetHypertextMedia(hypertextVideo_.get());
   slogan_ = new TF_wnjoke(main);
   help_ = std::make_unique<TF_wnhelp>(program_);
+  renumbering_ = new TF_dlnumm(program_, main);
+  export_ = new TF_dlexp(program_, *renumbering_, main);
+  import_ = new TF_dlimp(program_, main);
+  transfer_ = new TF_dltrans(program_, main);
 
   MainWindowDialogs own;
   own.message = message_;
@@ -126,6 +134,10 @@ void ProgramWindows::SetPorts() {
   ports.learning = learning_.get();
   ports.mediaPlayer = mediaPlayer_.get();
   ports.help = help_.get();
+  ports.renumbering = renumbering_;
+  ports.exportCards = export_;
+  ports.importCards = import_;
+  ports.transfer = transfer_;
 }
 
 void ProgramWindows::CloseCardWindows() {

@@ -20,7 +20,11 @@ class SystemRandom;
 class TF_dlabout;
 class TF_dlinfo1;
 class TF_dlinfo2;
+class TF_dlexp;
+class TF_dlimp;
 class TF_dlneu;
+class TF_dlnumm;
+class TF_dltrans;
 class TF_dlok;
 class TF_dlprogr;
 class TF_dlquick;
@@ -68,6 +72,10 @@ class ProgramWindows {
   TF_dlyesno& QuestionWindow() const { return *question_; }
   TF_wnjoke& Slogan() const { return *slogan_; }
   TF_wnhelp& Help() const { return *help_; }
+  TF_dlnumm& Renumbering() const { return *renumbering_; }
+  TF_dlexp& Export() const { return *export_; }
+  TF_dlimp& Import() const { return *import_; }
+  TF_dltrans& Transfer() const { return *transfer_; }
   // The media that plays into the learning window's video page.
   Media& LearningVideo() const;
 
@@ -104,6 +112,10 @@ class ProgramWindows {
   TF_dlinfo2* restoreNote_ = nullptr;
   TF_wnjoke* slogan_ = nullptr;
   std::unique_ptr<TF_wnhelp> help_;
+  TF_dlnumm* renumbering_ = nullptr;
+  TF_dlexp* export_ = nullptr;
+  TF_dlimp* import_ = nullptr;
+  TF_dltrans* transfer_ = nullptr;
 };
 
 }  // namespace karteo

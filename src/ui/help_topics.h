@@ -8,12 +8,16 @@ namespace karteo {
 // (help/<number>.html).
 inline constexpr int kHelpContents = 0;
 inline constexpr int kHelpLearningWindow = 20001;
+inline constexpr int kHelpExport = 20010;
 inline constexpr int kHelpNewCardFile = 20048;
+inline constexpr int kHelpTransfer = 20049;
 inline constexpr int kHelpManualBackup = 20052;
 inline constexpr int kHelpRestore = 20053;
 inline constexpr int kHelpQuickSelection = 20054;
+inline constexpr int kHelpImport = 20055;
 inline constexpr int kHelpMessageWindow = 20058;
 inline constexpr int kHelpQuestionWindow = 20061;
+inline constexpr int kHelpRenumbering = 20063;
 
 // The help page of a topic number: <topic>.html in the help directory, or the contents
 // (index.html) for topic 0 and for a topic without a page.

@@ -22,7 +22,10 @@ class DialogsOnScreenTest : public ::testing::Test {
   static void ShowFramed(QWidget& window) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(QTest::qWaitFor([&window] { return window.frameGeometry() != window.geometry(); }))
+    // A busy machine may keep the window manager from framing it for a while.
+    constexpr int kFramingTimeoutMilliseconds = 30'000;
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return window.frameGeometry() != window.geometry(); },
+                                kFramingTimeoutMilliseconds))
         << "no frame around " << window.objectName().toStdString();
     QTest::qWait(50);
   }

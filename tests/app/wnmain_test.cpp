@@ -41,7 +41,7 @@ TEST_F(MainWindowTest, AtStartOnlyTheCommandsWithoutACardFileAreEnabled) {
   CreateWindows();
   ShowMain();
   for (const char* name : {"MFileNew", "MFileOpen", "MHistory", "MRestore", "MProgEnde", "TbOpen",
-                           "SpeedButton6", "SpeedButtonEnde", "MHilfe", "MAbout"}) {
+                           "SpeedButton6", "SpeedButtonEnde", "MHilfe", "MAbout", "MTransfer"}) {
     EXPECT_TRUE(Enabled(name)) << name;
   }
   for (const char* name : {"TbLern", "TbSave", "TbEdit", "TbParam", "TbVert2", "MFileSave",
@@ -50,7 +50,6 @@ TEST_F(MainWindowTest, AtStartOnlyTheCommandsWithoutACardFileAreEnabled) {
   }
   // Without its window a command stays disabled, also one that no transition names.
   EXPECT_FALSE(Enabled("MDaten"));
-  EXPECT_FALSE(Enabled("MTransfer"));
   EXPECT_EQ(main->EdBoxFile->text(), "keine Kartei geladen");
 }
 
@@ -64,7 +63,8 @@ TEST_F(MainWindowTest, OpeningEnablesTheCardCommandsWhoseWindowsExistAndLeavesSa
 
   EXPECT_TRUE(program.state.cardFile.open);
   EXPECT_EQ(main->EdBoxFile->text().toStdString(), path.substr(0, path.size() - 4));
-  for (const char* name : {"TbLern", "MLernauswahl", "MKarten", "MFileSaveAs", "MMakeIndex"}) {
+  for (const char* name : {"TbLern", "MLernauswahl", "MKarten", "MFileSaveAs", "MMakeIndex",
+                           "MExportieren", "MImportieren", "MNummerieren"}) {
     EXPECT_TRUE(Enabled(name)) << name;
   }
   // The editor and the general options are not there: their commands stay disabled.

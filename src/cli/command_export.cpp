@@ -1,0 +1,66 @@
+// karteo-tool export FILE.tbo OUT [--table] [--separator CODE] [--card-separator CODE]
+// [--quote CODE]: writes the cards as text cards (format A) or as a table (format B).
+#include <iostream>
+
+#include "cli/command_registry.h"
+#include "cli/exchange_arguments.h"
+#include "cli/loaded_card_file.h"
+#include "exchange/card_export.h"
+#include "platform/files.h"
+
+namespace karteo::cli {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: karteo-tool export FILE.tbo OUT [--table] [--separator CODE] [--card-separator CODE] "
+    "[--quote CODE]";
+
+int RunExport(const std::vector<std::string>& arguments) {
+  const std::optional<ExchangeArguments> parsed = ParseExchangeArguments(
+      arguments, {"--table"}, {"--separator", "--card-separator", "--quote"});
+  if (!parsed || parsed->positional.size() != 2) {
+    std::cerr << "karteo-tool: " << kUsage << "\n";
+    return 2;
+  }
+  const bool table = parsed->flags.contains("--table");
+  const std::optional<char> separator =
+      SeparatorOption(*parsed, "--separator", kDefaultFrontBackSeparator);
+  const std::optional<char> second =
+      table ? SeparatorOption(*parsed, "--quote", kDefaultQuoteReplacement)
+            : SeparatorOption(*parsed, "--card-separator", kDefaultCardSeparator);
+  if (!separator || !second) {
+    std::cerr << "karteo-tool: a separator code is a number from -128 to 255\n";
+    return 2;
+  }
+  if (const std::optional<std::string> collision = SeparatorCollision(*separator, *second)) {
+    std::cerr << *collision << "\n";
+    return 1;
+  }
+  CardFile cardFile;
+  QuietDialogs dialogs;
+  SystemRandom random;
+  SystemClock clock;
+  const std::string& path = parsed->positional[0];
+  const std::string& out = parsed->positional[1];
+  if (!LoadForCommand(cardFile, path, dialogs, random, clock)) return 2;
+  const ExportOutcome outcome = table ? ExportCardTable(cardFile.cards, *separator, *second)
+                                      : ExportTextCards(cardFile.cards, *separator, *second);
+  if (!WriteFileSafely(out, outcome.fileBytes)) {
+    std::cerr << "karteo-tool: cannot write " << out << "\n";
+    return 2;
+  }
+  std::cout << "exported " << outcome.cardsWritten << " cards to " << out << "\n";
+  if (outcome.stopped) {
+    std::cerr << outcome.status << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+const CommandRegistration registration(
+    "export", {"export FILE.tbo OUT [--table] [--separator CODE] [--card-separator CODE] "
+               "[--quote CODE]",
+               "Exports the cards as text cards or, with --table, as a table text.", RunExport});
+
+}  // namespace
+}  // namespace karteo::cli

@@ -1,0 +1,165 @@
+#include "exchange/dlexp.h"
+
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "exchange/card_export.h"
+#include "exchange/dlnumm.h"
+#include "exchange/exchange_files.h"
+#include "exchange/export_space.h"
+#include "exchange/qt_exchange_controls.h"
+#include "exchange/qt_separator_pair.h"
+#include "exchange/separator_codes.h"
+#include "platform/files.h"
+#include "program/program.h"
+#include "ui/help_topics.h"
+#include "ui/qt_dialog_layout.h"
+#include "ui/qt_window_frame.h"
+
+namespace karteo {
+namespace {
+
+constexpr const char* kCaption = "Kartei Export nach Text / Tabelle";
+
+}  // namespace
+
+TF_dlexp::TF_dlexp(Program& program, TF_dlnumm& renumbering, QWidget* parent)
+    : QDialog(parent), program_(program), renumbering_(renumbering) {
+  setObjectName("F_dlexp");
+  setWindowTitle(kCaption);
+  setModal(true);
+
+  frontBack = new SeparatorPair(this, "EditVH", "EditVH10", "Trennzeichen Vorder-/Rückseite",
+                                kDefaultFrontBackSeparator);
+  cardSep = new SeparatorPair(this, "EditKK", "EditKK10", "Trennzeichen zwischen Karten",
+                              kDefaultCardSeparator);
+  quote = new SeparatorPair(this, "EditQuote", "EditQuote2", "Ersatz für Anführungszeichen",
+                            kDefaultQuoteReplacement);
+  EditDatei = new QLineEdit(this);
+  EditDatei->setObjectName("EditDatei");
+  EditDatei->setReadOnly(true);
+  EditDatei->setAccessibleName("Exportdatei");
+  BitBtnDatei = MakeExchangeButton(this, "BitBtnDatei", "Exportdatei suchen bzw. neu eingeben");
+  BitBtnNormal = MakeExchangeButton(this, "BitBtnNormal", "Textkarten exportieren (VTrain-Typ)");
+  BitBtnZeile = MakeExchangeButton(this, "BitBtnZeile", "Kartei nach Tabelle (Text CSV)");
+  BitBtnHelp = MakeExchangeButton(this, "BitBtnHelp", "&Hilfe");
+  BitBtnClose = MakeExchangeButton(this, "BitBtnClose", "S&chließen");
+  StatusBarExport = new QStatusBar(this);
+  StatusBarExport->setObjectName("StatusBarExport");
+  StatusBarExport->setSizeGripEnabled(false);
+  StatusBarExport->setAccessibleName("Status");
+
+  QFormLayout* form = MakeForm(*this);
+  form->addRow("Trennzeichen Vorder-/Rückseite", SeparatorRow(*frontBack));
+  form->addRow("Trennzeichen zwischen Karten", SeparatorRow(*cardSep));
+  form->addRow("Ersatz für Anführungszeichen", SeparatorRow(*quote));
+  form->addRow("Exportdatei", EditDatei);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(BitBtnDatei);
+  auto* actions = new QHBoxLayout;
+  actions->addWidget(BitBtnNormal);
+  actions->addWidget(BitBtnZeile);
+  layout->addLayout(actions);
+  layout->addWidget(MakeButtonBox(this, {{BitBtnHelp, QDialogButtonBox::HelpRole},
+                                         {BitBtnClose, QDialogButtonBox::RejectRole}}));
+  layout->addWidget(StatusBarExport);
+
+  for (SeparatorPair* pair : {frontBack, cardSep, quote}) {
+    connect(pair, &SeparatorPair::changed, StatusBarExport, &QStatusBar::clearMessage);
+  }
+  connect(BitBtnDatei, &QPushButton::clicked, this, &TF_dlexp::BitBtnDateiClick);
+  connect(BitBtnNormal, &QPushButton::clicked, this, &TF_dlexp::BitBtnNormalClick);
+  connect(BitBtnZeile, &QPushButton::clicked, this, &TF_dlexp::BitBtnZeileClick);
+  connect(BitBtnClose, &QPushButton::clicked, this, &QDialog::reject);
+  connect(BitBtnHelp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpExport); });
+  chooseFile = [this] { return ChooseWithDialog(); };
+}
+
+void TF_dlexp::showEvent(QShowEvent* event) {
+  setWindowTitle(kCaption);
+  EditDatei->clear();
+  StatusBarExport->clearMessage();
+  SetExportEnabled(false);
+  KeepWhollyOnScreen(*this);
+  QDialog::showEvent(event);
+}
+
+std::optional<std::string> TF_dlexp::ChooseWithDialog() {
+  QFileDialog dialog(this, "Exportdatei");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix("txt");
+  dialog.selectFile("export1.txt");
+  dialog.setNameFilters({"Textdateien (f. Export geeignet) (*.txt)",
+                         "Texttabellen comma separated (*.csv)", "Alle Dateien (*)"});
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
+}
+
+void TF_dlexp::SetExportEnabled(bool enabled) {
+  BitBtnNormal->setEnabled(enabled);
+  BitBtnZeile->setEnabled(enabled);
+}
+
+void TF_dlexp::BitBtnDateiClick() {
+  const std::optional<std::string> chosen = chooseFile();
+  if (!chosen) return;
+  const std::string path = WithTxtExtension(*chosen);
+  EditDatei->setText(QString::fromStdString(path));
+  const CardFile& cardFile = program_.state.cardFile;
+  const ExportSpace space =
+      ExportSpaceFor(path, cardFile.cards.RecordCount(), cardFile.averageCardSize, FreeSpace(path));
+  if (space.low) setWindowTitle(kLowSpaceCaption);
+  StatusBarExport->showMessage(QString::fromStdString(space.status));
+  SetExportEnabled(true);
+}
+
+std::optional<char> TF_dlexp::Required(SeparatorPair& pair) {
+  const std::optional<char> value = pair.Value();
+  if (!value) {
+    StatusBarExport->showMessage("Eingabe fehlt");
+    pair.character->setFocus();
+  }
+  return value;
+}
+
+void TF_dlexp::BitBtnNormalClick() {
+  const std::optional<char> separator = Required(*frontBack);
+  if (!separator) return;
+  const std::optional<char> card = Required(*cardSep);
+  if (!card) return;
+  Export(false, *separator, *card);
+}
+
+void TF_dlexp::BitBtnZeileClick() {
+  const std::optional<char> separator = Required(*frontBack);
+  if (!separator) return;
+  const std::optional<char> replacement = Required(*quote);
+  if (!replacement) return;
+  Export(true, *separator, *replacement);
+}
+
+void TF_dlexp::Export(bool table, char first, char second) {
+  if (const std::optional<std::string> collision = SeparatorCollision(first, second)) {
+    StatusBarExport->showMessage(QString::fromStdString(*collision));
+    return;
+  }
+  SetExportEnabled(false);
+  renumbering_.ShowModal("Vor Export Karten neu nummmerieren");
+  const TTbo2& cards = program_.state.cardFile.cards;
+  const ExportOutcome outcome =
+      table ? ExportCardTable(cards, first, second) : ExportTextCards(cards, first, second);
+  const std::string path = EditDatei->text().toStdString();
+  if (!WriteFileSafely(path, outcome.fileBytes)) {
+    StatusBarExport->showMessage(QString::fromStdString("Datei " + path + " nicht geschrieben"));
+    return;
+  }
+  StatusBarExport->showMessage(QString::fromStdString(outcome.status));
+}
+
+}  // namespace karteo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "program/ports.h"
+
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+
+namespace karteo {
+
+struct Program;
+class SeparatorPair;
+class TF_dlnumm;
+
+// The export dialog "Kartei Export nach Text / Tabelle": writes the cards of the open card
+// file as text cards (VTrain type) or as a table text, after offering to renumber them.
+class TF_dlexp : public QDialog, public WindowPort {
+  Q_OBJECT
+
+ public:
+  TF_dlexp(Program& program, TF_dlnumm& renumbering, QWidget* parent = nullptr);
+
+  void Show() override { exec(); }
+  bool Visible() const override { return isVisible(); }
+  void Close() override { reject(); }
+
+  void BitBtnDateiClick();
+  void BitBtnNormalClick();
+  void BitBtnZeileClick();
+
+  // Asks for the export file name; the save dialog unless a test puts its answer here.
+  std::function<std::optional<std::string>()> chooseFile;
+
+  QLineEdit* EditDatei;
+  QPushButton* BitBtnDatei;
+  QPushButton* BitBtnNormal;
+  QPushButton* BitBtnZeile;
+  QPushButton* BitBtnHelp;
+  QPushButton* BitBtnClose;
+  QStatusBar* StatusBarExport;
+  SeparatorPair* frontBack;  // EditVH / EditVH10
+  SeparatorPair* cardSep;    // EditKK / EditKK10
+  SeparatorPair* quote;      // EditQuote / EditQuote2
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  std::optional<std::string> ChooseWithDialog();
+  void SetExportEnabled(bool enabled);
+  // The separator of the pair, or nothing after the status "Eingabe fehlt" and the focus.
+  std::optional<char> Required(SeparatorPair& pair);
+  void Export(bool table, char first, char second);
+
+  Program& program_;
+  TF_dlnumm& renumbering_;
+};
+
+}  // namespace karteo

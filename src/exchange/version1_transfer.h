@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace karteo {
+
+// The export table of version 1 (format C) turned into a card table file: the first line is
+// skipped; every further line is one card, its fields apart by the field separator, "||"
+// standing for a line break; a line beginning with "999999" holds the topic names and ends
+// the data.
+struct Version1Transfer {
+  std::string cardTableText;  // with line feeds; the file gets it in text mode
+  long linesRead = 0;
+  long cardsWritten = 0;
+  // The card file settings [TOPIC] keys and values in the order they are written; empty when
+  // the table held no topic line.
+  std::vector<std::pair<std::string, std::string>> topics;
+};
+
+Version1Transfer TransferVersion1(std::string_view table, char fieldSeparator);
+
+// The files a transfer writes: the new card table NAME.tbo and its settings NAME.ini, in the
+// directory of the source file.
+struct TransferTargets {
+  std::string cardTablePath;
+  std::string settingsPath;
+};
+TransferTargets TransferTargetsOf(const std::string& sourcePath, const std::string& name);
+
+// Writes the card table (crash-safely, in text mode) and then the topic names; false when the
+// card table cannot be written.
+bool WriteTransfer(const Version1Transfer& transfer, const TransferTargets& targets);
+
+// The status after a transfer (UTF-8).
+std::string TransferDoneStatus();
+
+// The status when the name of the new card file is missing.
+std::string TransferNameMissingStatus();
+
+}  // namespace karteo

@@ -1,0 +1,161 @@
+// The export dialog on a card file in memory: the separator twins, the enabled states, the
+// file choice and both exports with the renumbering dialog before them.
+#include "exchange/dlexp.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+#include "exchange/dlnumm.h"
+#include "exchange/qt_separator_pair.h"
+#include "platform/files.h"
+#include "program/program.h"
+#include "support/card_file_builder.h"
+#include "support/recording_dialogs.h"
+#include "support/recording_ports.h"
+#include "support/temp_dir.h"
+#include "support/when_modal_shows.h"
+
+namespace karteo::testing {
+namespace {
+
+class ExportDialogTest : public ::testing::Test {
+ protected:
+  ExportDialogTest() {
+    program.services.dialogs = &dialogs;
+    program.ports.mainWindow = &mainWindow;
+    program.ports.help = &help;
+    UseCards({TestCard(1, "Haus", "house"), TestCard(2, "Baum", "tree")});
+    dialog.chooseFile = [this] { return chosen; };
+  }
+
+  void UseCards(const std::vector<TestCard>& cards) {
+    program.state.cardFile = CardFileBuilder(cards).InMemory();
+    program.state.cardFile.settingsPath = dir.File("kartei.ini");
+    program.state.cardFile.averageCardSize = 400;
+  }
+
+  // Shows the dialog, runs the action inside and closes it.
+  void WithDialog(const std::function<void()>& action) {
+    WhenModalShows([this, action](QWidget*) {
+      action();
+      dialog.BitBtnClose->click();
+    });
+    dialog.Show();
+  }
+
+  // Clicks an export button; the renumbering dialog that comes first is closed at once.
+  void ExportWith(QPushButton* button) {
+    WhenModalShows([this](QWidget* modal) {
+      renumberingCaption = modal->windowTitle();
+      renumbering.BitBtnAbort->click();
+    });
+    button->click();
+  }
+
+  QString Status() const { return dialog.StatusBarExport->currentMessage(); }
+
+  TempDir dir;
+  RecordingDialogs dialogs;
+  RecordingMainWindow mainWindow;
+  RecordingHelp help;
+  Program program;
+  TF_dlnumm renumbering{program};
+  TF_dlexp dialog{program, renumbering};
+  std::optional<std::string> chosen;
+  QString renumberingCaption;
+};
+
+TEST_F(ExportDialogTest, EachSeparatorEditFollowsItsTwin) {
+  WithDialog([this] {
+    EXPECT_EQ(dialog.frontBack->character->text(), "¤");
+    EXPECT_EQ(dialog.frontBack->decimal->text(), "-92");
+    EXPECT_EQ(dialog.cardSep->decimal->text(), "124");
+    EXPECT_EQ(dialog.quote->decimal->text(), "-90");
+    dialog.StatusBarExport->showMessage("alt");
+    dialog.frontBack->character->clear();
+    QTest::keyClicks(dialog.frontBack->character, "#");
+    EXPECT_EQ(dialog.frontBack->decimal->text(), "35");
+    EXPECT_TRUE(Status().isEmpty());
+    for (const char* code : {"164", "-92"}) {
+      dialog.cardSep->decimal->clear();
+      QTest::keyClicks(dialog.cardSep->decimal, code);
+      EXPECT_EQ(dialog.cardSep->character->text(), "¤") << code;
+    }
+  });
+}
+
+TEST_F(ExportDialogTest, TheExportButtonsWaitForAFileAndTxtIsAppended) {
+  WithDialog([this] {
+    EXPECT_FALSE(dialog.BitBtnNormal->isEnabled());
+    EXPECT_FALSE(dialog.BitBtnZeile->isEnabled());
+    EXPECT_TRUE(dialog.EditDatei->text().isEmpty());
+    dialog.BitBtnDatei->click();
+    EXPECT_FALSE(dialog.BitBtnNormal->isEnabled()) << "a cancelled choice changes nothing";
+    chosen = dir.File("liste.csv");
+    dialog.BitBtnDatei->click();
+    EXPECT_EQ(dialog.EditDatei->text().toStdString(), dir.File("liste.csv.txt"));
+    EXPECT_TRUE(dialog.BitBtnNormal->isEnabled());
+    EXPECT_TRUE(dialog.BitBtnZeile->isEnabled());
+    EXPECT_TRUE(Status().startsWith("Laufwerk ")) << Status().toStdString();
+    EXPECT_TRUE(Status().endsWith("Bytes frei, Datei: 1600 Bytes")) << Status().toStdString();
+    EXPECT_EQ(dialog.windowTitle(), "Kartei Export nach Text / Tabelle");
+  });
+}
+
+TEST_F(ExportDialogTest, TheTextExportOffersRenumberingAndWritesFormatA) {
+  chosen = dir.File("karten.txt");
+  WithDialog([this] {
+    dialog.BitBtnDatei->click();
+    ExportWith(dialog.BitBtnNormal);
+    EXPECT_EQ(Status(), "2 Karten exportiert");
+    EXPECT_FALSE(dialog.BitBtnNormal->isEnabled());
+    EXPECT_FALSE(dialog.BitBtnZeile->isEnabled());
+  });
+  EXPECT_EQ(renumberingCaption, "Vor Export Karten neu nummmerieren");
+  EXPECT_EQ(TempDir::Read(dir.File("karten.txt")), "Haus\xA4\r\nhouse|\r\nBaum\xA4\r\ntree|\r\n");
+}
+
+TEST_F(ExportDialogTest, TheTableExportWritesFormatB) {
+  UseCards({TestCard(1, "Haus", "er sagte\n\"ja\"")});
+  chosen = dir.File("tabelle.txt");
+  WithDialog([this] {
+    dialog.BitBtnDatei->click();
+    ExportWith(dialog.BitBtnZeile);
+    EXPECT_EQ(Status(), "1 Karten exportiert");
+  });
+  EXPECT_TRUE(TempDir::Read(dir.File("tabelle.txt"))
+                  .starts_with("000001\xA4"
+                               "00\xA4Haus\xA4"
+                               "er sagte\\n\xA6ja\xA6\xA4"));
+}
+
+TEST_F(ExportDialogTest, ASeparatorInACardStopsTheExportThere) {
+  UseCards({TestCard(1, "a|b", "c")});
+  chosen = dir.File("karten.txt");
+  WithDialog([this] {
+    dialog.BitBtnDatei->click();
+    ExportWith(dialog.BitBtnNormal);
+    EXPECT_EQ(Status(), "Illegales Trennzeichen | auf Karte Nr. 0");
+  });
+}
+
+TEST_F(ExportDialogTest, AMissingSeparatorIsAskedFor) {
+  chosen = dir.File("karten.txt");
+  WithDialog([this] {
+    dialog.BitBtnDatei->click();
+    dialog.cardSep->character->clear();
+    dialog.BitBtnNormal->click();
+    EXPECT_EQ(Status(), "Eingabe fehlt");
+    EXPECT_TRUE(dialog.BitBtnNormal->isEnabled());
+    dialog.BitBtnHelp->click();
+  });
+  EXPECT_FALSE(FileExists(dir.File("karten.txt")));
+  EXPECT_EQ(help.topics, std::vector<int>{20010});
+}
+
+}  // namespace
+}  // namespace karteo::testing

@@ -1,0 +1,118 @@
+#include "exchange/text_import.h"
+
+#include <gtest/gtest.h>
+
+#include "cards/card_view.h"
+#include "storage/card_schema.h"
+#include "support/card_file_builder.h"
+#include "support/fake_clock.h"
+#include "support/fake_random.h"
+#include "support/recording_dialogs.h"
+
+namespace karteo {
+namespace {
+
+using testing::CardFileBuilder;
+using testing::FieldOf;
+using testing::TestCard;
+
+class TextImport : public ::testing::Test {
+ protected:
+  TextImportOutcome Import(std::string_view text, TextImportOptions options = {}) {
+    return ImportTextCards(file, text, options, dialogs, random, clock);
+  }
+  std::vector<std::string> Card(int record) const {
+    std::vector<std::string> fields;
+    for (const std::string_view column : kCardTableColumns) {
+      fields.push_back(FieldOf(file.cards, record, std::string(column)));
+    }
+    return fields;
+  }
+
+  CardFile file = CardFileBuilder().Add(TestCard(1)).Add(TestCard(5)).InMemory();
+  testing::RecordingDialogs dialogs;
+  testing::FakeRandom random;
+  testing::FakeClock clock;
+};
+
+TEST_F(TextImport, AppendsNewUnworkedCardsNumberedOnFromTheHighest) {
+  const TextImportOutcome outcome = Import("Haus\xA4\nhouse|\nBaum\xA4\ntree\nwood|\n\xA4\n|\n");
+  EXPECT_TRUE(outcome.imported);
+  EXPECT_EQ(outcome.cardsImported, 3);
+  EXPECT_EQ(outcome.status, "3 Karten importiert");
+  ASSERT_EQ(file.cards.RecordCount(), 7);
+  EXPECT_EQ(Card(4), (std::vector<std::string>{"000006", "00", "Haus", "house", "000000060", "0",
+                                               UnworkedYesNoRow(), UnworkedTimeRow()}));
+  EXPECT_EQ(FieldOf(file.cards, 5, "ID"), "000007");
+  EXPECT_EQ(FieldOf(file.cards, 5, "Answer"), "tree\nwood");
+  EXPECT_EQ(FieldOf(file.cards, 5, "Score"), "000000120");
+  EXPECT_EQ(FieldOf(file.cards, 6, "Question"), "-");
+  EXPECT_EQ(FieldOf(file.cards, 6, "Answer"), "-");
+  EXPECT_EQ(FieldOf(file.cards, 6, "Score"), "000000180");
+  EXPECT_EQ(FieldOf(file.cards, 7, "ID"), "##");
+  EXPECT_EQ(file.highestCardId, 8);
+  EXPECT_TRUE(file.changed);
+  EXPECT_EQ(file.linkIndex.RecordCount(), 7);
+  EXPECT_EQ(file.positionIndex.RecordCount(), 7);
+}
+
+TEST_F(TextImport, SwapPutsThePartBeforeTheSeparatorIntoTheBack) {
+  const TextImportOutcome outcome = Import("Haus\xA4\nhouse|\n", {.topic = 7, .swap = true});
+  ASSERT_TRUE(outcome.imported);
+  EXPECT_EQ(FieldOf(file.cards, 4, "Question"), "house");
+  EXPECT_EQ(FieldOf(file.cards, 4, "Answer"), "Haus");
+  EXPECT_EQ(FieldOf(file.cards, 4, "Topic"), "07");
+}
+
+TEST_F(TextImport, SeparatorsOutOfOrderImportNothing) {
+  const struct {
+    const char* text;
+    const char* status;
+  } cases[] = {
+      {"a\xA4 b|c\xA4 d\xA4|", "Falsche(s) Trennzeichen in Karte 1"},
+      {"a\xA4 b|c|", "Falsche(s) Trennzeichen in Karte 2"},
+      {"a|", "Falsche(s) Trennzeichen in Karte 1"},
+  };
+  for (const auto& c : cases) {
+    const TextImportOutcome outcome = Import(c.text);
+    EXPECT_FALSE(outcome.imported);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(file.cards.RecordCount(), 4);
+    EXPECT_FALSE(file.changed);
+  }
+}
+
+TEST_F(TextImport, RefusesBadOptionsAndNoText) {
+  EXPECT_EQ(Import("a\xA4 b|", {.topic = 20}).status, "Eingabe fehlt - Zahl von 0 - 19");
+  EXPECT_EQ(Import("a\xA4 b|", {.topic = -1}).status, "Eingabe fehlt - Zahl von 0 - 19");
+  EXPECT_FALSE(Import("a|b|", {.frontBackSeparator = '|', .cardSeparator = '|'}).imported);
+  EXPECT_EQ(Import(std::string("a\xA4 b|\0", 7)).status, NotTextStatus());
+  EXPECT_EQ(file.cards.RecordCount(), 4);
+}
+
+TEST_F(TextImport, WithoutACompleteCardTheEndRecordStaysAlone) {
+  for (const char* text : {"", "nur Text\n", "Haus\xA4\nho"}) {
+    const TextImportOutcome outcome = Import(text);
+    EXPECT_TRUE(outcome.imported) << text;
+    EXPECT_EQ(outcome.cardsImported, 0);
+    ASSERT_EQ(file.cards.RecordCount(), 4);
+    EXPECT_EQ(FieldOf(file.cards, 4, "ID"), "##");
+  }
+}
+
+TEST_F(TextImport, AFrontWithoutItsBackAtTheEndIsLeftOut) {
+  const TextImportOutcome outcome = Import("Haus\xA4\nhouse|\nBaum\xA4\n");
+  EXPECT_EQ(outcome.cardsImported, 1);
+  ASSERT_EQ(file.cards.RecordCount(), 5);
+  EXPECT_EQ(FieldOf(file.cards, 5, "ID"), "##");
+}
+
+TEST(TextCardCheck, CountsTheCards) {
+  const TextCardCheck check = CheckTextCards("a\xA4 b|c\xA4 d|", '\xA4', '|');
+  EXPECT_TRUE(check.passed);
+  EXPECT_EQ(check.cards, 2);
+  EXPECT_EQ(check.status, "2 Karten gecheckt");
+}
+
+}  // namespace
+}  // namespace karteo

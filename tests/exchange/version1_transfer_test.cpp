@@ -1,0 +1,105 @@
+#include "exchange/version1_transfer.h"
+
+#include <gtest/gtest.h>
+
+#include "exchange/exchange_files.h"
+#include "platform/ini_file.h"
+#include "storage/card_file_open.h"
+#include "support/card_file_builder.h"
+#include "support/fake_clock.h"
+#include "support/fake_random.h"
+#include "support/recording_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace karteo {
+namespace {
+
+const std::string kHead =
+    "ID\x0fTopic\x0fQuestion\x0f"
+    "Answer\x0fScore\x0fTimeLearned\x0fYesNoRow\x0fTimeRow\n"
+    "@@\x0f\x0f\x0f\x0f\x0f\x0f\x0f\n";
+const std::string kEnd = "##\x0f\x0f\x0f\x0f\x0f\x0f\x0f\n";
+
+TEST(Version1Transfer, KeepsASingleBarAndTurnsTwoIntoALineBreak) {
+  const Version1Transfer transfer = TransferVersion1(
+      "Kopfzeile\n000001\xA4"
+      "00\xA4"
+      "a|b\xA4"
+      "c||d\\e\x0f\xA4"
+      "1\xA4"
+      "0\xA4"
+      "f\xA4"
+      "0\n",
+      '\xA4');
+  EXPECT_EQ(transfer.cardTableText, kHead +
+                                        "000001\x0f"
+                                        "00\x0f"
+                                        "a|b\x0f"
+                                        "c\\nd\\\\e\x0f\x0f"
+                                        "1\x0f"
+                                        "0\x0f"
+                                        "f\x0f"
+                                        "0\n" +
+                                        kEnd);
+  EXPECT_EQ(transfer.linesRead, 2);
+  EXPECT_EQ(transfer.cardsWritten, 1);
+  EXPECT_TRUE(transfer.topics.empty());
+}
+
+TEST(Version1Transfer, TheTopicLineNamesTheTopicsAndEndsTheData) {
+  const std::string longName(21, 'x');
+  const Version1Transfer transfer = TransferVersion1(
+      "Kopf\n1;a;b\n999999xxxx*Tiere**" + longName + "*Pflanzen*;*Rest*\n2;c;d\n", ';');
+  EXPECT_EQ(transfer.cardsWritten, 1);
+  EXPECT_EQ(transfer.cardTableText, kHead +
+                                        "1\x0f"
+                                        "a\x0f"
+                                        "b\n" +
+                                        kEnd);
+  std::vector<std::pair<std::string, std::string>> expected;
+  for (int k = 0; k < 20; ++k) expected.emplace_back(std::to_string(k), "...");
+  expected.emplace_back("0", "Tiere");
+  expected.emplace_back("1", "...");
+  expected.emplace_back("2", "...");
+  expected.emplace_back("3", "Pflanzen");
+  EXPECT_EQ(transfer.topics, expected);
+}
+
+TEST(Version1Transfer, TwentyOneNamesFillTheTopicsAndTheName) {
+  std::string line = "999999xxxx*";
+  for (int k = 0; k <= 21; ++k) line += "t" + std::to_string(k) + "*";
+  const Version1Transfer transfer = TransferVersion1("Kopf\n" + line + "\n", ';');
+  ASSERT_EQ(transfer.topics.size(), 41u);
+  EXPECT_EQ(transfer.topics[20], (std::pair<std::string, std::string>("0", "t0")));
+  EXPECT_EQ(transfer.topics[39], (std::pair<std::string, std::string>("19", "t19")));
+  EXPECT_EQ(transfer.topics[40], (std::pair<std::string, std::string>("name", "t20")));
+}
+
+TEST(Version1Transfer, WritesACardFileThatOpens) {
+  testing::TempDir dir;
+  const std::string source = dir.Write("alt.txt",
+                                       "Kopf\r\n000001\xA4"
+                                       "00\xA4Haus\xA4house\xA4"
+                                       "000000001\xA4"
+                                       "0\xA4"
+                                       "f\xA4"
+                                       "0\r\n"
+                                       "999999xxxx*Tiere*\r\n");
+  const Version1Transfer transfer =
+      TransferVersion1(FromTextMode(testing::TempDir::Read(source)), '\xA4');
+  const TransferTargets targets = TransferTargetsOf(source, "neu");
+  EXPECT_EQ(targets.cardTablePath, dir.File("neu.tbo"));
+  ASSERT_TRUE(WriteTransfer(transfer, targets));
+  EXPECT_EQ(IniFile(dir.File("neu.ini")).ReadString("TOPIC", "0", ""), "Tiere");
+  EXPECT_EQ(IniFile(dir.File("neu.ini")).ReadString("TOPIC", "5", ""), "...");
+  CardFile file;
+  testing::RecordingDialogs dialogs;
+  testing::FakeRandom random;
+  testing::FakeClock clock;
+  ASSERT_TRUE(OpenCardFile(file, targets.cardTablePath, dialogs, random, clock).opened);
+  EXPECT_EQ(testing::FieldOf(file.cards, 2, "Question"), "Haus");
+  EXPECT_EQ(file.cards.RecordCount(), 3);
+}
+
+}  // namespace
+}  // namespace karteo
