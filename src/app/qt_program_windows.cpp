@@ -12,6 +12,8 @@
 #include "app/wnjoke.h"
 #include "app/wnmain.h"
 #include "app/wnplay.h"
+#include "browse/wnsuch.h"
+#include "browse/wntab.h"
 #include "hypertext/fr_html.h"
 #include "hypertext/hypertext_renderer.h"
 #include "learning/wnlern.h"
@@ -46,6 +48,8 @@ ProgramWindows::~ProgramWindows() {
   // The player belongs to the learning window and goes first, as at the program end.
   mediaPlayer_.reset();
   learning_.reset();
+  search_.reset();
+  overview_.reset();
   help_.reset();
   main_.reset();
   program_.services = {};
@@ -106,6 +110,8 @@ void ProgramWindows::CreateWindows() {
   learning_->SetHypertextMedia(hypertextVideo_.get());
   slogan_ = new TF_wnjoke(main);
   help_ = std::make_unique<TF_wnhelp>(program_);
+  overview_ = std::make_unique<TF_wntab>(program_);
+  search_ = std::make_unique<TF_wnsuch>(program_);
 
   MainWindowDialogs own;
   own.message = message_;
@@ -125,6 +131,8 @@ void ProgramWindows::SetPorts() {
   ports.learning = learning_.get();
   ports.mediaPlayer = mediaPlayer_.get();
   ports.help = help_.get();
+  ports.overviewTable = overview_.get();
+  ports.cardSearch = search_.get();
 }
 
 void ProgramWindows::CloseCardWindows() {

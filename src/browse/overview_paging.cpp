@@ -9,25 +9,25 @@ int OverviewLastPosition(int recordCount) {
   return recordCount < 3 ? kOverviewFirstPosition : recordCount - 1;
 }
 
-int OverviewLines(int gridHeight, int scrollBarHeight, int gridLineWidth) {
-  return std::max(1, (gridHeight - scrollBarHeight) / (kOverviewRowHeight + gridLineWidth));
+int OverviewVisibleCards(int gridHeight, int scrollBarHeight, int gridLineWidth) {
+  return std::max(1, (gridHeight - scrollBarHeight) / (kOverviewRowHeight + gridLineWidth) - 1);
 }
 
-int OverviewPositionAfterKey(OverviewKey key, int position, int selectedRow, int lines,
+int OverviewPositionAfterKey(OverviewKey key, int position, int selectedRow, int visibleCards,
                              int lastPosition) {
   int moved = position;
   switch (key) {
     case OverviewKey::kDown:
-      if (selectedRow == lines) ++moved;
+      if (selectedRow == visibleCards) ++moved;
       break;
     case OverviewKey::kUp:
       if (selectedRow == 1) --moved;
       break;
     case OverviewKey::kPageUp:
-      moved -= lines - 1;
+      moved -= visibleCards;
       break;
     case OverviewKey::kPageDown:
-      moved += lines - 1;
+      moved += visibleCards;
       break;
   }
   return std::clamp(moved, kOverviewFirstPosition, std::max(kOverviewFirstPosition, lastPosition));

@@ -13,16 +13,16 @@ inline constexpr int kOverviewFirstPosition = 2;
 // The highest scroll position: the last card's record (N - 1), 2 when there is no card.
 int OverviewLastPosition(int recordCount);
 
-// The grid lines that fit: (grid height - horizontal scroll bar height) / (row height + line
-// width), at least 1.
-int OverviewLines(int gridHeight, int scrollBarHeight, int gridLineWidth);
+// The cards shown at once: of the grid lines that fit, (grid height - horizontal scroll bar
+// height) / (row height + line width), all but the header line; at least 1.
+int OverviewVisibleCards(int gridHeight, int scrollBarHeight, int gridLineWidth);
 
 // The keys that move the overview table.
 enum class OverviewKey { kDown, kUp, kPageUp, kPageDown };
 
 // The scroll position after a key: Down only on the last line and Up only on line 1 move it
-// by one, a page key by lines - 1; it stays within 2 ... last position.
-int OverviewPositionAfterKey(OverviewKey key, int position, int selectedRow, int lines,
+// by one, a page key by a page of cards; it stays within 2 ... last position.
+int OverviewPositionAfterKey(OverviewKey key, int position, int selectedRow, int visibleCards,
                              int lastPosition);
 
 // The card table record of a grid row.

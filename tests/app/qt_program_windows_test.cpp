@@ -6,6 +6,8 @@
 #include "app/wnhelp.h"
 #include "app/wnmain.h"
 #include "app/wnplay.h"
+#include "browse/wnsuch.h"
+#include "browse/wntab.h"
 #include "learning/wnlern.h"
 #include "shell_fixture.h"
 
@@ -61,9 +63,10 @@ TEST_F(ProgramWindowsTest, SetsTheServicesAndThePortsOfTheWindowsItBuilt) {
   EXPECT_EQ(ports.learning, static_cast<LearningPort*>(&windows->Learning()));
   EXPECT_EQ(ports.mediaPlayer, static_cast<MediaPlayerPort*>(&windows->MediaPlayer()));
   EXPECT_EQ(ports.help, static_cast<HelpPort*>(&windows->Help()));
+  EXPECT_EQ(ports.overviewTable, static_cast<OverviewTablePort*>(&windows->Overview()));
+  EXPECT_EQ(ports.cardSearch, static_cast<CardSearchPort*>(&windows->Search()));
   // Windows not built yet have no port.
   EXPECT_EQ(ports.editor, nullptr);
-  EXPECT_EQ(ports.overviewTable, nullptr);
 }
 
 TEST_F(ProgramWindowsTest, AtTheEndNoWindowIsReachableAnyMore) {
@@ -74,6 +77,8 @@ TEST_F(ProgramWindowsTest, AtTheEndNoWindowIsReachableAnyMore) {
   EXPECT_EQ(program.ports.learning, nullptr);
   EXPECT_EQ(program.services.renderer, nullptr);
   EXPECT_EQ(WindowsNamed("F_wnlern"), 0);
+  EXPECT_EQ(WindowsNamed("F_wntab"), 0);
+  EXPECT_EQ(WindowsNamed("F_wnsuch"), 0);
   EXPECT_EQ(WindowsNamed("F_dlok"), 0);
 }
 

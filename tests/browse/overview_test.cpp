@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "browse/overview_commands.h"
 #include "browse/overview_paging.h"
 #include "browse/overview_rows.h"
 #include "support/card_file_builder.h"
@@ -40,7 +42,7 @@ TEST(OverviewRows, AnEmptyCardFileShowsNoLine) {
 }
 
 TEST(OverviewPaging, KeysMoveTheFirstLineWithinTheCards) {
-  // 30 cards: records 2 ... 31; 10 lines.
+  // 30 cards: records 2 ... 31; 10 cards in view.
   const int last = OverviewLastPosition(32);
   ASSERT_EQ(last, 31);
   struct Case {
@@ -53,8 +55,8 @@ TEST(OverviewPaging, KeysMoveTheFirstLineWithinTheCards) {
       {OverviewKey::kDown, 2, 5, 2},      {OverviewKey::kDown, 2, 10, 3},
       {OverviewKey::kDown, 31, 10, 31},   {OverviewKey::kUp, 5, 2, 5},
       {OverviewKey::kUp, 5, 1, 4},        {OverviewKey::kUp, 2, 1, 2},
-      {OverviewKey::kPageDown, 2, 1, 11}, {OverviewKey::kPageDown, 25, 1, 31},
-      {OverviewKey::kPageUp, 25, 3, 16},  {OverviewKey::kPageUp, 6, 3, 2},
+      {OverviewKey::kPageDown, 2, 1, 12}, {OverviewKey::kPageDown, 25, 1, 31},
+      {OverviewKey::kPageUp, 25, 3, 15},  {OverviewKey::kPageUp, 6, 3, 2},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(OverviewPositionAfterKey(c.key, c.position, c.row, 10, last), c.expected)
@@ -63,11 +65,20 @@ TEST(OverviewPaging, KeysMoveTheFirstLineWithinTheCards) {
 }
 
 TEST(OverviewPaging, LinesPositionsAndStatusTexts) {
-  EXPECT_EQ(OverviewLines(480, 17, 1), 20);
-  EXPECT_EQ(OverviewLines(10, 17, 1), 1);
+  EXPECT_EQ(OverviewVisibleCards(480, 17, 1), 19);
+  EXPECT_EQ(OverviewVisibleCards(10, 17, 1), 1);
   EXPECT_EQ(OverviewRecordOf(5, 3), 7);
   EXPECT_EQ(OverviewPositionText(5, 3), "Pos. 6");
   EXPECT_EQ(OverviewPositionText(2, 1), "Pos. 1");
+}
+
+TEST(OverviewCommands, ClosingEnablesWhatNoOtherOpenWindowKeepsDisabled) {
+  const auto all = MainCommandsAfterOverview(false, false);
+  EXPECT_EQ(all.size(), kMainCommandsWhileOverviewOpen.size());
+  const auto whileEditing = MainCommandsAfterOverview(false, true);
+  EXPECT_EQ(whileEditing.size(), all.size() - 1);
+  EXPECT_EQ(std::count(whileEditing.begin(), whileEditing.end(), "TbEdit"), 0);
+  EXPECT_EQ(MainCommandsAfterOverview(true, true), std::vector<std::string_view>{"MTabelle"});
 }
 
 }  // namespace

@@ -38,6 +38,30 @@ class RecordingEditor final : public RecordingWindow<EditorPort> {
   bool unsavedCard = false;
 };
 
+// Stands in for what the overview table and the search move in the editor: the records shown
+// and the stores asked for.
+class RecordingEditorCursor final : public EditorCursorPort {
+ public:
+  void StoreUnsavedCard() override { ++stores; }
+  void ShowRecord(int record) override { records.push_back(record); }
+  int stores = 0;
+  std::vector<int> records;
+};
+
+// Stands in for the overview table: the records it was asked to show in its first line.
+class RecordingOverviewTable final : public RecordingWindow<OverviewTablePort> {
+ public:
+  void ShowRecordAtTop(int record) override { records.push_back(record); }
+  std::vector<int> records;
+};
+
+// Stands in for the search window: counts the F3 presses passed on to it.
+class RecordingCardSearch final : public RecordingWindow<CardSearchPort> {
+ public:
+  void SearchOnward() override { ++onward; }
+  int onward = 0;
+};
+
 // Stands in for the main window: keeps the last state of each command and of the start
 // frame's buttons.
 class RecordingMainWindow final : public MainWindowPort {
