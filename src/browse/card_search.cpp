@@ -13,9 +13,9 @@ namespace karteo {
 namespace {
 
 // Cp1252ToLower for every byte, looked up once per character of every card searched.
-const std::array<unsigned char, 256>& LowerCaseTable() {
-  static const std::array<unsigned char, 256> table = [] {
-    std::array<unsigned char, 256> lower{};
+const ByteMap& LowerCaseTable() {
+  static const ByteMap table = [] {
+    ByteMap lower{};
     for (int byte = 0; byte < 256; ++byte) {
       lower[byte] = Cp1252ToLower(static_cast<unsigned char>(byte));
     }
@@ -31,10 +31,8 @@ void LowerInPlace(std::string& text) {
 
 // The side as the search sees it: plain text in lower case, in a buffer reused per card.
 std::string_view SearchableSide(std::string_view side, std::string& buffer) {
-  buffer.assign(side);
-  StripMarkup(buffer);
-  LowerInPlace(buffer);
-  return buffer;
+  if (buffer.size() < side.size()) buffer.resize(side.size());
+  return {buffer.data(), WritePlainText(side, buffer.data(), LowerCaseTable())};
 }
 
 bool Contains(std::string_view text, std::string_view part) {
