@@ -17,6 +17,7 @@
 #include "platform/cp1252.h"
 #include "platform/ini_file.h"
 #include "program/program.h"
+#include "ui/help_topics.h"
 #include "ui/placement_settings.h"
 #include "ui/qt_conversions.h"
 #include "ui/qt_hint.h"
@@ -27,7 +28,6 @@ namespace karteo {
 namespace {
 
 constexpr char kPlacementLetter = 'F';
-constexpr int kHelpTopic = 20062;
 constexpr int kSideFontSize = 12;
 
 QRadioButton* MakeRadio(QWidget* parent, const char* name, const char* caption) {
@@ -141,7 +141,7 @@ void TF_wnsuch::BuildControls() {
   connect(BitBtnStart, &QPushButton::clicked, this, [this] { Search(true); });
   connect(BitBtnWeiter, &QPushButton::clicked, this, [this] { Search(false); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
-  connect(BitBtnHelp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpTopic); });
+  connect(BitBtnHelp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpCardSearch); });
   for (QRadioButton* side : {RadioButtonVorne, RadioButtonHinten, RadioButtonBeide}) {
     connect(side, &QRadioButton::toggled, this, [this](bool on) {
       if (on) UseSideFont();

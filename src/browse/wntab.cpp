@@ -19,6 +19,7 @@
 #include "platform/ini_file.h"
 #include "platform/qt_cp1252.h"
 #include "program/program.h"
+#include "ui/help_topics.h"
 #include "ui/placement_settings.h"
 #include "ui/qt_conversions.h"
 #include "ui/qt_hint.h"
@@ -29,7 +30,6 @@ namespace karteo {
 namespace {
 
 constexpr char kPlacementLetter = 'U';
-constexpr int kHelpTopic = 20047;
 constexpr int kColumnWidths[] = {61, 47, 320, 1014};
 constexpr int kStatusPanelWidth = 100;
 
@@ -59,6 +59,8 @@ void TF_wntab::BuildControls() {
   StringGridTab->verticalHeader()->setDefaultSectionSize(kOverviewRowHeight);
   StringGridTab->horizontalHeader()->setFixedHeight(kOverviewRowHeight);
   StringGridTab->horizontalHeader()->setHighlightSections(false);
+  // The side columns are wide: a centred caption would stand far out of view.
+  StringGridTab->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   for (int column = 0; column < 4; ++column) {
     StringGridTab->setColumnWidth(column, kColumnWidths[column]);
   }
@@ -124,7 +126,8 @@ void TF_wntab::BuildControls() {
           [this] { ShowWindow(program_.ports.cardSearch); });
   connect(BitBtnFontV, &QPushButton::clicked, this, [this] { UseSideFont(true); });
   connect(BitBtnFontH, &QPushButton::clicked, this, [this] { UseSideFont(false); });
-  connect(BitBtnHellp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpTopic); });
+  connect(BitBtnHellp, &QPushButton::clicked, this,
+          [this] { program_.ShowHelp(kHelpOverviewTable); });
   connect(BitBtnClose, &QPushButton::clicked, this, [this] { close(); });
 }
 

@@ -14,6 +14,8 @@ inline constexpr int kHelpRestore = 20053;
 inline constexpr int kHelpQuickSelection = 20054;
 inline constexpr int kHelpMessageWindow = 20058;
 inline constexpr int kHelpQuestionWindow = 20061;
+inline constexpr int kHelpOverviewTable = 20047;
+inline constexpr int kHelpCardSearch = 20062;
 
 // The help page of a topic number: <topic>.html in the help directory, or the contents
 // (index.html) for topic 0 and for a topic without a page.

@@ -114,6 +114,13 @@ TEST_F(SearchWindowTest, TheSideChoiceGivesTheStringsThatSidesFont) {
   EXPECT_EQ(window->EditString2->font().pointSize(), 12);
 }
 
+TEST_F(SearchWindowTest, TheHelpButtonShowsTheSearchsTopic) {
+  testing::RecordingHelp help;
+  program.ports.help = &help;
+  QTest::mouseClick(window->BitBtnHelp, Qt::LeftButton);
+  EXPECT_EQ(help.topics, std::vector<int>{20062});
+}
+
 TEST_F(SearchWindowTest, ClosingKeepsThePlacementInTheCardFileSettings) {
   window->Close();
   const IniFile settings(program.state.cardFile.settingsPath);

@@ -131,6 +131,14 @@ TEST_F(OverviewTableTest, ADoubleClickOpensTheCardOfItsLineInTheEditor) {
   EXPECT_EQ(editor.shows, 1);
 }
 
+TEST_F(OverviewTableTest, TheHelpButtonShowsTheOverviewsTopic) {
+  testing::RecordingHelp help;
+  program.ports.help = &help;
+  Open(CardFileBuilder().AddCards(1));
+  QTest::mouseClick(window->BitBtnHellp, Qt::LeftButton);
+  EXPECT_EQ(help.topics, std::vector<int>{20047});
+}
+
 TEST_F(OverviewTableTest, AnEmptyCardFileShowsAnEmptyTable) {
   Open(CardFileBuilder());
   EXPECT_EQ(Cell(0, 0), "");
