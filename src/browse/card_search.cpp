@@ -62,10 +62,10 @@ Occurrences Occur(const SearchQuery& query, std::string_view question, std::stri
 
 std::string PrepareSearchString(std::string_view typed) {
   std::string text(typed.substr(0, kSearchStringLength));
-  const std::size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string::npos) return {};
   const std::size_t end = text.find_last_not_of(" \r\n");
-  text = text.substr(begin, end + 1 - begin);
+  if (end == std::string::npos) return {};
+  text = text.substr(0, end + 1);
+  text.erase(0, text.find_first_not_of(' '));
   LowerInPlace(text);
   return text;
 }

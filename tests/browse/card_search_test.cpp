@@ -22,6 +22,8 @@ TEST(PrepareSearchString, CutsTrimsAndLowersInWindows1252) {
       {"  Haus  ", "haus"},
       {"Haus\r\n", "haus"},
       {"   ", ""},
+      {" \r\n", ""},
+      {"\r\nHaus", "\r\nhaus"},
       {"\xC4rger \xD6l", "\xE4rger \xF6l"},  // Ärger Öl
       {std::string(47, 'a') + "BC", std::string(47, 'a') + "b"},
       {std::string(48, ' ') + "x", ""},
