@@ -4,6 +4,7 @@
 #include "app/dlinfo.h"
 #include "app/dlneu.h"
 #include "app/dlok.h"
+#include "app/dloption.h"
 #include "app/dlprogr.h"
 #include "app/dlquick.h"
 #include "app/dlyesno.h"
@@ -102,6 +103,7 @@ void ProgramWindows::CreateWindows() {
   quickSelection_ = new TF_dlquick(program_, *main);
   backupNote_ = new TF_dlinfo1(program_, main);
   restoreNote_ = new TF_dlinfo2(program_, main);
+  generalOptions_ = new TF_dloption(program_, main);
   // The learning window plays the cards' media: the player window belongs to it.
   Adopt(*mediaPlayer_, *learning_);
   learningVideo_ = std::make_unique<QtMedia>(*mediaPlayer_, learning_->PanelVideoFrame);
@@ -133,6 +135,7 @@ void ProgramWindows::SetPorts() {
   ports.help = help_.get();
   ports.overviewTable = overview_.get();
   ports.cardSearch = search_.get();
+  ports.generalOptions = generalOptions_;
 }
 
 void ProgramWindows::CloseCardWindows() {

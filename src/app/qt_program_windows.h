@@ -21,6 +21,7 @@ class TF_dlabout;
 class TF_dlinfo1;
 class TF_dlinfo2;
 class TF_dlneu;
+class TF_dloption;
 class TF_dlok;
 class TF_dlprogr;
 class TF_dlquick;
@@ -65,6 +66,7 @@ class ProgramWindows {
   TF_dlquick& QuickSelection() const { return *quickSelection_; }
   TF_dlinfo1& BackupNote() const { return *backupNote_; }
   TF_dlinfo2& RestoreNote() const { return *restoreNote_; }
+  TF_dloption& Options() const { return *generalOptions_; }
   TF_wnplay& MediaPlayer() const { return *mediaPlayer_; }
   TF_dlok& MessageWindow() const { return *message_; }
   TF_dlyesno& QuestionWindow() const { return *question_; }
@@ -106,6 +108,7 @@ class ProgramWindows {
   TF_dlquick* quickSelection_ = nullptr;
   TF_dlinfo1* backupNote_ = nullptr;
   TF_dlinfo2* restoreNote_ = nullptr;
+  TF_dloption* generalOptions_ = nullptr;
   TF_wnjoke* slogan_ = nullptr;
   std::unique_ptr<TF_wnhelp> help_;
   std::unique_ptr<TF_wntab> overview_;
