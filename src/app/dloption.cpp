@@ -432,6 +432,7 @@ void TF_dloption::Accept() {
   IniFile programSettings(program_.state.programSettingsPath);
   WriteGeneralOptions(options, cardFileSettings, programSettings);
   ApplyGeneralOptions(options, program_.state.cardFile);
+  if (IsVisible(program_.ports.learning)) program_.ports.learning->ApplyDisplayDefaults();
   accept();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ini_file.h"
 #include "program/program.h"
 #include "support/recording_dialogs.h"
+#include "support/recording_ports.h"
 #include "support/temp_dir.h"
 #include "support/when_modal_shows.h"
 
@@ -88,6 +89,18 @@ TEST_F(GeneralOptionsDialogTest, OkStoresEverySettingAndCloseStoresNothing) {
             "hinter.jpg");
   EXPECT_EQ(program.state.cardFile.options.mediaDirectory, "/media/cd/");
   EXPECT_EQ(program.state.cardFile.display.frontPage, 10288380u);
+}
+
+TEST_F(GeneralOptionsDialogTest, OkGivesAnOpenLearningWindowTheNewFontsAndColours) {
+  testing::RecordingLearningWindow learning;
+  program.ports.learning = &learning;
+  Open();
+  QTest::mouseClick(dialog->BitBtnOK, Qt::LeftButton);
+  EXPECT_EQ(learning.displayDefaultsApplied, 0);  // not on screen
+  learning.Show();
+  dialog->Show();
+  QTest::mouseClick(dialog->BitBtnOK, Qt::LeftButton);
+  EXPECT_EQ(learning.displayDefaultsApplied, 1);
 }
 
 TEST_F(GeneralOptionsDialogTest, TheTypingLineAsksAndExcludesTheOtherTwoLines) {
