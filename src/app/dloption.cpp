@@ -4,7 +4,9 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -326,6 +328,14 @@ void TF_dloption::FormShow() {
 void TF_dloption::ShowSamples() {
   PaintSample(RichEditFontVorne, shown_.frontFont, shown_.frontPage);
   PaintSample(RichEditFontHinten, shown_.backFont, shown_.backPage);
+  const QStringList installed = QFontDatabase::families();
+  for (const QTextEdit* sample : {RichEditFontVorne, RichEditFontHinten}) {
+    const QString stored = sample->font().family();
+    if (installed.contains(stored, Qt::CaseInsensitive)) continue;
+    StatusBarOption->showMessage(QString::fromStdString(FontFallbackNotice(
+        stored.toStdString(), QFontInfo(sample->font()).family().toStdString())));
+    break;  // the front side's notice first; the line holds one
+  }
   PaintLabel(LabelZusatzV, shown_.frontTextPage);
   PaintLabel(LabelZusatzH, shown_.backTextPage);
 }
@@ -428,6 +438,14 @@ GeneralOptions TF_dloption::FromControls() const {
 
 void TF_dloption::Accept() {
   const GeneralOptions options = FromControls();
+  // Bad input changes nothing: the dialog stays open with what was typed.
+  const std::string refusal = RefusalOf(options, program_.state.cardFile.directory);
+  if (!refusal.empty()) {
+    if (program_.services.dialogs != nullptr) program_.services.dialogs->Message(refusal, 20);
+    PageControlOption->setCurrentIndex(2);
+    MaskEditDir->setFocus();
+    return;
+  }
   IniFile cardFileSettings(program_.state.cardFile.settingsPath);
   IniFile programSettings(program_.state.programSettingsPath);
   WriteGeneralOptions(options, cardFileSettings, programSettings);

@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "app/quick_selection.h"
+#include "platform/cp1252.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "storage/card_file_settings.h"
 
 namespace karteo {
@@ -101,6 +104,18 @@ std::string FileNameOnly(std::string_view path) {
 }
 
 bool AcceptsErrorSound(std::string_view name) { return name.size() < kErrorSoundLength; }
+
+std::string RefusalOf(const GeneralOptions& options, std::string_view cardFileDirectory) {
+  if (options.mediaDirectory.empty()) return {};
+  const std::string path = HostPathOf(options.mediaDirectory, cardFileDirectory);
+  if (!path.empty() && DirectoryExists(path)) return {};
+  return "\nMedienverzeichnis nicht gefunden:\n" + Cp1252ToUtf8(options.mediaDirectory);
+}
+
+std::string FontFallbackNotice(std::string_view stored, std::string_view shown) {
+  return "Schrift \"" + std::string(stored) + "\" nicht installiert, ersetzt durch \"" +
+         std::string(shown) + "\"";
+}
 
 std::string VideoSizeStatus(int size) {
   char text[48];

@@ -61,6 +61,14 @@ std::string FileNameOnly(std::string_view path);
 inline constexpr std::size_t kErrorSoundLength = 30;
 bool AcceptsErrorSound(std::string_view name);
 
+// Why OK refuses to store the options: a media directory that does not exist (as the program
+// resolves it beside the card file); empty when they can be stored. UTF-8.
+std::string RefusalOf(const GeneralOptions& options, std::string_view cardFileDirectory);
+
+// The status line when a stored font is not installed and another one is shown in its place
+// (both names UTF-8).
+std::string FontFallbackNotice(std::string_view stored, std::string_view shown);
+
 // The status line after a change of the video size.
 std::string VideoSizeStatus(int size);
 

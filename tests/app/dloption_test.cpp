@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTextEdit>
+#include <filesystem>
 
 #include "platform/ini_file.h"
 #include "program/program.h"
@@ -63,10 +64,12 @@ TEST_F(GeneralOptionsDialogTest, ShowsTheStoredSettingsWithTheDialogsDefaults) {
 }
 
 TEST_F(GeneralOptionsDialogTest, OkStoresEverySettingAndCloseStoresNothing) {
+  const std::string media = directory.File("medien") + "/";
+  std::filesystem::create_directory(media);
   Open();
   dialog->CheckBoxAlign->click();
   dialog->ComboBoxLeertasten->setCurrentIndex(1);
-  dialog->MaskEditDir->setText("/media/cd/");
+  dialog->MaskEditDir->setText(QString::fromStdString(media));
   dialog->EditLogo->setText("  hinter.jpg ");
   QTest::mouseClick(dialog->BitBtnClose, Qt::LeftButton);
   EXPECT_FALSE(dialog->isVisible());
@@ -75,7 +78,7 @@ TEST_F(GeneralOptionsDialogTest, OkStoresEverySettingAndCloseStoresNothing) {
   dialog->Show();
   dialog->CheckBoxAlign->click();
   dialog->ComboBoxLeertasten->setCurrentIndex(1);
-  dialog->MaskEditDir->setText("/media/cd/");
+  dialog->MaskEditDir->setText(QString::fromStdString(media));
   dialog->EditLogo->setText("  hinter.jpg ");
   QTest::mouseClick(dialog->BitBtnOK, Qt::LeftButton);
   EXPECT_FALSE(dialog->isVisible());
@@ -83,11 +86,11 @@ TEST_F(GeneralOptionsDialogTest, OkStoresEverySettingAndCloseStoresNothing) {
   EXPECT_EQ(settings.ReadString("Show", "Align", ""), "0");
   EXPECT_EQ(settings.ReadString("Show", "Input", ""), "1");
   EXPECT_EQ(settings.ReadString("Keys", "Space", ""), "1");
-  EXPECT_EQ(settings.ReadString("Media", "Dir", ""), "/media/cd/");
+  EXPECT_EQ(settings.ReadString("Media", "Dir", ""), media);
   EXPECT_EQ(settings.ReadString("ColorV", "c", ""), "10288380");
   EXPECT_EQ(IniFile(program.state.programSettingsPath).ReadString("Bckgr", "pic", ""),
             "hinter.jpg");
-  EXPECT_EQ(program.state.cardFile.options.mediaDirectory, "/media/cd/");
+  EXPECT_EQ(program.state.cardFile.options.mediaDirectory, media);
   EXPECT_EQ(program.state.cardFile.display.frontPage, 10288380u);
 }
 
@@ -101,6 +104,26 @@ TEST_F(GeneralOptionsDialogTest, OkGivesAnOpenLearningWindowTheNewFontsAndColour
   dialog->Show();
   QTest::mouseClick(dialog->BitBtnOK, Qt::LeftButton);
   EXPECT_EQ(learning.displayDefaultsApplied, 1);
+}
+
+TEST_F(GeneralOptionsDialogTest, AMediaDirectoryThatDoesNotExistIsToldAndNothingIsStored) {
+  program.state.cardFile.directory = directory.path().string() + "/";
+  Open();
+  dialog->MaskEditDir->setText("/gibt/es/nicht/");
+  dialog->CheckBoxAlign->click();
+  QTest::mouseClick(dialog->BitBtnOK, Qt::LeftButton);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialogs.Messages(),
+            std::vector<std::string>{"\nMedienverzeichnis nicht gefunden:\n/gibt/es/nicht/"});
+  EXPECT_EQ(CardFileSettings().ReadString("Show", "Align", "none"), "none");
+  EXPECT_EQ(program.state.cardFile.options.mediaDirectory, "");
+}
+
+TEST_F(GeneralOptionsDialogTest, AStoredFontThatIsNotInstalledIsShownInAnotherAndSaidSo) {
+  CardFileSettings().WriteString("FontV", "Name", "Keine Solche Schrift");
+  Open();
+  EXPECT_TRUE(dialog->StatusBarOption->currentMessage().startsWith(
+      "Schrift \"Keine Solche Schrift\" nicht installiert, ersetzt durch"));
 }
 
 TEST_F(GeneralOptionsDialogTest, TheTypingLineAsksAndExcludesTheOtherTwoLines) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,21 @@ TEST_F(GeneralOptionsTest, ApplyingGivesTheOpenCardFileTheNewValues) {
   EXPECT_EQ(file.options.mediaDirectory, "/media/cd/");
 }
 
+TEST_F(GeneralOptionsTest, AMediaDirectoryThatDoesNotExistIsRefused) {
+  const std::string cardFileDirectory = directory.path().string() + "/";
+  std::filesystem::create_directory(directory.path() / "Medien");
+  GeneralOptions options;
+  EXPECT_EQ(RefusalOf(options, cardFileDirectory), "");
+  for (const std::string& stored :
+       std::vector<std::string>{"Medien", "medien\\", directory.File("Medien")}) {
+    options.mediaDirectory = stored;
+    EXPECT_EQ(RefusalOf(options, cardFileDirectory), "") << stored;
+  }
+  options.mediaDirectory = "D:\\Fehlt\\";
+  EXPECT_EQ(RefusalOf(options, cardFileDirectory),
+            "\nMedienverzeichnis nicht gefunden:\nD:\\Fehlt\\");
+}
+
 TEST(GeneralOptions, VideoSizeListEntries) {
   const std::vector<std::pair<int, int>> cases = {{30, 5},   {50, 0},  {100, 5}, {150, 10},
                                                   {200, 15}, {210, 5}, {209, 15}};
@@ -122,6 +138,8 @@ TEST(GeneralOptions, ChosenFilesKeepTheirNameAndASoundNameStaysShort) {
   EXPECT_EQ(FileNameOnly("bild.bmp"), "bild.bmp");
   EXPECT_TRUE(AcceptsErrorSound(std::string(29, 'a')));
   EXPECT_FALSE(AcceptsErrorSound(std::string(30, 'a')));
+  EXPECT_EQ(FontFallbackNotice("MS Sans Serif", "DejaVu Sans"),
+            "Schrift \"MS Sans Serif\" nicht installiert, ersetzt durch \"DejaVu Sans\"");
 }
 
 }  // namespace
