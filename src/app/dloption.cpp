@@ -353,21 +353,20 @@ void TF_dloption::ChooseFont(bool front) {
 
 void TF_dloption::ChoosePage(bool front) {
   DisplayDefaults& held = program_.state.cardFile.display;
-  Colour& holder = front ? held.frontPage : held.backPage;
-  const QColor colour = QColorDialog::getColor(ToQColor(holder), this);
-  if (!colour.isValid()) return;
-  holder = FromQColor(colour);
-  (front ? shown_.frontPage : shown_.backPage) = holder;
-  ShowSamples();
+  ChooseColour(front ? held.frontPage : held.backPage, front ? shown_.frontPage : shown_.backPage);
 }
 
 void TF_dloption::ChooseTextPage(bool front) {
   DisplayDefaults& held = program_.state.cardFile.display;
-  Colour& holder = front ? held.frontTextPage : held.backTextPage;
+  ChooseColour(front ? held.frontTextPage : held.backTextPage,
+               front ? shown_.frontTextPage : shown_.backTextPage);
+}
+
+void TF_dloption::ChooseColour(Colour& holder, Colour& sample) {
   const QColor colour = QColorDialog::getColor(ToQColor(holder), this);
   if (!colour.isValid()) return;
   holder = FromQColor(colour);
-  (front ? shown_.frontTextPage : shown_.backTextPage) = holder;
+  sample = holder;
   ShowSamples();
 }
 

@@ -76,6 +76,8 @@ class TF_dloption : public QDialog, public WindowPort {
   void ChooseFont(bool front);
   void ChoosePage(bool front);
   void ChooseTextPage(bool front);
+  // A colour dialog from the holder's colour; the choice goes to the holder and the sample.
+  void ChooseColour(Colour& holder, Colour& sample);
   void ChooseDirectory();
   void ChoosePicture();
   void ChooseSound();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFontDialog>
 #include <QLineEdit>
@@ -167,6 +168,25 @@ TEST_F(GeneralOptionsDialogTest, AFontChosenTakesEffectAtOnceButIsStoredOnlyWith
   QTest::mouseClick(dialog->BitBtnClose, Qt::LeftButton);
   EXPECT_EQ(CardFileSettings().ReadString("FontV", "Name", "none"), "none");
   EXPECT_EQ(program.state.cardFile.display.frontFont.name, "DejaVu Serif");
+}
+
+TEST_F(GeneralOptionsDialogTest, AColourChosenGoesToTheHolderAndTheSampleAtOnce) {
+  Open();
+  testing::WhenModalShows([](QWidget* modal) {
+    auto* colours = qobject_cast<QColorDialog*>(modal);
+    ASSERT_NE(colours, nullptr);
+    colours->setCurrentColor(QColor(0x10, 0x20, 0x30));
+    colours->accept();
+  });
+  QTest::mouseClick(dialog->BitBtnColorHinten1, Qt::LeftButton);
+  EXPECT_EQ(program.state.cardFile.display.backPage, 0x302010u);
+  EXPECT_EQ(dialog->RichEditFontHinten->palette().color(QPalette::Base), QColor(0x10, 0x20, 0x30));
+  testing::WhenModalShows([](QWidget* modal) {
+    qobject_cast<QColorDialog*>(modal)->setCurrentColor(Qt::white);
+    modal->close();  // cancelled: nothing changes
+  });
+  QTest::mouseClick(dialog->BitBtnZusatzV, Qt::LeftButton);
+  EXPECT_EQ(program.state.cardFile.display.frontTextPage, DisplayDefaults{}.frontTextPage);
 }
 
 TEST_F(GeneralOptionsDialogTest, ChoosingAVideoSizeTellsTheZoomFactor) {
