@@ -295,9 +295,10 @@ QWidget* TF_dloption::BuildSoundPage() {
 
 void TF_dloption::Show() { show(); }
 
-void TF_dloption::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  FormShow();
+void TF_dloption::setVisible(bool visible) {
+  // The samples take the stored fonts before the dialog is fitted to the screen.
+  if (visible && !isVisible()) FormShow();
+  QDialog::setVisible(visible);
 }
 
 void TF_dloption::FormShow() {

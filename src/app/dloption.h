@@ -62,8 +62,8 @@ class TF_dloption : public QDialog, public WindowPort {
   QPushButton* BitBtnHelp;
   QStatusBar* StatusBarOption;
 
- protected:
-  void showEvent(QShowEvent* event) override;
+  // Shows the stored settings before the dialog reaches the screen.
+  void setVisible(bool visible) override;
 
  private:
   QWidget* BuildFontsPage();
