@@ -4,6 +4,7 @@
 #include "app/dlinfo.h"
 #include "app/dlneu.h"
 #include "app/dlok.h"
+#include "app/dloption.h"
 #include "app/dlprogr.h"
 #include "app/dlquick.h"
 #include "app/dlyesno.h"
@@ -16,6 +17,8 @@
 #include "exchange/dlimp.h"
 #include "exchange/dlnumm.h"
 #include "exchange/dltrans.h"
+#include "browse/wnsuch.h"
+#include "browse/wntab.h"
 #include "hypertext/fr_html.h"
 #include "hypertext/hypertext_renderer.h"
 #include "learning/wnlern.h"
@@ -50,6 +53,8 @@ ProgramWindows::~ProgramWindows() {
   // The player belongs to the learning window and goes first, as at the program end.
   mediaPlayer_.reset();
   learning_.reset();
+  search_.reset();
+  overview_.reset();
   help_.reset();
   main_.reset();
   program_.services = {};
@@ -103,6 +108,7 @@ void ProgramWindows::CreateWindows() {
   quickSelection_ = new TF_dlquick(program_, *main);
   backupNote_ = new TF_dlinfo1(program_, main);
   restoreNote_ = new TF_dlinfo2(program_, main);
+  generalOptions_ = new TF_dloption(program_, main);
   // The learning window plays the cards' media: the player window belongs to it.
   Adopt(*mediaPlayer_, *learning_);
   learningVideo_ = std::make_unique<QtMedia>(*mediaPlayer_, learning_->PanelVideoFrame);
@@ -115,6 +121,8 @@ void ProgramWindows::CreateWindows() {
   export_ = new TF_dlexp(program_, *renumbering_, main);
   import_ = new TF_dlimp(program_, main);
   transfer_ = new TF_dltrans(program_, main);
+  overview_ = std::make_unique<TF_wntab>(program_);
+  search_ = std::make_unique<TF_wnsuch>(program_);
 
   MainWindowDialogs own;
   own.message = message_;
@@ -138,6 +146,9 @@ void ProgramWindows::SetPorts() {
   ports.exportCards = export_;
   ports.importCards = import_;
   ports.transfer = transfer_;
+  ports.overviewTable = overview_.get();
+  ports.cardSearch = search_.get();
+  ports.generalOptions = generalOptions_;
 }
 
 void ProgramWindows::CloseCardWindows() {

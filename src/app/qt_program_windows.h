@@ -25,6 +25,7 @@ class TF_dlimp;
 class TF_dlneu;
 class TF_dlnumm;
 class TF_dltrans;
+class TF_dloption;
 class TF_dlok;
 class TF_dlprogr;
 class TF_dlquick;
@@ -34,6 +35,8 @@ class TF_wnjoke;
 class TF_wnlern;
 class TF_wnmain;
 class TF_wnplay;
+class TF_wnsuch;
+class TF_wntab;
 struct Program;
 
 // Stand-ins that window tests and benchmarks give the program's windows; unset: the real ones.
@@ -67,6 +70,7 @@ class ProgramWindows {
   TF_dlquick& QuickSelection() const { return *quickSelection_; }
   TF_dlinfo1& BackupNote() const { return *backupNote_; }
   TF_dlinfo2& RestoreNote() const { return *restoreNote_; }
+  TF_dloption& Options() const { return *generalOptions_; }
   TF_wnplay& MediaPlayer() const { return *mediaPlayer_; }
   TF_dlok& MessageWindow() const { return *message_; }
   TF_dlyesno& QuestionWindow() const { return *question_; }
@@ -76,6 +80,8 @@ class ProgramWindows {
   TF_dlexp& Export() const { return *export_; }
   TF_dlimp& Import() const { return *import_; }
   TF_dltrans& Transfer() const { return *transfer_; }
+  TF_wntab& Overview() const { return *overview_; }
+  TF_wnsuch& Search() const { return *search_; }
   // The media that plays into the learning window's video page.
   Media& LearningVideo() const;
 
@@ -110,12 +116,15 @@ class ProgramWindows {
   TF_dlquick* quickSelection_ = nullptr;
   TF_dlinfo1* backupNote_ = nullptr;
   TF_dlinfo2* restoreNote_ = nullptr;
+  TF_dloption* generalOptions_ = nullptr;
   TF_wnjoke* slogan_ = nullptr;
   std::unique_ptr<TF_wnhelp> help_;
   TF_dlnumm* renumbering_ = nullptr;
   TF_dlexp* export_ = nullptr;
   TF_dlimp* import_ = nullptr;
   TF_dltrans* transfer_ = nullptr;
+  std::unique_ptr<TF_wntab> overview_;
+  std::unique_ptr<TF_wnsuch> search_;
 };
 
 }  // namespace karteo

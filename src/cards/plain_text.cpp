@@ -25,15 +25,26 @@ bool HasMarkup(std::string_view text) {
       if (rest.starts_with(marker)) return true;
     }
   }
-  for (const std::string_view marker : kLinkMarkers) {
-    if (text.find(marker) != std::string_view::npos) return true;
+  // Both link attributes end in '="': one scan for '=' finds either.
+  constexpr std::size_t kAttributeLength = kLinkMarkers[0].size() - 2;
+  for (std::size_t equals = text.find('='); equals != std::string_view::npos;
+       equals = text.find('=', equals + 1)) {
+    if (equals < kAttributeLength || equals + 1 >= text.size() || text[equals + 1] != '"') continue;
+    const std::string_view candidate = text.substr(equals - kAttributeLength, kAttributeLength + 2);
+    for (const std::string_view marker : kLinkMarkers) {
+      if (candidate == marker) return true;
+    }
   }
   return false;
 }
 
-void StripMarkup(std::string& text) {
+namespace {
+
+// The one pass of the plain text: writes what stays of `text` through `map` to `out` (which
+// may be text's own bytes, as the result is never longer) and returns its length.
+std::size_t WritePlainText(std::string_view text, char* out, const ByteMap* map) {
   const bool markup = HasMarkup(text);
-  std::size_t out = 0;
+  std::size_t length = 0;
   bool insideTag = false;
   for (const char c : text) {
     if (markup) {
@@ -47,9 +58,18 @@ void StripMarkup(std::string& text) {
       }
       if (c == '>') continue;  // dropped even without its opening bracket
     }
-    text[out++] = (c == '\r' || c == '\n') ? ' ' : c;
+    const char plain = (c == '\r' || c == '\n') ? ' ' : c;
+    out[length++] = map ? static_cast<char>((*map)[static_cast<unsigned char>(plain)]) : plain;
   }
-  text.resize(out);
+  return length;
+}
+
+}  // namespace
+
+void StripMarkup(std::string& text) { text.resize(WritePlainText(text, text.data(), nullptr)); }
+
+std::size_t WritePlainText(std::string_view text, char* out, const ByteMap& map) {
+  return WritePlainText(text, out, &map);
 }
 
 std::string PlainTextOf(std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,5 +18,13 @@ void StripMarkup(std::string& text);
 
 // The plain text of a card side, leaving the side itself alone.
 std::string PlainTextOf(std::string_view text);
+
+// A replacement for every byte, such as a lower-case table.
+using ByteMap = std::array<unsigned char, 256>;
+
+// The plain text of a side (as StripMarkup makes it) with every byte replaced through `map`,
+// written to `out`, which holds at least text.size() bytes; returns its length. For callers
+// that look at many sides: no copy of the side is made first.
+std::size_t WritePlainText(std::string_view text, char* out, const ByteMap& map);
 
 }  // namespace karteo

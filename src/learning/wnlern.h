@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "cards/card_view.h"
 #include "hypertext/hypertext_renderer.h"
 #include "hypertext/qt_canvas.h"
 #include "learning/card_selection.h"
@@ -15,8 +16,8 @@
 #include "learning/link_navigation.h"
 #include "platform/media.h"
 #include "platform/qt_shortcuts.h"
-#include "ui/qt_command_table.h"
 #include "program/ports.h"
+#include "ui/qt_command_table.h"
 
 class QAction;
 class QLabel;
@@ -55,6 +56,8 @@ class TF_wnlern : public QMainWindow, public LearningShortcutHost, public Learni
   void LearningStep(LearningState state);
   // Shows the front or back of the current card, swapped in inverse mode.
   void ShowCardSide(CardSide side);
+  // Gives the side shown the fonts and page colours the program holds now.
+  void ApplyDisplayDefaults() override;
 
   // --- Handlers of the buttons, menus and actions.
   void Weiss_ichExecute();
@@ -145,6 +148,8 @@ class TF_wnlern : public QMainWindow, public LearningShortcutHost, public Learni
   void PlacePicture();
   void ShowTextAttachment(const std::string& path, Colour page);
   void ResetHtmlFrame();
+  // The display of a side of the card, without showing it.
+  SideDisplayPlan PlanCurrentSide(CardSide side, const CardView& card) const;
   void RedisplayAfterResize();
   RenderEnvironment MakeRenderEnvironment();
 

@@ -56,14 +56,8 @@ void TF_wnlern::ResetHtmlFrame() {
   frameHtml_->ResetPaintBox(room.width(), room.height());
 }
 
-void TF_wnlern::ShowCardSide(CardSide side) {
-  session_.SideRequested(side);
-  if (!session_.Ready()) return;
-  displaying_ = true;
+SideDisplayPlan TF_wnlern::PlanCurrentSide(CardSide side, const CardView& card) const {
   const CardFile& file = program_.state.cardFile;
-  const CardView card(file.cards, session_.CurrentRecord());
-  ResetHtmlFrame();
-
   const CardMedia media = ReadMediaDirectives(card.Question(), card.Answer(),
                                               {file.directory, file.options.mediaDirectory});
   SideDisplayRequest request;
@@ -77,7 +71,31 @@ void TF_wnlern::ShowCardSide(CardSide side) {
   request.record = session_.CurrentRecord();
   request.question = card.Question();
   request.answer = card.Answer();
-  const SideDisplayPlan plan = PlanSideDisplay(request, media, file.display);
+  return PlanSideDisplay(request, media, file.display);
+}
+
+void TF_wnlern::ApplyDisplayDefaults() {
+  if (!isVisible() || !session_.Ready()) return;
+  const CardView card(program_.state.cardFile.cards, session_.CurrentRecord());
+  const SideDisplayPlan plan = PlanCurrentSide(session_.RequestedSide(), card);
+  session_.AnnounceSideStyle(plan.comparisonFont, plan.comparisonPage);
+  RichEditTextKarte->setFont(ToQFont(plan.font));
+  SetPageColours(RichEditTextKarte, plan.page, plan.font.colour);
+  SetPageColours(RichEditText, plan.textAttachmentPage,
+                 program_.state.cardFile.display.frontFont.colour);
+  frameHtml_->SetPageStyle(plan.font, plan.page);
+  frameHtml_->PaintBox()->update();
+}
+
+void TF_wnlern::ShowCardSide(CardSide side) {
+  session_.SideRequested(side);
+  if (!session_.Ready()) return;
+  displaying_ = true;
+  const CardFile& file = program_.state.cardFile;
+  const CardView card(file.cards, session_.CurrentRecord());
+  ResetHtmlFrame();
+
+  const SideDisplayPlan plan = PlanCurrentSide(side, card);
 
   StatusBarLern->setText(QString::fromUtf8(plan.statusLine));
   session_.AnnounceSideStyle(plan.comparisonFont, plan.comparisonPage);

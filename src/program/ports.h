@@ -20,6 +20,10 @@ class WindowPort {
 
 // The learning window ("Lernen").
 class LearningPort : public WindowPort {
+ public:
+  // Gives the side on screen the fonts and page colours the program holds now.
+  virtual void ApplyDisplayDefaults() = 0;
+
  protected:
   ~LearningPort() = default;
 };
@@ -32,6 +36,38 @@ class EditorPort : public WindowPort {
 
  protected:
   ~EditorPort() = default;
+};
+
+// What the overview table and the search move in the card editor.
+class EditorCursorPort {
+ public:
+  // Stores the card shown when it holds unsaved changes.
+  virtual void StoreUnsavedCard() = 0;
+  // Shows the card of this card table record on the editor's first page.
+  virtual void ShowRecord(int record) = 0;
+
+ protected:
+  ~EditorCursorPort() = default;
+};
+
+// The overview table ("Karteikarten Übersicht").
+class OverviewTablePort : public WindowPort {
+ public:
+  // Scrolls so that the card of this record stands in the first line, and selects that line.
+  virtual void ShowRecordAtTop(int record) = 0;
+
+ protected:
+  ~OverviewTablePort() = default;
+};
+
+// The card search window ("Suchen").
+class CardSearchPort : public WindowPort {
+ public:
+  // F3: searches on from the last card found, or from the first card when there is none.
+  virtual void SearchOnward() = 0;
+
+ protected:
+  ~CardSearchPort() = default;
 };
 
 // The main window.
@@ -79,18 +115,20 @@ struct Ports {
   EditorPort* editor = nullptr;
   HelpPort* help = nullptr;
   MediaPlayerPort* mediaPlayer = nullptr;
-  WindowPort* overviewTable = nullptr;       // "&Übersicht"
-  WindowPort* progressChart = nullptr;       // "Lernentwicklung"
-  WindowPort* cardStatistics = nullptr;      // "&Statistik einzelne Karte"
-  WindowPort* retentionSums = nullptr;       // "Behaltenszeiten"
-  WindowPort* statisticsDeletion = nullptr;  // "&Statistik bereinigen / löschen ..."
-  WindowPort* learningSettings = nullptr;    // "LernEinstellung"
-  WindowPort* virtualWeighting = nullptr;    // "Lern&kartei"
-  WindowPort* generalOptions = nullptr;      // "&Grundeinstellungen"
-  WindowPort* exportCards = nullptr;         // "&Exportieren"
-  WindowPort* importCards = nullptr;         // "&Importieren"
-  WindowPort* transfer = nullptr;            // "Transfer aus Version 1.0"
-  WindowPort* renumbering = nullptr;         // "Karten neu nummerieren"
+  EditorCursorPort* editorCursor = nullptr;
+  OverviewTablePort* overviewTable = nullptr;  // "&Übersicht"
+  CardSearchPort* cardSearch = nullptr;        // "Suchen"
+  WindowPort* progressChart = nullptr;         // "Lernentwicklung"
+  WindowPort* cardStatistics = nullptr;        // "&Statistik einzelne Karte"
+  WindowPort* retentionSums = nullptr;         // "Behaltenszeiten"
+  WindowPort* statisticsDeletion = nullptr;    // "&Statistik bereinigen / löschen ..."
+  WindowPort* learningSettings = nullptr;      // "LernEinstellung"
+  WindowPort* virtualWeighting = nullptr;      // "Lern&kartei"
+  WindowPort* generalOptions = nullptr;        // "&Grundeinstellungen"
+  WindowPort* exportCards = nullptr;           // "&Exportieren"
+  WindowPort* importCards = nullptr;           // "&Importieren"
+  WindowPort* transfer = nullptr;              // "Transfer aus Version 1.0"
+  WindowPort* renumbering = nullptr;           // "Karten neu nummerieren"
 };
 
 // Shows the window when it is built.

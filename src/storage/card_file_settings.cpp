@@ -14,18 +14,6 @@ constexpr std::size_t kFontNameLength = 39;
 constexpr std::size_t kMediaDirectoryLength = 259;
 constexpr std::size_t kCardIdLength = 6;
 
-FontSetting ReadFont(const IniFile& settings, std::string_view section) {
-  const FontSetting defaults;
-  FontSetting font;
-  font.name = settings.ReadString(section, "Name", defaults.name, kFontNameLength);
-  font.charset = static_cast<int>(settings.ReadInteger(section, "Charset", defaults.charset));
-  font.colour = static_cast<Colour>(settings.ReadInteger(section, "Color", defaults.colour));
-  font.height = static_cast<int>(settings.ReadInteger(section, "Height", defaults.height));
-  font.size = static_cast<int>(settings.ReadInteger(section, "Size", defaults.size));
-  font.pitch = static_cast<int>(settings.ReadInteger(section, "Pitch", defaults.pitch));
-  return font;
-}
-
 Colour ReadColour(const IniFile& settings, std::string_view section, std::string_view key,
                   Colour fallback) {
   return static_cast<Colour>(settings.ReadInteger(section, key, static_cast<long>(fallback)));
@@ -38,13 +26,34 @@ long ReadCardId(const IniFile& settings, std::string_view section) {
 
 }  // namespace
 
+FontSetting ReadFontSetting(const IniFile& settings, std::string_view section) {
+  const FontSetting defaults;
+  FontSetting font;
+  font.name = settings.ReadString(section, "Name", defaults.name, kFontNameLength);
+  font.charset = static_cast<int>(settings.ReadInteger(section, "Charset", defaults.charset));
+  font.colour = static_cast<Colour>(settings.ReadInteger(section, "Color", defaults.colour));
+  font.height = static_cast<int>(settings.ReadInteger(section, "Height", defaults.height));
+  font.size = static_cast<int>(settings.ReadInteger(section, "Size", defaults.size));
+  font.pitch = static_cast<int>(settings.ReadInteger(section, "Pitch", defaults.pitch));
+  return font;
+}
+
+void WriteFontSetting(IniFile& settings, std::string_view section, const FontSetting& font) {
+  settings.WriteString(section, "Name", font.name);
+  settings.WriteInteger(section, "Charset", font.charset);
+  settings.WriteInteger(section, "Color", static_cast<long>(font.colour));
+  settings.WriteInteger(section, "Height", font.height);
+  settings.WriteInteger(section, "Pitch", font.pitch);
+  settings.WriteInteger(section, "Size", font.size);
+}
+
 void ApplyCardFileSettings(CardFile& cardFile) {
   IniFile settings(cardFile.settingsPath);
   DisplayDefaults& display = cardFile.display;
   display.frontTextPage = ReadColour(settings, "ClText", "clV", kFrontPageDefault);
   display.backTextPage = ReadColour(settings, "ClText", "clH", kBackPageDefault);
-  display.frontFont = ReadFont(settings, "FontV");
-  display.backFont = ReadFont(settings, "FontH");
+  display.frontFont = ReadFontSetting(settings, "FontV");
+  display.backFont = ReadFontSetting(settings, "FontH");
   display.frontPage = ReadColour(settings, "ColorV", "c", kFrontPageDefault);
   display.backPage = ReadColour(settings, "ColorH", "c", kBackPageDefault);
 

@@ -18,6 +18,9 @@ inline constexpr int kHelpImport = 20055;
 inline constexpr int kHelpMessageWindow = 20058;
 inline constexpr int kHelpQuestionWindow = 20061;
 inline constexpr int kHelpRenumbering = 20063;
+inline constexpr int kHelpOverviewTable = 20047;
+inline constexpr int kHelpCardSearch = 20062;
+inline constexpr int kHelpGeneralOptions = 20056;
 
 // The help page of a topic number: <topic>.html in the help directory, or the contents
 // (index.html) for topic 0 and for a topic without a page.

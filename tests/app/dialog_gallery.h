@@ -10,12 +10,15 @@
 #include "app/dlinfo.h"
 #include "app/dlneu.h"
 #include "app/dlok.h"
+#include "app/dloption.h"
 #include "app/dlprogr.h"
 #include "app/dlquick.h"
 #include "app/dlyesno.h"
 #include "app/qt_program_windows.h"
 #include "app/wnhelp.h"
 #include "app/wnmain.h"
+#include "browse/wnsuch.h"
+#include "browse/wntab.h"
 #include "learning/dlfrage.h"
 #include "learning/dllernkeys.h"
 #include "platform/geometry.h"
@@ -38,8 +41,8 @@ struct DialogGallery {
 
   // The dialogs and the help window, each a window of its own.
   std::vector<QWidget*> Dialogs() {
-    return {&neu,      &quick,    &info1,     &info2, &about, &message,
-            &question, &progress, &shortcuts, &query, &help};
+    return {&neu,      &quick,     &info1, &info2, &about,   &message,  &question,
+            &progress, &shortcuts, &query, &help,  &options, &overview, &search};
   }
 
   // The dialogs read these paths when shown, not when made.
@@ -78,6 +81,9 @@ struct DialogGallery {
   TF_dllernkeys shortcuts{learning, home.File("karteo.ini"), dialogs, &owner};
   TF_frage query{&owner};
   TF_wnhelp& help = windows.Help();
+  TF_dloption& options = windows.Options();
+  TF_wntab& overview = windows.Overview();
+  TF_wnsuch& search = windows.Search();
 };
 
 }  // namespace karteo::testing

@@ -98,8 +98,9 @@ TEST_F(DialogSpacingTest, TheButtonsOfARowAreAlikeInWidth) {
     }
     dialog->hide();
   }
-  // All but the progress window, the query window and the help window have a standard row.
-  EXPECT_EQ(rows, 8);
+  // All but the progress window, the query window, the help window, the overview table and the
+  // search window have a standard row.
+  EXPECT_EQ(rows, 9);
 
   gallery.query.show();
   QApplication::processEvents();

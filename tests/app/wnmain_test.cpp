@@ -64,11 +64,12 @@ TEST_F(MainWindowTest, OpeningEnablesTheCardCommandsWhoseWindowsExistAndLeavesSa
   EXPECT_TRUE(program.state.cardFile.open);
   EXPECT_EQ(main->EdBoxFile->text().toStdString(), path.substr(0, path.size() - 4));
   for (const char* name : {"TbLern", "MLernauswahl", "MKarten", "MFileSaveAs", "MMakeIndex",
-                           "MExportieren", "MImportieren", "MNummerieren"}) {
+                           "MExportieren", "MImportieren", "MNummerieren",
+                           "MTabelle", "MGrundeinstellungen", "TbParam"}) {
     EXPECT_TRUE(Enabled(name)) << name;
   }
-  // The editor and the general options are not there: their commands stay disabled.
-  for (const char* name : {"TbSave", "MFileSave", "MTransfer", "TbEdit", "MEditor", "TbParam"}) {
+  // The editor is not there: its commands stay disabled.
+  for (const char* name : {"TbSave", "MFileSave", "MTransfer", "TbEdit", "MEditor"}) {
     EXPECT_FALSE(Enabled(name)) << name;
   }
 }

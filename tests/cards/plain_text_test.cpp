@@ -62,3 +62,26 @@ TEST(StripMarkupTest, GivesThePlainWordsOfASide) {
 
 }  // namespace
 }  // namespace karteo
+
+namespace karteo {
+namespace {
+
+TEST(WritePlainText, GivesThePlainTextThroughTheMap) {
+  ByteMap upper{};
+  for (int byte = 0; byte < 256; ++byte) {
+    upper[byte] = static_cast<unsigned char>(byte >= 'a' && byte <= 'z' ? byte - 0x20 : byte);
+  }
+  for (const std::string side :
+       {"Das <b>Haus</b><br>steht", "a < b > c", "zwei\r\nZeilen", "<a href=\"000002\">Link</a>",
+        "ohne < Ende <b>fett", "HREF=\"x\" ist > Markup", ""}) {
+    std::string out(side.size(), '\0');
+    out.resize(WritePlainText(side, out.data(), upper));
+    std::string expected = PlainTextOf(side);
+    for (char& c : expected) c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
+    EXPECT_EQ(out, expected) << side;
+  }
+  EXPECT_EQ(PlainTextOf("HREF=\"x\" ist > Markup"), "HREF=\"x\" ist  Markup");
+}
+
+}  // namespace
+}  // namespace karteo

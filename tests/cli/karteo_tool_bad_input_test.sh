@@ -56,6 +56,7 @@ for kind in fifo directory dev-zero loop; do
   expect 2 'cannot read' "$tool" card "$card_file" 2
   expect 2 'Datei kann nicht' "$tool" render "$card_file" 1
   expect 2 'Datei kann nicht' "$tool" reindex "$card_file"
+  expect 2 'Datei kann nicht' "$tool" search "$card_file" paris
   for extension in row idt; do
     card_file=$(fresh)
     replace_by "$kind" "${card_file%.tbo}.$extension"
@@ -72,7 +73,7 @@ done
 # Standard output that cannot be written is a failure of every command.
 card_file=$(fresh)
 for command in "check $card_file" "dump $card_file" "card $card_file 2" "render $card_file 1" \
-  "reindex $card_file" "make-examples $work/beispiele-voll" "--help"; do
+  "reindex $card_file" "search $card_file paris" "make-examples $work/beispiele-voll" "--help"; do
   # shellcheck disable=SC2086
   "$tool" $command >/dev/full 2>"$work/stderr"
   status=$?

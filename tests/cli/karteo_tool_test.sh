@@ -37,6 +37,18 @@ expect 0 '^\["BoxPos","Score","ID"\]$' "$tool" dump "$index"
 expect 0 '"id":"000002"' "$tool" card "$card_file" 2 --json
 expect 0 '^[0-9]+ [0-9]+ [0-9]+ [0-9]+ [0-9]+$' "$tool" render "$card_file" 1
 
+# The search finds cards by the plain text of their sides, case ignored, and lists them.
+expect 0 $'^10\t000010\tWie hei.+t die Hauptstadt von Frankreich\\?$' "$tool" search "$card_file" PARIS
+expect 0 $'^14\t000014\t' "$tool" search "$card_file" wien --back
+expect 1 '^Zeichenfolge\(n\) nicht gefunden$' "$tool" search "$card_file" wien --front
+expect 1 'nicht gefunden' "$tool" search "$card_file" wien donau --and-not
+expect 0 $'^13\t000013\t' "$tool" search "$card_file" hauptstadt warschau --and
+expect 1 'nicht gefunden' "$tool" search "$card_file" "" paris
+expect 2 'usage' "$tool" search "$card_file" paris --and --and-not
+expect 2 'Datei kann nicht' "$tool" search "$work/kartei/none.tbo" paris
+count=$("$tool" search "$card_file" "hauptstadt von" 2>/dev/null | wc -l)
+[ "$count" -eq 6 ] && passes=$((passes + 1)) || { echo "FAIL: search found $count capitals, not 6"; failures=$((failures + 1)); }
+
 # A missing position index: check says opening would rebuild it, reindex writes it, and
 # afterwards check finds both indexes valid again without having changed the card table.
 before=$(sha256sum "$card_file")

@@ -151,6 +151,22 @@ TEST_F(CardDisplayTest, InverseModeShowsTheAnswerFirstWithItsStatusLine) {
   EXPECT_EQ(Find<QTextEdit>("RichEditTextKarte")->toPlainText(), "Frage");
 }
 
+TEST_F(CardDisplayTest, NewDisplayDefaultsReachTheSideOnScreenWithoutShowingItAgain) {
+  dir.Write("ton.wav", "RIFF");
+  Open(CardAtRecord6("Hund #WAVE:ton.wav"));
+  ASSERT_EQ(media.sounds.size(), 1u);
+  DisplayDefaults& display = program.state.cardFile.display;
+  display.frontFont.name = "DejaVu Serif";
+  display.frontFont.size = 21;
+  display.frontPage = 0x0000FF;  // red
+  window->ApplyDisplayDefaults();
+  const auto* side = Find<QTextEdit>("RichEditTextKarte");
+  EXPECT_EQ(side->font().family(), "DejaVu Serif");
+  EXPECT_EQ(side->font().pointSize(), 21);
+  EXPECT_EQ(side->palette().color(QPalette::Base), QColor(Qt::red));
+  EXPECT_EQ(media.sounds.size(), 1u);  // the side's sound is not played again
+}
+
 TEST_F(CardDisplayTest, SidesKeepWindows1252Text) {
   Open(
       CardAtRecord6("Gr\xFC\xDF"

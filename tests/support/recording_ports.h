@@ -29,13 +29,42 @@ class RecordingWindow : public Port {
   bool visible = false;
 };
 
-using RecordingLearningWindow = RecordingWindow<LearningPort>;
+// Stands in for the learning window; counts the fonts and colours given to its side.
+class RecordingLearningWindow final : public RecordingWindow<LearningPort> {
+ public:
+  void ApplyDisplayDefaults() override { ++displayDefaultsApplied; }
+  int displayDefaultsApplied = 0;
+};
 
 // Stands in for the card editor; holds an unsaved card while a test says so.
 class RecordingEditor final : public RecordingWindow<EditorPort> {
  public:
   bool HasUnsavedCard() const override { return unsavedCard; }
   bool unsavedCard = false;
+};
+
+// Stands in for what the overview table and the search move in the editor: the records shown
+// and the stores asked for.
+class RecordingEditorCursor final : public EditorCursorPort {
+ public:
+  void StoreUnsavedCard() override { ++stores; }
+  void ShowRecord(int record) override { records.push_back(record); }
+  int stores = 0;
+  std::vector<int> records;
+};
+
+// Stands in for the overview table: the records it was asked to show in its first line.
+class RecordingOverviewTable final : public RecordingWindow<OverviewTablePort> {
+ public:
+  void ShowRecordAtTop(int record) override { records.push_back(record); }
+  std::vector<int> records;
+};
+
+// Stands in for the search window: counts the F3 presses passed on to it.
+class RecordingCardSearch final : public RecordingWindow<CardSearchPort> {
+ public:
+  void SearchOnward() override { ++onward; }
+  int onward = 0;
 };
 
 // Stands in for the main window: keeps the last state of each command and of the start

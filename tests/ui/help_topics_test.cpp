@@ -22,7 +22,8 @@ TEST(HelpPage, IsTheTopicPageOrTheContents) {
 TEST(HelpTopics, EveryTopicTheWindowsNameHasItsShippedPage) {
   const std::string directory = std::string(KARTEO_SOURCE_DIR) + "/help/";
   for (const int topic : {kHelpLearningWindow, kHelpNewCardFile, kHelpManualBackup, kHelpRestore,
-                          kHelpQuickSelection, kHelpMessageWindow, kHelpQuestionWindow}) {
+                          kHelpQuickSelection, kHelpMessageWindow, kHelpQuestionWindow,
+                          kHelpOverviewTable, kHelpCardSearch, kHelpGeneralOptions}) {
     EXPECT_EQ(HelpPageFor(directory, topic), directory + std::to_string(topic) + ".html");
   }
 }

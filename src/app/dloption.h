@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QDialog>
+
+#include "app/general_options.h"
+#include "program/ports.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QTextEdit;
+
+namespace karteo {
+
+struct Program;
+
+// "Allgemeine Einstellungen": fonts and page colours of both sides, the learning lines, the
+// video size, the media directory, the reveal spaces, the error sound and the background
+// picture. Font and colour choices take effect at once; OK stores everything.
+class TF_dloption : public QDialog, public WindowPort {
+  Q_OBJECT
+
+ public:
+  explicit TF_dloption(Program& program, QWidget* parent = nullptr);
+
+  void Show() override;
+  bool Visible() const override { return isVisible(); }
+  void Close() override { reject(); }
+
+  QTabWidget* PageControlOption;
+  QPushButton* BitBtnFontVorne;
+  QPushButton* BitBtnFontHinten;
+  QTextEdit* RichEditFontVorne;
+  QTextEdit* RichEditFontHinten;
+  QPushButton* BitBtnColorVorne;
+  QPushButton* BitBtnColorHinten1;
+  QPushButton* BitBtnZusatzV;
+  QPushButton* BitBtnZusatzH;
+  QLabel* LabelZusatzV;
+  QLabel* LabelZusatzH;
+  QComboBox* ComboBoxZ;
+  QCheckBox* CheckBoxInput;
+  QCheckBox* CheckBoxTipp;
+  QCheckBox* CheckBoxAuswahl;
+  QCheckBox* CheckBoxStat;
+  QCheckBox* CheckBoxCursor;
+  QCheckBox* CheckBoxAlign;
+  QPushButton* BitBtnLogo;
+  QLineEdit* EditLogo;
+  QPushButton* BitBtnDir;
+  QLineEdit* MaskEditDir;
+  QComboBox* ComboBoxLeertasten;
+  QPushButton* BitBtnSound;
+  QLineEdit* EditSound;
+  QPushButton* BitBtnOK;
+  QPushButton* BitBtnClose;
+  QPushButton* BitBtnHelp;
+  QStatusBar* StatusBarOption;
+
+  // Shows the stored settings before the dialog reaches the screen.
+  void setVisible(bool visible) override;
+
+ private:
+  QWidget* BuildFontsPage();
+  QWidget* BuildDisplayPage();
+  QWidget* BuildDirectoriesPage();
+  QWidget* BuildKeysPage();
+  QWidget* BuildSoundPage();
+  void FormShow();
+  void ShowSamples();
+  void ChooseFont(bool front);
+  void ChoosePage(bool front);
+  void ChooseTextPage(bool front);
+  // A colour dialog from the holder's colour; the choice goes to the holder and the sample.
+  void ChooseColour(Colour& holder, Colour& sample);
+  void ChooseDirectory();
+  void ChoosePicture();
+  void ChooseSound();
+  void TypingLineClicked(bool checked);
+  void Accept();
+  GeneralOptions FromControls() const;
+
+  Program& program_;
+  GeneralOptions shown_;
+};
+
+}  // namespace karteo

@@ -1,0 +1,146 @@
+#include "app/general_options.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace karteo {
+namespace {
+
+using testing::TempDir;
+
+class GeneralOptionsTest : public ::testing::Test {
+ protected:
+  TempDir directory;
+  IniFile cardFileSettings{directory.File("kartei.ini")};
+  IniFile programSettings{directory.File("karteo.ini")};
+};
+
+TEST_F(GeneralOptionsTest, NothingStoredGivesTheDialogsDefaults) {
+  DisplayDefaults held;
+  held.frontTextPage = 123;
+  held.backTextPage = 456;
+  const GeneralOptions options = ReadGeneralOptions(cardFileSettings, programSettings, held);
+  EXPECT_EQ(options.frontPage, 10288380u);
+  EXPECT_EQ(options.backPage, 11927203u);
+  EXPECT_EQ(options.frontFont, FontSetting{});
+  EXPECT_EQ(options.frontFont.name, "MS Sans Serif");
+  EXPECT_EQ(options.videoSize, 100);
+  EXPECT_TRUE(options.showInput && options.showTyping && options.showChoice &&
+              options.showStatistics && options.typingCursor && options.centredPictures);
+  EXPECT_EQ(options.revealSpacesIndex, 0);
+  EXPECT_EQ(options.frontTextPage, 123u);
+  EXPECT_EQ(options.backTextPage, 456u);
+  EXPECT_EQ(options.mediaDirectory, "");
+  EXPECT_EQ(options.backgroundPicture, "");
+}
+
+TEST_F(GeneralOptionsTest, EverySettingIsWrittenInItsFormAndReadBack) {
+  GeneralOptions options;
+  options.mediaDirectory = "D:\\Medien\\";
+  options.frontFont = {"DejaVu Serif", 0, 255, -24, 18, 2};
+  options.backFont = {"DejaVu Sans Mono", 1, 0, -16, 12, 1};
+  options.frontPage = 0xFFFFFF;
+  options.backPage = 0x00FF00;
+  options.videoSize = 150;
+  options.frontTextPage = 0x112233;
+  options.backTextPage = 0x445566;
+  options.showInput = false;
+  options.showTyping = true;
+  options.showChoice = false;
+  options.showStatistics = false;
+  options.typingCursor = false;
+  options.centredPictures = false;
+  options.revealSpacesIndex = 1;
+  options.errorSound = "fehler.wav";
+  options.backgroundPicture = "  hinter.jpg \r\n";
+  WriteGeneralOptions(options, cardFileSettings, programSettings);
+
+  const IniFile cards(directory.File("kartei.ini"));
+  const IniFile program(directory.File("karteo.ini"));
+  const std::vector<std::pair<std::string, std::string>> written = {
+      {"Show/Input", cards.ReadString("Show", "Input", "")},
+      {"Show/Tipp", cards.ReadString("Show", "Tipp", "")},
+      {"Show/Align", cards.ReadString("Show", "Align", "")},
+      {"Keys/Space", cards.ReadString("Keys", "Space", "")},
+      {"ColorV/c", cards.ReadString("ColorV", "c", "")},
+      {"FontV/Height", cards.ReadString("FontV", "Height", "")},
+      {"Player/Size", cards.ReadString("Player", "Size", "")},
+      {"Bckgr/pic", program.ReadString("Bckgr", "pic", "")},
+      {"Bckgr in the card file", cards.ReadString("Bckgr", "pic", "none")},
+  };
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"Show/Input", "0"},    {"Show/Tipp", "1"},          {"Show/Align", "0"},
+      {"Keys/Space", "1"},    {"ColorV/c", "16777215"},    {"FontV/Height", "-24"},
+      {"Player/Size", "150"}, {"Bckgr/pic", "hinter.jpg"}, {"Bckgr in the card file", "none"},
+  };
+  EXPECT_EQ(written, expected);
+
+  // The text attachment colours are read from what the program holds, not from the file.
+  DisplayDefaults held;
+  held.frontTextPage = 0x112233;
+  held.backTextPage = 0x445566;
+  const GeneralOptions readBack = ReadGeneralOptions(cards, program, held);
+  options.backgroundPicture = "hinter.jpg";
+  EXPECT_EQ(readBack, options);
+  EXPECT_EQ(cards.ReadInteger("ClText", "clH", 0), 0x445566);
+}
+
+TEST_F(GeneralOptionsTest, ApplyingGivesTheOpenCardFileTheNewValues) {
+  CardFile file;
+  GeneralOptions options;
+  options.frontFont.name = "DejaVu Serif";
+  options.backPage = 0x123456;
+  options.videoSize = 70;
+  options.showStatistics = false;
+  options.mediaDirectory = "/media/cd/";
+  ApplyGeneralOptions(options, file);
+  EXPECT_EQ(file.display.frontFont.name, "DejaVu Serif");
+  EXPECT_EQ(file.display.backPage, 0x123456u);
+  EXPECT_EQ(file.display.frontPage, 10288380u);
+  EXPECT_EQ(file.options.playerSizePercent, 70);
+  EXPECT_FALSE(file.options.showStatistics);
+  EXPECT_TRUE(file.options.showInput);
+  EXPECT_EQ(file.options.mediaDirectory, "/media/cd/");
+}
+
+TEST_F(GeneralOptionsTest, AMediaDirectoryThatDoesNotExistIsRefused) {
+  const std::string cardFileDirectory = directory.path().string() + "/";
+  std::filesystem::create_directory(directory.path() / "Medien");
+  GeneralOptions options;
+  EXPECT_EQ(RefusalOf(options, cardFileDirectory), "");
+  for (const std::string& stored :
+       std::vector<std::string>{"Medien", "medien\\", directory.File("Medien")}) {
+    options.mediaDirectory = stored;
+    EXPECT_EQ(RefusalOf(options, cardFileDirectory), "") << stored;
+  }
+  options.mediaDirectory = "D:\\Fehlt\\";
+  EXPECT_EQ(RefusalOf(options, cardFileDirectory),
+            "\nMedienverzeichnis nicht gefunden:\nD:\\Fehlt\\");
+}
+
+TEST(GeneralOptions, VideoSizeListEntries) {
+  const std::vector<std::pair<int, int>> cases = {{30, 5},   {50, 0},  {100, 5}, {150, 10},
+                                                  {200, 15}, {210, 5}, {209, 15}};
+  for (const auto& [size, index] : cases) EXPECT_EQ(VideoSizeIndex(size), index) << size;
+  EXPECT_EQ(VideoSizeOfIndex(0), 50);
+  EXPECT_EQ(VideoSizeOfIndex(15), 200);
+  EXPECT_EQ(VideoSizeStatus(120), "Zoomfaktor Video = 120 Prozent");
+}
+
+TEST(GeneralOptions, ChosenFilesKeepTheirNameAndASoundNameStaysShort) {
+  EXPECT_EQ(FileNameOnly("/home/lena/Bilder/hinter.jpg"), "hinter.jpg");
+  EXPECT_EQ(FileNameOnly("C:\\Karteo\\klick.wav"), "klick.wav");
+  EXPECT_EQ(FileNameOnly("bild.bmp"), "bild.bmp");
+  EXPECT_TRUE(AcceptsErrorSound(std::string(29, 'a')));
+  EXPECT_FALSE(AcceptsErrorSound(std::string(30, 'a')));
+  EXPECT_EQ(FontFallbackNotice("MS Sans Serif", "DejaVu Sans"),
+            "Schrift \"MS Sans Serif\" nicht installiert, ersetzt durch \"DejaVu Sans\"");
+}
+
+}  // namespace
+}  // namespace karteo

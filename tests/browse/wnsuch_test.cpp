@@ -1,0 +1,131 @@
+#include "browse/wnsuch.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTest>
+
+#include "platform/ini_file.h"
+#include "program/program.h"
+#include "support/card_file_builder.h"
+#include "support/recording_ports.h"
+#include "support/temp_dir.h"
+
+namespace karteo {
+namespace {
+
+using testing::CardFileBuilder;
+using testing::RecordingEditor;
+using testing::RecordingEditorCursor;
+using testing::RecordingOverviewTable;
+using testing::TempDir;
+using testing::TestCard;
+
+class SearchWindowTest : public ::testing::Test {
+ protected:
+  SearchWindowTest() {
+    program.state.cardFile =
+        CardFileBuilder({TestCard(1, "Garten", "Baum"), TestCard(2, "Das Haus", "Maus"),
+                         TestCard(3, "Wald", "<b>\xC4rger</b> im HAUS")})
+            .InMemory();
+    program.state.cardFile.settingsPath = directory.File("kartei.ini");
+    program.ports.editor = &editor;
+    program.ports.editorCursor = &cursor;
+    program.ports.overviewTable = &overview;
+    window = std::make_unique<TF_wnsuch>(program);
+    window->Show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+  void Type(QLineEdit* edit, const QString& text) {
+    edit->clear();
+    QTest::keyClicks(edit, text);
+  }
+  QString Status() const { return window->StatusBarSuche->currentMessage(); }
+
+  TempDir directory;
+  Program program;
+  RecordingEditor editor;
+  RecordingEditorCursor cursor;
+  RecordingOverviewTable overview;
+  std::unique_ptr<TF_wnsuch> window;
+};
+
+TEST_F(SearchWindowTest, ButtonsFollowTheStrings) {
+  EXPECT_EQ(window->windowTitle(), "Suchen");
+  EXPECT_TRUE(window->RadioButtonOder->isChecked());
+  EXPECT_TRUE(window->RadioButtonBeide->isChecked());
+  EXPECT_FALSE(window->BitBtnStart->isEnabled());
+  EXPECT_FALSE(window->BitBtnWeiter->isEnabled());
+  Type(window->EditString2, "  x");
+  EXPECT_TRUE(window->BitBtnStart->isEnabled());
+  Type(window->EditString2, "   ");
+  EXPECT_FALSE(window->BitBtnStart->isEnabled());
+}
+
+TEST_F(SearchWindowTest, ReturnStartsAndF3GoesOnUntilNothingIsLeft) {
+  Type(window->EditString1, "haus");
+  QTest::keyClick(window->EditString1, Qt::Key_Return);
+  EXPECT_EQ(Status(), "gefunden in Zeile 2");
+  EXPECT_TRUE(window->BitBtnWeiter->isEnabled());
+  EXPECT_EQ(program.state.cardFile.cards.RecordNo(), 3);
+  QTest::keyClick(window->EditString1, Qt::Key_F3);
+  EXPECT_EQ(Status(), "gefunden in Zeile 3");
+  QTest::keyClick(window->EditString1, Qt::Key_F3);
+  EXPECT_EQ(Status(), "Zeichenfolge(n) nicht gefunden");
+  EXPECT_FALSE(window->BitBtnWeiter->isEnabled());
+  // Without " Weiter F3" the key starts again at the first card.
+  QTest::keyClick(window->EditString1, Qt::Key_F3);
+  EXPECT_EQ(Status(), "gefunden in Zeile 2");
+}
+
+TEST_F(SearchWindowTest, AFoundCardIsShownInTheEditorAndTheOverviewWhenTheyAreOpen) {
+  editor.Show();
+  overview.Show();
+  editor.unsavedCard = true;
+  window->EditString1->setText(QString::fromUtf8("ärger"));
+  QTest::mouseClick(window->BitBtnStart, Qt::LeftButton);
+  EXPECT_EQ(Status(), "gefunden in Zeile 3");
+  EXPECT_EQ(cursor.stores, 1);
+  EXPECT_EQ(cursor.records, std::vector<int>{4});
+  EXPECT_EQ(overview.records, std::vector<int>{4});
+}
+
+TEST_F(SearchWindowTest, CombinesTheStringsAsTheRadioButtonsSay) {
+  Type(window->EditString1, "haus");
+  Type(window->EditString2, "maus");
+  window->RadioButtonNicht->click();
+  QTest::mouseClick(window->BitBtnStart, Qt::LeftButton);
+  EXPECT_EQ(Status(), "gefunden in Zeile 3");
+  window->RadioButtonUnd->click();
+  QTest::mouseClick(window->BitBtnStart, Qt::LeftButton);
+  EXPECT_EQ(Status(), "gefunden in Zeile 2");
+  window->RadioButtonVorne->click();
+  QTest::mouseClick(window->BitBtnStart, Qt::LeftButton);
+  EXPECT_EQ(Status(), "Zeichenfolge(n) nicht gefunden");
+}
+
+TEST_F(SearchWindowTest, TheSideChoiceGivesTheStringsThatSidesFont) {
+  program.state.cardFile.display.backFont.name = "DejaVu Serif";
+  window->RadioButtonHinten->click();
+  EXPECT_EQ(window->EditString1->font().family(), "DejaVu Serif");
+  EXPECT_EQ(window->EditString2->font().pointSize(), 12);
+}
+
+TEST_F(SearchWindowTest, TheHelpButtonShowsTheSearchsTopic) {
+  testing::RecordingHelp help;
+  program.ports.help = &help;
+  QTest::mouseClick(window->BitBtnHelp, Qt::LeftButton);
+  EXPECT_EQ(help.topics, std::vector<int>{20062});
+}
+
+TEST_F(SearchWindowTest, ClosingKeepsThePlacementInTheCardFileSettings) {
+  window->Close();
+  const IniFile settings(program.state.cardFile.settingsPath);
+  EXPECT_NE(settings.ReadString("POS", "cxF", ""), "");
+}
+
+}  // namespace
+}  // namespace karteo
