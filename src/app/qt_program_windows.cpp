@@ -12,6 +12,7 @@
 #include "app/wnjoke.h"
 #include "app/wnmain.h"
 #include "app/wnplay.h"
+#include "editor/wned.h"
 #include "hypertext/fr_html.h"
 #include "hypertext/hypertext_renderer.h"
 #include "learning/wnlern.h"
@@ -43,6 +44,7 @@ ProgramWindows::ProgramWindows(Program& program, const ProgramWindowsOptions& op
 
 ProgramWindows::~ProgramWindows() {
   program_.ports = {};
+  editor_.reset();
   // The player belongs to the learning window and goes first, as at the program end.
   mediaPlayer_.reset();
   learning_.reset();
@@ -106,6 +108,7 @@ void ProgramWindows::CreateWindows() {
   learning_->SetHypertextMedia(hypertextVideo_.get());
   slogan_ = new TF_wnjoke(main);
   help_ = std::make_unique<TF_wnhelp>(program_);
+  editor_ = std::make_unique<TF_wned>(program_, main);
 
   MainWindowDialogs own;
   own.message = message_;
@@ -125,6 +128,7 @@ void ProgramWindows::SetPorts() {
   ports.learning = learning_.get();
   ports.mediaPlayer = mediaPlayer_.get();
   ports.help = help_.get();
+  ports.editor = editor_.get();
 }
 
 void ProgramWindows::CloseCardWindows() {

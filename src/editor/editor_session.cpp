@@ -97,6 +97,7 @@ ShownCard EditorSession::Open() {
   int start = LastRecord();
   ProgramState& state = program_.state;
   if (state.learningWindowOpen || state.handoverFlag) {
+    state.handoverFlag = false;
     start = FindCardPosition(file, state.handoverCardId, UserDialogs());
     if (start == 0) start = kFirstCardRecord.Value();
   }
@@ -161,6 +162,11 @@ void EditorSession::FillEmptyHint(const ShownCard& card) {
 void EditorSession::SideEdited(int side) {
   changed_[static_cast<std::size_t>(side)] = true;
   unsaved_ = true;
+}
+
+void EditorSession::SideReverted(int side) {
+  changed_[static_cast<std::size_t>(side)] = false;
+  unsaved_ = changed_[0] || changed_[1];
 }
 
 void EditorSession::SaveIfNeeded(const EditedSides& edits) {

@@ -71,6 +71,8 @@ class EditorSession {
   bool SaveCard(const EditedSides& edits);
   // A side was typed into: the card now holds unsaved changes.
   void SideEdited(int side);
+  // A side was put back as the card table holds it: only the other side may still differ.
+  void SideReverted(int side);
 
   // Marks M1 (0) and M2 (1): their captions show the marked position.
   void SetMark(int mark);

@@ -1,4 +1,5 @@
 #include "app/qt_program_windows.h"
+#include "editor/wned.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -34,15 +35,15 @@ class ProgramWindowsTest : public testing::ShellTest {};
 
 TEST_F(ProgramWindowsTest, CreatesEveryWindowOnceInTheProgramsOrder) {
   CreateWindows();
-  for (const char* name :
-       {"F_wnmain", "F_wnlern", "F_dlprogr", "F_dlabout", "F_dlneu", "F_dlquick", "F_dlinfo1",
-        "F_dlinfo2", "F_wnplay", "F_dlok", "F_dlyesno", "F_wnjoke", "F_wnhelp", "F_frage"}) {
+  for (const char* name : {"F_wnmain", "F_wnlern", "F_dlprogr", "F_dlabout", "F_dlneu", "F_dlquick",
+                           "F_dlinfo1", "F_dlinfo2", "F_wnplay", "F_dlok", "F_dlyesno", "F_wnjoke",
+                           "F_wnhelp", "F_frage", "F_wned"}) {
     EXPECT_EQ(WindowsNamed(name), 1) << name;
   }
   // The common windows come first, as the services need them; the main window adopts them.
   EXPECT_EQ(WindowsOf(*main),
             (QStringList{"F_dlok", "F_dlyesno", "F_dlprogr", "F_wnlern", "F_dlabout", "F_dlneu",
-                         "F_dlquick", "F_dlinfo1", "F_dlinfo2", "F_wnjoke"}));
+                         "F_dlquick", "F_dlinfo1", "F_dlinfo2", "F_wnjoke", "F_wned"}));
   // The learning window plays the cards' media: the player window belongs to it.
   EXPECT_EQ(windows->MediaPlayer().parentWidget(), &windows->Learning());
 }
@@ -61,8 +62,8 @@ TEST_F(ProgramWindowsTest, SetsTheServicesAndThePortsOfTheWindowsItBuilt) {
   EXPECT_EQ(ports.learning, static_cast<LearningPort*>(&windows->Learning()));
   EXPECT_EQ(ports.mediaPlayer, static_cast<MediaPlayerPort*>(&windows->MediaPlayer()));
   EXPECT_EQ(ports.help, static_cast<HelpPort*>(&windows->Help()));
+  EXPECT_EQ(ports.editor, static_cast<EditorPort*>(&windows->Editor()));
   // Windows not built yet have no port.
-  EXPECT_EQ(ports.editor, nullptr);
   EXPECT_EQ(ports.overviewTable, nullptr);
 }
 
