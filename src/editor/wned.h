@@ -204,6 +204,8 @@ class TF_wned : public QMainWindow, public EditorPort {
   // it is not taken for the learner's typing or scrolling.
   bool presenting_ = false;
   bool openedFromLearning_ = false;
+  // The page shown last, for the direction in which Ctrl+Tab went.
+  int shownPage_ = kFrontPage;
 };
 
 }  // namespace karteo

@@ -317,6 +317,18 @@ void TF_wned::SideTextChanged(int side) {
 }
 
 void TF_wned::PageChanged(int page) {
+  // Ctrl+Tab also lands on pages whose tab is hidden (no attachment there): go on in the
+  // same direction to the next page that is shown.
+  if (!PageControlEdit->isTabVisible(page)) {
+    const int step = page >= shownPage_ ? 1 : -1;
+    int next = page;
+    do {
+      next = (next + step + kPageCount) % kPageCount;
+    } while (!PageControlEdit->isTabVisible(next));
+    PageControlEdit->setCurrentIndex(next);
+    return;
+  }
+  shownPage_ = page;
   if (page == kFrontPage || page == kBackPage) {
     ActiveSide()->moveCursor(QTextCursor::Start);
     if (!presenting_) ActiveSide()->setFocus();

@@ -258,6 +258,18 @@ TEST_F(EditorWindowTest, EmptySideHintAndTheGotoButton) {
   EXPECT_FALSE(Find("SpeedButtonGoto")->isEnabled());
 }
 
+TEST_F(EditorWindowTest, CtrlTabPassesOverThePagesOfAttachmentsTheCardHasNot) {
+  Load(2);
+  Open();
+  QTest::keyClick(window->PageControlEdit->currentWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(window->PageControlEdit->currentIndex(), TF_wned::kBackPage);
+  QTest::keyClick(window->PageControlEdit->currentWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(window->PageControlEdit->currentIndex(), TF_wned::kHtmlPageV);
+  QTest::keyClick(window->PageControlEdit->currentWidget(), Qt::Key_Backtab,
+                  Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(window->PageControlEdit->currentIndex(), TF_wned::kBackPage);
+}
+
 TEST_F(EditorWindowTest, MarkTwoLeadsBackToItsCard) {
   Load(9);
   Open();
