@@ -21,6 +21,7 @@
 #include "hypertext/fr_html.h"
 #include "platform/qt_cp1252.h"
 #include "program/program.h"
+#include "ui/help_topics.h"
 #include "ui/qt_display_field.h"
 #include "ui/qt_hint.h"
 
@@ -35,7 +36,6 @@ constexpr Qt::WindowFlags kEditorWindow = Qt::Dialog | Qt::WindowTitleHint |
                                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
 
 constexpr int kButtonIconSize = 20;
-constexpr int kHelpTopic = 20017;
 
 QIcon StandardIcon(const QWidget& window, const char* theme, QStyle::StandardPixmap fallback) {
   return QIcon::fromTheme(QString::fromLatin1(theme), window.style()->standardIcon(fallback));
@@ -245,7 +245,7 @@ void TF_wned::BuildMenus() {
       {.name = "MHelp",
        .caption = "&Hilfe",
        .shortcuts = {QKeySequence(Qt::Key_F1)},
-       .slot = [this] { program_.ShowHelp(kHelpTopic); },
+       .slot = [this] { program_.ShowHelp(kHelpEditor); },
        .target = &MHelp},
   };
   commands_.AddMenus(*menuBar(), rows);
@@ -404,7 +404,7 @@ void TF_wned::BuildButtons() {
       {.name = "BitBtnHelp",
        .caption = "Hilfe",
        .hint = "Erklärung der einzelnen Funktionen des Editors.",
-       .slot = [this] { program_.ShowHelp(kHelpTopic); },
+       .slot = [this] { program_.ShowHelp(kHelpEditor); },
        .icon = icon("help-contents", QStyle::SP_DialogHelpButton),
        .captionShown = true,
        .target = &BitBtnHelp},

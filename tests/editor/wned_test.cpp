@@ -270,6 +270,16 @@ TEST_F(EditorWindowTest, CtrlTabPassesOverThePagesOfAttachmentsTheCardHasNot) {
   EXPECT_EQ(window->PageControlEdit->currentIndex(), TF_wned::kBackPage);
 }
 
+TEST_F(EditorWindowTest, HelpShowsTheEditorsTopic) {
+  testing::RecordingHelp help;
+  program.ports.help = &help;
+  Load(2);
+  Open();
+  Find("BitBtnHelp")->click();
+  Item("MHelp")->trigger();
+  EXPECT_EQ(help.topics, (std::vector<int>{20017, 20017}));
+}
+
 TEST_F(EditorWindowTest, MarkTwoLeadsBackToItsCard) {
   Load(9);
   Open();
