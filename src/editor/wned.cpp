@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "editor/wnsign.h"
 #include "hypertext/fr_html.h"
 #include "platform/qt_cp1252.h"
 #include "program/program.h"
@@ -76,6 +77,16 @@ TF_wned::TF_wned(Program& program, QWidget* parent)
   BuildPages();
   BuildFields();
   LayOut();
+  characterTable_ = new TF_wnsign(program_, this);
+  characterTable_->SetSideInUse([this]() -> std::optional<CharacterList> {
+    const int page = PageControlEdit->currentIndex();
+    if (page == kFrontPage) return CharacterList::kFront;
+    if (page == kBackPage) return CharacterList::kBack;
+    return std::nullopt;
+  });
+  characterTable_->SetInsert([this](const QString& character) {
+    if (isVisible() && OnTextPage()) ActiveSide()->insertPlainText(character);
+  });
   // The listener outlives a window that is built again on the same program (tests do).
   program_.cardFileSaved.Add([item = QPointer<QAction>(MSaveAll)] {
     if (item) item->setEnabled(false);
@@ -228,7 +239,11 @@ void TF_wned::BuildMenus() {
        .slot = [this] { TextPasteClick(); },
        .in = "MTextBearbeiten",
        .target = &MTextPaste},
-      {.name = "MSign", .caption = "Zeichentabelle", .in = "MTextBearbeiten", .target = &MSign},
+      {.name = "MSign",
+       .caption = "Zeichentabelle",
+       .slot = [this] { TextSignClick(); },
+       .in = "MTextBearbeiten",
+       .target = &MSign},
       {.name = "MSwapSide",
        .caption = "Karte Vorder- Rückseite wechseln",
        .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_Y)},
@@ -249,10 +264,10 @@ void TF_wned::BuildMenus() {
        .target = &MHelp},
   };
   commands_.AddMenus(*menuBar(), rows);
-  // Link following, the overview windows, the search and the character table belong to
-  // windows still to come: their items stay visible and disabled.
+  // Link following, the overview windows and the search belong to windows still to come:
+  // their items stay visible and disabled.
   for (QAction* waiting :
-       {MLinkIndex, MGoHome, MGoAuto, MGoBack, MCardSearch, MSearchNext, MSign, MHyperlink}) {
+       {MLinkIndex, MGoHome, MGoAuto, MGoBack, MCardSearch, MSearchNext, MHyperlink}) {
     waiting->setEnabled(false);
   }
 }
@@ -329,6 +344,7 @@ void TF_wned::BuildButtons() {
        .target = &CardGoAuto},
       {.name = "TextSign",
        .hint = "Sonderzeichen einfügen",
+       .slot = [this] { TextSignClick(); },
        .icon = icon("accessories-character-map", QStyle::SP_DesktopIcon),
        .target = &TextSign},
       {.name = "TextClear",
@@ -410,10 +426,8 @@ void TF_wned::BuildButtons() {
        .target = &BitBtnHelp},
   };
   commands_.AddButtons(*this, rows, kButtonIconSize);
-  // Link following, the search, the overview table and the character table come with their
-  // own windows.
-  for (QToolButton* waiting :
-       {CardSearch, BitBtnTabelle, CardGoHome, CardGoLastLink, CardGoAuto, TextSign}) {
+  // Link following, the search and the overview table come with their own windows.
+  for (QToolButton* waiting : {CardSearch, BitBtnTabelle, CardGoHome, CardGoLastLink, CardGoAuto}) {
     waiting->setEnabled(false);
   }
 }

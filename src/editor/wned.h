@@ -21,6 +21,7 @@ namespace karteo {
 
 struct Program;
 class TFrameHtml;
+class TF_wnsign;
 
 // "Karteikarteneditor": writes the cards of the open card file one at a time. The two sides
 // are plain-text edits; beside them pages show the side's attachments and its hypertext
@@ -43,6 +44,7 @@ class TF_wned : public QMainWindow, public EditorPort {
   bool HasUnsavedCard() const override { return session_.Unsaved(); }
 
   EditorSession& Session() { return session_; }
+  TF_wnsign& CharacterTable() { return *characterTable_; }
 
   // The page indexes of PageControlEdit.
   enum Page {
@@ -195,10 +197,12 @@ class TF_wned : public QMainWindow, public EditorPort {
   void SwapSideClick();
   void SaveAllClick();
   void TbLernClick();
+  void TextSignClick();
   void Move(ShownCard card);
 
   Program& program_;
   EditorSession session_;
+  TF_wnsign* characterTable_ = nullptr;
   CommandTable commands_;
   // Set while the window itself puts text into the edits or moves the scroll bar, so that
   // it is not taken for the learner's typing or scrolling.

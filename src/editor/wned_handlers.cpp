@@ -21,6 +21,7 @@
 #include "cards/media_directives.h"
 #include "cards/rich_text.h"
 #include "editor/wned.h"
+#include "editor/wnsign.h"
 #include "hypertext/fr_html.h"
 #include "hypertext/qt_jpeg.h"
 #include "platform/files.h"
@@ -176,6 +177,7 @@ void TF_wned::FormShow() {
 
 void TF_wned::FormClose() {
   if (program_.services.media != nullptr) program_.services.media->Stop();
+  if (characterTable_->isVisible()) characterTable_->close();
   session_.Close(Edits());
   IniFile settings(program_.state.cardFile.settingsPath);
   WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
@@ -279,6 +281,7 @@ void TF_wned::RefreshCommands() {
       {{CardDelStat, MCardDelStat}, session_.DeleteStatisticsEnabled()},
       {{MSaveAll}, program_.state.cardFile.changed},
       {{TextClear, MTextClear}, textPage && !sideEmpty},
+      {{TextSign, MSign}, textPage},
       {{TextCut, MTextCut, TextCopy, MTextCopy}, textPage && selection},
       {{TextPaste, MTextPaste}, textPage && canPasteText},
       {{TextUndo, MTextUndo}, textPage && ActiveSide()->document()->isUndoAvailable()},
@@ -329,6 +332,9 @@ void TF_wned::PageChanged(int page) {
     return;
   }
   shownPage_ = page;
+  if ((page == kFrontPage || page == kBackPage) && characterTable_->isVisible()) {
+    characterTable_->LoadList();
+  }
   if (page == kFrontPage || page == kBackPage) {
     ActiveSide()->moveCursor(QTextCursor::Start);
     if (!presenting_) ActiveSide()->setFocus();
@@ -423,6 +429,11 @@ void TF_wned::SaveAllClick() {
   StoreIfUnsaved();
   if (program_.ports.mainWindow != nullptr) program_.ports.mainWindow->SaveOpenCardFile();
   RefreshCommands();
+}
+
+void TF_wned::TextSignClick() {
+  characterTable_->show();
+  characterTable_->raise();
 }
 
 void TF_wned::TbLernClick() {
