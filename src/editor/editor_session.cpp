@@ -75,6 +75,7 @@ void EditorSession::CardsChanged() {
 
 ShownCard EditorSession::Open() {
   marks_ = {};
+  backStack_.Clear();
   pasteIdent_.clear();
   clipboardKind_ = ClipboardKind::kEmpty;
   changed_ = {};

@@ -9,6 +9,7 @@
 
 #include "cards/card_id.h"
 #include "cards/card_operations.h"
+#include "hypertext/back_stack.h"
 #include "program/program.h"
 
 namespace karteo {
@@ -89,6 +90,16 @@ class EditorSession {
   ShownCard MarkForDeletion(const EditedSides& edits);
   void DeleteStatistics(const EditedSides& edits);
 
+  // Link following on the hypertext pages. Each stores the edits first and asks to rebuild
+  // the link index when cards were inserted, cut or pasted since; nothing when the card
+  // stays (declined, or an unknown target, which is reported).
+  std::optional<ShownCard> FollowLink(long target, const EditedSides& edits);
+  ShownCard GoHome(const EditedSides& edits);
+  ShownCard GoVisualOverview(const EditedSides& edits);
+  std::optional<ShownCard> GoBack(const EditedSides& edits);
+  // "Linkindex nach Cut oder Paste neu aufbauen": stays on the card shown.
+  ShownCard RebuildLinkIndex(const EditedSides& edits);
+
   int Cursor() const { return cursor_; }
   int LastRecord() const;
   bool Unsaved() const { return unsaved_; }
@@ -116,6 +127,10 @@ class EditorSession {
   void CardsChanged();
   ShownCard ShowAt(int record);
   void FillEmptyHint(const ShownCard& card);
+  // The index rebuild before a link is followed, when the learner agrees.
+  bool IndexesCurrentOrRebuilt();
+  void RebuildIndexes();
+  ShownCard GoToCardWithId(long id);
 
   Program& program_;
   std::function<void(std::string_view)> keepText_;
@@ -130,6 +145,7 @@ class EditorSession {
   std::vector<CardRecord> clipboard_;
   ClipboardKind clipboardKind_ = ClipboardKind::kEmpty;
   std::string pasteIdent_;
+  BackStack backStack_;
   std::string emptyHint_;
   EditorStatus status_;
   // Cards inserted since the program started: their retention times keep their order.

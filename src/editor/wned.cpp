@@ -110,6 +110,7 @@ void TF_wned::BuildMenus() {
       {.name = "MLinkIndex",
        .caption = "Linkindex nach Cut oder Paste neu aufbauen",
        .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_L)},
+       .slot = [this] { Present(session_.RebuildLinkIndex(Edits())); },
        .in = "MKartentabelle",
        .target = &MLinkIndex},
       {.name = "MCardLeer",
@@ -150,15 +151,18 @@ void TF_wned::BuildMenus() {
        .target = &MCardDelStat},
       {.name = "MGoHome",
        .caption = "Zur Startkarte (Home) gehen",
+       .slot = [this] { ShowTarget(session_.GoHome(Edits())); },
        .in = "MKartentabelle",
        .separatorBefore = true,
        .target = &MGoHome},
       {.name = "MGoAuto",
        .caption = "Zur Gesamtübersicht (View)",
+       .slot = [this] { ShowTarget(session_.GoVisualOverview(Edits())); },
        .in = "MKartentabelle",
        .target = &MGoAuto},
       {.name = "MGoBack",
        .caption = "Zum letzten Linkverweis zurück (back)",
+       .slot = [this] { ShowTarget(session_.GoBack(Edits())); },
        .in = "MKartentabelle",
        .target = &MGoBack},
       {.name = "MCardTop",
@@ -264,10 +268,9 @@ void TF_wned::BuildMenus() {
        .target = &MHelp},
   };
   commands_.AddMenus(*menuBar(), rows);
-  // Link following, the overview windows and the search belong to windows still to come:
-  // their items stay visible and disabled.
-  for (QAction* waiting :
-       {MLinkIndex, MGoHome, MGoAuto, MGoBack, MCardSearch, MSearchNext, MHyperlink}) {
+  // The search and the hypertext commands belong to windows still to come: their items stay
+  // visible and disabled.
+  for (QAction* waiting : {MCardSearch, MSearchNext, MHyperlink}) {
     waiting->setEnabled(false);
   }
 }
@@ -332,14 +335,17 @@ void TF_wned::BuildButtons() {
        .target = &BitBtnTabelle},
       {.name = "CardGoHome",
        .hint = "Zur Indexkarte des Hypertextes gehen (Home)",
+       .slot = [this] { ShowTarget(session_.GoHome(Edits())); },
        .icon = icon("go-home", QStyle::SP_DirHomeIcon),
        .target = &CardGoHome},
       {.name = "CardGoLastLink",
        .hint = "Zurück zum letzen Linkverweis (Back)",
+       .slot = [this] { ShowTarget(session_.GoBack(Edits())); },
        .icon = icon("go-previous", QStyle::SP_ArrowBack),
        .target = &CardGoLastLink},
       {.name = "CardGoAuto",
        .hint = "Visuelle Gesamtübersicht",
+       .slot = [this] { ShowTarget(session_.GoVisualOverview(Edits())); },
        .icon = icon("view-grid", QStyle::SP_ComputerIcon),
        .target = &CardGoAuto},
       {.name = "TextSign",
@@ -426,8 +432,8 @@ void TF_wned::BuildButtons() {
        .target = &BitBtnHelp},
   };
   commands_.AddButtons(*this, rows, kButtonIconSize);
-  // Link following, the search and the overview table come with their own windows.
-  for (QToolButton* waiting : {CardSearch, BitBtnTabelle, CardGoHome, CardGoLastLink, CardGoAuto}) {
+  // The search and the overview table come with their own windows.
+  for (QToolButton* waiting : {CardSearch, BitBtnTabelle}) {
     waiting->setEnabled(false);
   }
 }
@@ -482,6 +488,8 @@ void TF_wned::BuildPages() {
   for (TFrameHtml* frame : {TFrameHtmlV, TFrameHtmlH}) {
     frame->SetRenderer(program_.services.renderer);
     frame->SetFitToFrame(true);
+    connect(frame, &TFrameHtml::LinkClicked, this,
+            [this](long target) { ShowTarget(session_.FollowLink(target, Edits())); });
   }
   const std::pair<QWidget*, const char*> pages[kPageCount] = {
       {RichEditKarteVorne, "Karte"}, {RichEditKarteHinten, "hinten"}, {pictureV, "Grafik v"},

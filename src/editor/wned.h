@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 #include "editor/editor_session.h"
 #include "program/ports.h"
 #include "ui/qt_command_table.h"
@@ -199,6 +201,8 @@ class TF_wned : public QMainWindow, public EditorPort {
   void TbLernClick();
   void TextSignClick();
   void Move(ShownCard card);
+  // A card reached by a link, home, the overview or back: shown on the page "HTML v".
+  void ShowTarget(std::optional<ShownCard> card);
 
   Program& program_;
   EditorSession session_;

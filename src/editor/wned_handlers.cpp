@@ -229,6 +229,12 @@ void TF_wned::Move(ShownCard card) {
   RichEditKarteVorne->setFocus();
 }
 
+void TF_wned::ShowTarget(std::optional<ShownCard> card) {
+  if (!card) return;
+  Present(*card);
+  PageControlEdit->setCurrentIndex(kHtmlPageV);
+}
+
 void TF_wned::ShowAttachments() {
   const CardFile& file = program_.state.cardFile;
   const CardView card(file.cards, session_.Cursor());

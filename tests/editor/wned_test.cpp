@@ -5,6 +5,7 @@
 #include <set>
 
 #include "editor_window_fixture.h"
+#include "hypertext/fr_html.h"
 #include "support/readable_controls.h"
 
 namespace karteo {
@@ -278,6 +279,33 @@ TEST_F(EditorWindowTest, HelpShowsTheEditorsTopic) {
   Find("BitBtnHelp")->click();
   Item("MHelp")->trigger();
   EXPECT_EQ(help.topics, (std::vector<int>{20017, 20017}));
+}
+
+TEST_F(EditorWindowTest, AClickOnALinkOfTheHypertextPageShowsItsTargetThereAndBackReturns) {
+  testing::CardFileBuilder builder;
+  builder.Add(testing::TestCard(1, "<b>Start</b><br><a href=\"000003\">zur dritten</a>", "B"));
+  builder.Add(testing::TestCard(2, "zwei", "B")).Add(testing::TestCard(3, "drei", "B"));
+  Load(builder);
+  Open();
+  Press(QKeyCombination(Qt::CTRL, Qt::Key_Home));
+  window->PageControlEdit->setCurrentIndex(TF_wned::kHtmlPageV);
+  QWidget* box = window->TFrameHtmlV->PaintBox();
+  box->grab();  // lays the side out, with its link areas
+  std::optional<QPoint> link;
+  for (int y = 0; y < box->height() && !link; y += 3) {
+    for (int x = 0; x < box->width() && !link; x += 3) {
+      if (window->TFrameHtmlV->LinkAt(x, y) == 3) link = QPoint(x, y);
+    }
+  }
+  ASSERT_TRUE(link);
+  QTest::mousePress(box, Qt::LeftButton, {}, *link);
+  EXPECT_EQ(Shown("EditID"), "000003");
+  EXPECT_EQ(window->PageControlEdit->currentIndex(), TF_wned::kHtmlPageV);
+  EXPECT_FALSE(Find("TextClear")->isEnabled());
+  Find("CardGoLastLink")->click();
+  EXPECT_EQ(Shown("EditID"), "000001");
+  Find("CardGoAuto")->click();
+  EXPECT_EQ(Shown("EditID"), "000001");
 }
 
 TEST_F(EditorWindowTest, MarkTwoLeadsBackToItsCard) {
