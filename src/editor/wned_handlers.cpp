@@ -32,6 +32,7 @@
 #include "ui/placement_settings.h"
 #include "ui/qt_conversions.h"
 #include "ui/qt_display_field.h"
+#include "ui/qt_page_colours.h"
 #include "ui/qt_window_frame.h"
 
 namespace karteo {
@@ -51,14 +52,6 @@ constexpr std::string_view kMainCommandsWhileEditing[] = {
 
 constexpr QColor kYellow(255, 255, 0);
 constexpr QColor kRed(255, 0, 0);
-
-void SetPageColours(QWidget* widget, Colour page, Colour text) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Base, ToQColor(page));
-  palette.setColor(QPalette::Window, ToQColor(page));
-  palette.setColor(QPalette::Text, ToQColor(text));
-  widget->setPalette(palette);
-}
 
 std::string LowerExtension(const std::string& path) {
   std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : std::string();
