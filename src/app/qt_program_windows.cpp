@@ -13,6 +13,7 @@
 #include "app/wnjoke.h"
 #include "app/wnmain.h"
 #include "app/wnplay.h"
+#include "editor/wned.h"
 #include "exchange/dlexp.h"
 #include "exchange/dlimp.h"
 #include "exchange/dlnumm.h"
@@ -50,6 +51,7 @@ ProgramWindows::ProgramWindows(Program& program, const ProgramWindowsOptions& op
 
 ProgramWindows::~ProgramWindows() {
   program_.ports = {};
+  editor_.reset();
   // The player belongs to the learning window and goes first, as at the program end.
   mediaPlayer_.reset();
   learning_.reset();
@@ -117,6 +119,7 @@ void ProgramWindows::CreateWindows() {
   learning_->SetHypertextMedia(hypertextVideo_.get());
   slogan_ = new TF_wnjoke(main);
   help_ = std::make_unique<TF_wnhelp>(program_);
+  editor_ = std::make_unique<TF_wned>(program_, main);
   renumbering_ = new TF_dlnumm(program_, main);
   export_ = new TF_dlexp(program_, *renumbering_, main);
   import_ = new TF_dlimp(program_, main);
@@ -142,6 +145,7 @@ void ProgramWindows::SetPorts() {
   ports.learning = learning_.get();
   ports.mediaPlayer = mediaPlayer_.get();
   ports.help = help_.get();
+  ports.editor = editor_.get();
   ports.renumbering = renumbering_;
   ports.exportCards = export_;
   ports.importCards = import_;

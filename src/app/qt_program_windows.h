@@ -35,6 +35,7 @@ class TF_wnjoke;
 class TF_wnlern;
 class TF_wnmain;
 class TF_wnplay;
+class TF_wned;
 class TF_wnsuch;
 class TF_wntab;
 struct Program;
@@ -76,6 +77,7 @@ class ProgramWindows {
   TF_dlyesno& QuestionWindow() const { return *question_; }
   TF_wnjoke& Slogan() const { return *slogan_; }
   TF_wnhelp& Help() const { return *help_; }
+  TF_wned& Editor() const { return *editor_; }
   TF_dlnumm& Renumbering() const { return *renumbering_; }
   TF_dlexp& Export() const { return *export_; }
   TF_dlimp& Import() const { return *import_; }
@@ -119,6 +121,7 @@ class ProgramWindows {
   TF_dloption* generalOptions_ = nullptr;
   TF_wnjoke* slogan_ = nullptr;
   std::unique_ptr<TF_wnhelp> help_;
+  std::unique_ptr<TF_wned> editor_;
   TF_dlnumm* renumbering_ = nullptr;
   TF_dlexp* export_ = nullptr;
   TF_dlimp* import_ = nullptr;

@@ -9,9 +9,9 @@
 
 #include "app/command_states.h"
 #include "app/example_card_files.h"
+#include "program/ports.h"
 #include "ui/qt_command_table.h"
 #include "ui/qt_eliding_field.h"
-#include "program/ports.h"
 
 class QAction;
 class QMenu;
@@ -66,6 +66,7 @@ class TF_wnmain : public QMainWindow, public MainWindowPort {
 
   // --- MainWindowPort.
   void SetStartButtonsVisible(bool visible) override;
+  void SaveOpenCardFile() override { FileSaveExecute(); }
 
   // --- Commands of the menu and the toolbar.
   // Opens a card file: offers to save the open one, then takes the path asked for directly or

@@ -97,6 +97,9 @@ void TF_wnmain::MVerkleinernClick() {
 
 void TF_wnmain::closeEvent(QCloseEvent* event) {
   CloseIfVisible(program_.ports.learning);
+  // Closing the editor stores its card into the card table, so the question below covers
+  // it and saving writes what was typed.
+  CloseIfVisible(program_.ports.editor);
   const bool editorUnsaved =
       program_.ports.editor != nullptr && program_.ports.editor->HasUnsavedCard();
   if (const auto question = ClosingQuestionFor(TbSave->isEnabled(), editorUnsaved,

@@ -18,20 +18,9 @@
 #include "platform/qt_geometry.h"
 #include "program/program.h"
 #include "ui/qt_conversions.h"
+#include "ui/qt_page_colours.h"
 
 namespace karteo {
-
-namespace {
-
-void SetPageColours(QWidget* widget, Colour page, Colour text) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Base, ToQColor(page));
-  palette.setColor(QPalette::Window, ToQColor(page));
-  palette.setColor(QPalette::Text, ToQColor(text));
-  widget->setPalette(palette);
-}
-
-}  // namespace
 
 RenderEnvironment TF_wnlern::MakeRenderEnvironment() {
   RenderEnvironment environment;

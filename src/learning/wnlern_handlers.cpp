@@ -305,6 +305,8 @@ void TF_wnlern::TbEditClick() {
   program_.state.learningWindowOpen = false;
   program_.state.handoverCardId =
       ParseDecimal(CardView(program_.state.cardFile.cards, session_.CurrentRecord()).Id());
+  // The editor opens on this card and offers the way back to learning.
+  program_.state.handoverFlag = true;
   close();
   program_.ports.editor->Show();
 }

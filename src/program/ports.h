@@ -79,6 +79,8 @@ class MainWindowPort {
   virtual void SetCommandEnabled(std::string_view name, bool enabled) = 0;
   // Shows or hides the four buttons of the start frame (hidden while learning).
   virtual void SetStartButtonsVisible(bool visible) = 0;
+  // Saves the open card file as the main window's save command does.
+  virtual void SaveOpenCardFile() = 0;
 
  protected:
   ~MainWindowPort() = default;

@@ -1,11 +1,13 @@
 #include "app/dlneu.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <filesystem>
 
 #include "app/wnmain.h"
+#include "editor/wned.h"
 #include "shell_fixture.h"
 
 namespace karteo {
@@ -47,13 +49,18 @@ TEST_F(NewCardFileDialogTest, ANameWithBlanksAroundNamesTheCardFileWithoutThem) 
   EXPECT_EQ(windows->NewCardFile().EditBoxName->text(), "Vokabeln");
   EXPECT_EQ(main->EdBoxFile->text().toStdString(), ProgramFile("Englisch/Vokabeln"));
   EXPECT_TRUE(program.state.cardFile.open);
-  EXPECT_FALSE(main->CommandEnabled("TbSave"));
-  EXPECT_TRUE(main->CommandEnabled("TbLern"));
   EXPECT_TRUE(main->CommandEnabled("MFileSaveAs"));
+  // The editor opened on the new card file and holds learning back until it closes.
+  ASSERT_TRUE(windows->Editor().isVisible());
+  EXPECT_EQ(windows->Editor().EditID->text(), "000001");
+  EXPECT_FALSE(main->CommandEnabled("TbLern"));
+  windows->Editor().close();
+  EXPECT_TRUE(main->CommandEnabled("TbLern"));
 }
 
 // The message after creating leads into the editor only where there is an editor.
 TEST_F(NewCardFileDialogTest, WithoutAnEditorTheLearnerIsToldWhatToDoInstead) {
+  program.ports.editor = nullptr;
   WithDialog([](TF_dlneu& dialog) { dialog.BitBtnOK->click(); });
   EXPECT_EQ(dialogs.Messages(),
             (std::vector<std::string>{

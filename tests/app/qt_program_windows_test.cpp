@@ -1,4 +1,5 @@
 #include "app/qt_program_windows.h"
+#include "editor/wned.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -39,15 +40,15 @@ TEST_F(ProgramWindowsTest, CreatesEveryWindowOnceInTheProgramsOrder) {
   CreateWindows();
   for (const char* name : {"F_wnmain", "F_wnlern", "F_dlprogr", "F_dlabout", "F_dlneu", "F_dlquick",
                            "F_dlinfo1", "F_dlinfo2", "F_dloption", "F_wnplay", "F_dlok",
-                           "F_dlyesno", "F_wnjoke", "F_wnhelp", "F_frage", "F_dlnumm", "F_dlexp",
-                           "F_dlimp", "F_dltrans", "F_wntab", "F_wnsuch"}) {
+                           "F_dlyesno", "F_wnjoke", "F_wnhelp", "F_frage", "F_wned", "F_dlnumm",
+                           "F_dlexp", "F_dlimp", "F_dltrans", "F_wntab", "F_wnsuch"}) {
     EXPECT_EQ(WindowsNamed(name), 1) << name;
   }
   // The common windows come first, as the services need them; the main window adopts them.
   EXPECT_EQ(WindowsOf(*main),
             (QStringList{"F_dlok", "F_dlyesno", "F_dlprogr", "F_wnlern", "F_dlabout", "F_dlneu",
                          "F_dlquick", "F_dlinfo1", "F_dlinfo2", "F_dloption", "F_wnjoke",
-                         "F_dlnumm", "F_dlexp", "F_dlimp", "F_dltrans"}));
+                         "F_wned", "F_dlnumm", "F_dlexp", "F_dlimp", "F_dltrans"}));
   // The learning window plays the cards' media: the player window belongs to it.
   EXPECT_EQ(windows->MediaPlayer().parentWidget(), &windows->Learning());
 }
@@ -66,11 +67,12 @@ TEST_F(ProgramWindowsTest, SetsTheServicesAndThePortsOfTheWindowsItBuilt) {
   EXPECT_EQ(ports.learning, static_cast<LearningPort*>(&windows->Learning()));
   EXPECT_EQ(ports.mediaPlayer, static_cast<MediaPlayerPort*>(&windows->MediaPlayer()));
   EXPECT_EQ(ports.help, static_cast<HelpPort*>(&windows->Help()));
+  EXPECT_EQ(ports.editor, static_cast<EditorPort*>(&windows->Editor()));
   EXPECT_EQ(ports.overviewTable, static_cast<OverviewTablePort*>(&windows->Overview()));
   EXPECT_EQ(ports.cardSearch, static_cast<CardSearchPort*>(&windows->Search()));
   EXPECT_EQ(ports.generalOptions, static_cast<WindowPort*>(&windows->Options()));
   // Windows not built yet have no port.
-  EXPECT_EQ(ports.editor, nullptr);
+  EXPECT_EQ(ports.progressChart, nullptr);
 }
 
 TEST_F(ProgramWindowsTest, AtTheEndNoWindowIsReachableAnyMore) {

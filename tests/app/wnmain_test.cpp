@@ -64,12 +64,12 @@ TEST_F(MainWindowTest, OpeningEnablesTheCardCommandsWhoseWindowsExistAndLeavesSa
   EXPECT_TRUE(program.state.cardFile.open);
   EXPECT_EQ(main->EdBoxFile->text().toStdString(), path.substr(0, path.size() - 4));
   for (const char* name : {"TbLern", "MLernauswahl", "MKarten", "MFileSaveAs", "MMakeIndex",
-                           "MExportieren", "MImportieren", "MNummerieren",
-                           "MTabelle", "MGrundeinstellungen", "TbParam"}) {
+                           "MExportieren", "MImportieren", "MNummerieren", "MTabelle",
+                           "MGrundeinstellungen", "TbParam", "TbEdit", "MEditor"}) {
     EXPECT_TRUE(Enabled(name)) << name;
   }
-  // The editor is not there: its commands stay disabled.
-  for (const char* name : {"TbSave", "MFileSave", "MTransfer", "TbEdit", "MEditor"}) {
+  // Nothing is changed yet, and the transfer waits for no card file to be open.
+  for (const char* name : {"TbSave", "MFileSave", "MTransfer"}) {
     EXPECT_FALSE(Enabled(name)) << name;
   }
 }
@@ -304,8 +304,8 @@ TEST_F(MainWindowTest, TheQuickButtonClosesTheEditorChoosesAndStartsLearning) {
   RegisterLearningWindow();
   testing::RecordingEditor editor;
   editor.visible = true;
-  program.ports.editor = &editor;
   CreateWindows();
+  program.ports.editor = &editor;
   const std::string path = WriteCardFile("vokabeln", "vokabeln", 12);
   ProgramSettings().WriteString("LIST", "1", path.substr(0, path.size() - 4));
   ShowMain();

@@ -76,6 +76,21 @@ fi
 cp "$work/links.idt" "$link_index"
 expect 0 '^cards: 16$' "$tool" check "$card_file"
 
+# remove-marked: nothing marked is refused without a change; a card marked as the editor marks
+# it is gone afterwards, both indexes are rebuilt and the card file saved with its backup.
+before=$(sha256sum "$card_file")
+expect 1 'no card .* is marked for deletion' "$tool" remove-marked "$card_file"
+[ "$(sha256sum "$card_file")" = "$before" ] && passes=$((passes + 1)) ||
+  { echo "FAIL: remove-marked changed an unmarked card file"; failures=$((failures + 1)); }
+sed -i 's/^\(000003\x0f[^\x0f]*\x0f\)/\1<+++>/' "$card_file"
+expect 0 '^removed: 1$' "$tool" remove-marked "$card_file"
+expect 0 '^cards: 15$' "$tool" check "$card_file"
+expect 1 'no card with ID 3' "$tool" card "$card_file" 3
+[ -f "${card_file%.tbo}.tb~" ] && passes=$((passes + 1)) ||
+  { echo "FAIL: remove-marked saved without the backup"; failures=$((failures + 1)); }
+expect 2 'usage' "$tool" remove-marked
+expect 2 'cannot read|refused' "$tool" remove-marked "$work/kartei/none.tbo"
+
 png="$work/side.png"
 expect 0 '' "$tool" render "$card_file" 1 --png "$png"
 if [ "$(head -c 8 "$png" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ]; then

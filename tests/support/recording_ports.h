@@ -79,8 +79,10 @@ class RecordingMainWindow final : public MainWindowPort {
     commands[std::string(name)] = enabled;
   }
   void SetStartButtonsVisible(bool visible) override { startButtonsVisible = visible; }
+  void SaveOpenCardFile() override { ++saves; }
 
   int changes = 0;
+  int saves = 0;
   bool menuMarkedChanged = false;
   std::map<std::string, bool> commands;
   bool startButtonsVisible = true;

@@ -21,9 +21,10 @@ TEST(HelpPage, IsTheTopicPageOrTheContents) {
 
 TEST(HelpTopics, EveryTopicTheWindowsNameHasItsShippedPage) {
   const std::string directory = std::string(KARTEO_SOURCE_DIR) + "/help/";
-  for (const int topic : {kHelpLearningWindow, kHelpNewCardFile, kHelpManualBackup, kHelpRestore,
-                          kHelpQuickSelection, kHelpMessageWindow, kHelpQuestionWindow,
-                          kHelpOverviewTable, kHelpCardSearch, kHelpGeneralOptions}) {
+  for (const int topic :
+       {kHelpLearningWindow, kHelpEditor, kHelpNewCardFile, kHelpManualBackup, kHelpRestore,
+        kHelpQuickSelection, kHelpMessageWindow, kHelpQuestionWindow, kHelpOverviewTable,
+        kHelpCardSearch, kHelpGeneralOptions}) {
     EXPECT_EQ(HelpPageFor(directory, topic), directory + std::to_string(topic) + ".html");
   }
 }

@@ -1,0 +1,219 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <optional>
+
+#include "editor/editor_session.h"
+#include "program/ports.h"
+#include "ui/qt_command_table.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QScrollBar;
+class QTabWidget;
+class QTextEdit;
+class QToolButton;
+class QWidget;
+
+namespace karteo {
+
+struct Program;
+class TFrameHtml;
+class TF_wnsign;
+
+// "Karteikarteneditor": writes the cards of the open card file one at a time. The two sides
+// are plain-text edits; beside them pages show the side's attachments and its hypertext
+// rendering. Whatever the learner does next (another card, a card operation, leaving the
+// window, closing, the learning window, the program's end) the edits are stored first.
+// Created once; closing only hides it.
+class TF_wned : public QMainWindow, public EditorPort {
+  Q_OBJECT
+
+ public:
+  explicit TF_wned(Program& program, QWidget* parent = nullptr);
+
+  // Places the window before it is shown (xE, yE, cxE, cyE).
+  void setVisible(bool visible) override;
+
+  // --- EditorPort.
+  void Show() override;
+  bool Visible() const override { return isVisible(); }
+  void Close() override { close(); }
+  bool HasUnsavedCard() const override { return session_.Unsaved(); }
+
+  EditorSession& Session() { return session_; }
+  TF_wnsign& CharacterTable() { return *characterTable_; }
+
+  // The page indexes of PageControlEdit.
+  enum Page {
+    kFrontPage,
+    kBackPage,
+    kPicturePageV,
+    kPicturePageH,
+    kTextPageV,
+    kTextPageH,
+    kVideoPageV,
+    kVideoPageH,
+    kHtmlPageV,
+    kHtmlPageH,
+    kPageCount
+  };
+
+  // Controls, by their names.
+  QTabWidget* PageControlEdit = nullptr;
+  QPlainTextEdit* RichEditKarteVorne = nullptr;
+  QPlainTextEdit* RichEditKarteHinten = nullptr;
+  QLabel* ImageEdit = nullptr;
+  QLabel* ImageEditH = nullptr;
+  QTextEdit* RichEditV = nullptr;
+  QTextEdit* RichEditH = nullptr;
+  QWidget* VideoVBack = nullptr;
+  QWidget* VideoHBack = nullptr;
+  QWidget* PanelVideoV = nullptr;
+  QWidget* PanelVideoH = nullptr;
+  TFrameHtml* TFrameHtmlV = nullptr;
+  TFrameHtml* TFrameHtmlH = nullptr;
+  QScrollBar* ScrollBarEditor = nullptr;
+  QLineEdit* EditScrollPos = nullptr;
+  QLineEdit* EditID = nullptr;
+  QLineEdit* EditMeldung = nullptr;
+  QLineEdit* StatusBarEdit = nullptr;
+  QLineEdit* EditCaretPos = nullptr;
+  QLineEdit* EditPasteIdent = nullptr;
+  QTextEdit* RichEditClipboard = nullptr;
+  QToolButton* SpeedButtonGoto = nullptr;
+  QToolButton* SpeedButtonMarke1 = nullptr;
+  QToolButton* SpeedButtonMarke2 = nullptr;
+  QToolButton* SpeedButtonGoMarke1 = nullptr;
+  QToolButton* SpeedButtonGoMarke2 = nullptr;
+  QToolButton* CardTop = nullptr;
+  QToolButton* CardBottom = nullptr;
+  QToolButton* CardLeer = nullptr;
+  QToolButton* CardCopy = nullptr;
+  QToolButton* CardCut = nullptr;
+  QToolButton* CardPaste = nullptr;
+  QToolButton* CardDelete = nullptr;
+  QToolButton* CardSave = nullptr;
+  QToolButton* CardDelStat = nullptr;
+  QToolButton* CardSearch = nullptr;
+  QToolButton* BitBtnTabelle = nullptr;
+  QToolButton* CardGoHome = nullptr;
+  QToolButton* CardGoLastLink = nullptr;
+  QToolButton* CardGoAuto = nullptr;
+  QToolButton* TextSign = nullptr;
+  QToolButton* TextClear = nullptr;
+  QToolButton* TextCut = nullptr;
+  QToolButton* TextCopy = nullptr;
+  QToolButton* TextPaste = nullptr;
+  QToolButton* TextUndo = nullptr;
+  QToolButton* CardUndo = nullptr;
+  QToolButton* TbLern = nullptr;
+  QToolButton* BitBtnClose = nullptr;
+  QToolButton* BitBtnHelp = nullptr;
+
+  // Menu items.
+  QAction* MSaveAll = nullptr;
+  QAction* MCardSave = nullptr;
+  QAction* MLinkIndex = nullptr;
+  QAction* MCardLeer = nullptr;
+  QAction* MCardCopy = nullptr;
+  QAction* MCardCut = nullptr;
+  QAction* MCardPaste = nullptr;
+  QAction* MCardDelete = nullptr;
+  QAction* MCardDelStat = nullptr;
+  QAction* MGoHome = nullptr;
+  QAction* MGoAuto = nullptr;
+  QAction* MGoBack = nullptr;
+  QAction* MCardTop = nullptr;
+  QAction* MCardNext = nullptr;
+  QAction* MCardPrior = nullptr;
+  QAction* MCardBottom = nullptr;
+  QAction* MCardSearch = nullptr;
+  QAction* MSearchNext = nullptr;
+  QAction* MClose = nullptr;
+  QAction* MTextUndo = nullptr;
+  QAction* MCardUndo = nullptr;
+  QAction* MTextClear = nullptr;
+  QAction* MTextCut = nullptr;
+  QAction* MTextCopy = nullptr;
+  QAction* MTextPaste = nullptr;
+  QAction* MSign = nullptr;
+  QAction* MSwapSide = nullptr;
+  QAction* MHyperlink = nullptr;
+  QAction* MHelp = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildButtons();
+  void BuildPages();
+  void BuildFields();
+  void LayOut();
+  void FormShow();
+  void FormClose();
+  void PlaceWindow();
+  void SetMainWindowCommands(bool enabled);
+
+  // What the edits hold, as the card table keeps it.
+  EditedSides Edits() const;
+  // Puts a card into the edits and the pages, without taking it for typing.
+  void Present(const ShownCard& card);
+  void ShowAttachments();
+  void ShowEmptyHint();
+  void RefreshCommands();
+  void RefreshClipboardPreview();
+  void SideTextChanged(int side);
+  void PageChanged(int page);
+  // The side edit of the active page: the front on page 0, the back otherwise.
+  QPlainTextEdit* ActiveSide() const;
+  bool OnTextPage() const;
+  void StoreIfUnsaved();
+
+  // Handlers.
+  void ScrollBarEditorChange(int position);
+  void CardSaveClick();
+  void CardLeerClick();
+  void CardCopyClick();
+  void CardCutClick();
+  void CardPasteClick();
+  void CardDeleteClick();
+  void CardDelStatClick();
+  void MarkClick(int mark);
+  void GoMarkClick(int mark);
+  void SpeedButtonGotoClick();
+  void TextClearClick();
+  void TextCutClick();
+  void TextCopyClick();
+  void TextPasteClick();
+  void TextUndoClick();
+  void CardUndoClick();
+  void SwapSideClick();
+  void SaveAllClick();
+  void TbLernClick();
+  void TextSignClick();
+  void Move(ShownCard card);
+  // A card reached by a link, home, the overview or back: shown on the page "HTML v".
+  void ShowTarget(std::optional<ShownCard> card);
+
+  Program& program_;
+  EditorSession session_;
+  TF_wnsign* characterTable_ = nullptr;
+  CommandTable commands_;
+  // Set while the window itself puts text into the edits or moves the scroll bar, so that
+  // it is not taken for the learner's typing or scrolling.
+  bool presenting_ = false;
+  bool openedFromLearning_ = false;
+  // The page shown last, for the direction in which Ctrl+Tab went.
+  int shownPage_ = kFrontPage;
+};
+
+}  // namespace karteo
