@@ -30,6 +30,7 @@ class TF_wnjoke;
 class TF_wnlern;
 class TF_wnmain;
 class TF_wnplay;
+class TF_wnvgl;
 struct Program;
 
 // Stand-ins that window tests and benchmarks give the program's windows; unset: the real ones.
@@ -68,6 +69,7 @@ class ProgramWindows {
   TF_dlyesno& QuestionWindow() const { return *question_; }
   TF_wnjoke& Slogan() const { return *slogan_; }
   TF_wnhelp& Help() const { return *help_; }
+  TF_wnvgl& Comparison() const { return *comparison_; }
   // The media that plays into the learning window's video page.
   Media& LearningVideo() const;
 
@@ -104,6 +106,8 @@ class ProgramWindows {
   TF_dlinfo2* restoreNote_ = nullptr;
   TF_wnjoke* slogan_ = nullptr;
   std::unique_ptr<TF_wnhelp> help_;
+  // The answer windows accompany the learning window and go before it.
+  std::unique_ptr<TF_wnvgl> comparison_;
 };
 
 }  // namespace karteo
