@@ -1,6 +1,7 @@
 #include "app/qt_program_windows.h"
 
 #include "answer/wnvgl.h"
+#include "answer/wnwahl.h"
 #include "app/dlabout.h"
 #include "app/dlinfo.h"
 #include "app/dlneu.h"
@@ -46,6 +47,7 @@ ProgramWindows::~ProgramWindows() {
   program_.ports = {};
   // The player belongs to the learning window and goes first, as at the program end.
   mediaPlayer_.reset();
+  choice_.reset();
   comparison_.reset();
   learning_.reset();
   help_.reset();
@@ -107,6 +109,7 @@ void ProgramWindows::CreateWindows() {
   hypertextVideo_ = std::make_unique<QtMedia>(*mediaPlayer_, learning_->HtmlFrame().PanelVideo());
   learning_->SetHypertextMedia(hypertextVideo_.get());
   comparison_ = std::make_unique<TF_wnvgl>(program_, *learning_, learning_.get());
+  choice_ = std::make_unique<TF_wnwahl>(program_, *learning_, learning_.get());
   slogan_ = new TF_wnjoke(main);
   help_ = std::make_unique<TF_wnhelp>(program_);
 

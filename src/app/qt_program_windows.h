@@ -31,6 +31,7 @@ class TF_wnlern;
 class TF_wnmain;
 class TF_wnplay;
 class TF_wnvgl;
+class TF_wnwahl;
 struct Program;
 
 // Stand-ins that window tests and benchmarks give the program's windows; unset: the real ones.
@@ -70,6 +71,7 @@ class ProgramWindows {
   TF_wnjoke& Slogan() const { return *slogan_; }
   TF_wnhelp& Help() const { return *help_; }
   TF_wnvgl& Comparison() const { return *comparison_; }
+  TF_wnwahl& Choice() const { return *choice_; }
   // The media that plays into the learning window's video page.
   Media& LearningVideo() const;
 
@@ -108,6 +110,7 @@ class ProgramWindows {
   std::unique_ptr<TF_wnhelp> help_;
   // The answer windows accompany the learning window and go before it.
   std::unique_ptr<TF_wnvgl> comparison_;
+  std::unique_ptr<TF_wnwahl> choice_;
 };
 
 }  // namespace karteo

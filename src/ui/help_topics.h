@@ -13,6 +13,7 @@ inline constexpr int kHelpManualBackup = 20052;
 inline constexpr int kHelpRestore = 20053;
 inline constexpr int kHelpQuickSelection = 20054;
 inline constexpr int kHelpComparisonInput = 20057;
+inline constexpr int kHelpMultipleChoice = 20059;
 inline constexpr int kHelpMessageWindow = 20058;
 inline constexpr int kHelpQuestionWindow = 20061;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the answer window tests share: the learning window's fixture with every card's back
-// side "Das Haus<br>am See", the comparison input beside it and a recording help window.
+// side "Das Haus<br>am See", the answer windows beside it and a recording help window.
 // Header only: the window tests alone include it.
 #include <QApplication>
 #include <QLineEdit>
@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "answer/wnvgl.h"
+#include "answer/wnwahl.h"
 #include "learning/learning_window_fixture.h"
 
 namespace karteo::testing {
@@ -25,12 +26,23 @@ class AnswerWindowTest : public LearningWindowTest {
     });
     return builder;
   }
-  // Builds the comparison input beside the learning window before it opens.
-  void OpenWithComparison(const CardFileBuilder& builder) {
-    Load(builder);
+  static CardFileBuilder ChoiceCards(int count, const std::string& back) {
+    CardFileBuilder builder;
+    builder.AddMany(count, 1, [&back](TestCard card, int i) {
+      return card.Sides("Frage " + std::to_string(i) + ": A, B, C, D oder E?", back);
+    });
+    return builder;
+  }
+  // Builds the answer windows beside the learning window before it opens.
+  void OpenWithAnswerWindows(const CardFileBuilder& builder, long homeId = 0) {
+    Load(builder, homeId);
+    BuildWindows();
+    ShowWindow();
+  }
+  void BuildWindows() {
     window = std::make_unique<TF_wnlern>(program);
     vgl = std::make_unique<TF_wnvgl>(program, *window, window.get());
-    ShowWindow();
+    wahl = std::make_unique<TF_wnwahl>(program, *window, window.get());
   }
   // "Eingabekontrollzeile ein / aus" in the learning window; the input takes the keys.
   void OpenInput() {
@@ -40,7 +52,15 @@ class AnswerWindowTest : public LearningWindowTest {
   }
   template <typename T>
   T* InVgl(const char* name) const {
-    T* control = vgl->findChild<T*>(name);
+    return In<T>(*vgl, name);
+  }
+  template <typename T>
+  T* InWahl(const char* name) const {
+    return In<T>(*wahl, name);
+  }
+  template <typename T>
+  static T* In(const QWidget& answerWindow, const char* name) {
+    T* control = answerWindow.findChild<T*>(name);
     if (control == nullptr) ADD_FAILURE() << "no control " << name;
     return control;
   }
@@ -51,6 +71,7 @@ class AnswerWindowTest : public LearningWindowTest {
   RecordingHelp help;
   // Goes before the learning window, whose session it has registered with.
   std::unique_ptr<TF_wnvgl> vgl;
+  std::unique_ptr<TF_wnwahl> wahl;
 };
 
 }  // namespace karteo::testing

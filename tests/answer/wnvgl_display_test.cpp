@@ -26,7 +26,7 @@ int PixelsOf(const QImage& image, const QColor& colour) {
 
 TEST_F(AnswerWindowTest, TheStatusLineShowsAGreenBarThenYellow) {
   QCursor::setPos(1270, 1010);
-  OpenWithComparison(HouseCards(6));
+  OpenWithAnswerWindows(HouseCards(6));
   OpenInput();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(vgl.get()));
   QLineEdit* status = InVgl<QLineEdit>("StatusBarVgl");

@@ -10,7 +10,7 @@ namespace {
 const QString kBar(QChar(0x2588));  // one solid cell per typed character
 
 TEST_F(AnswerWindowTest, TheInputButtonOpensAndClosesTheWindow) {
-  OpenWithComparison(HouseCards(6));
+  OpenWithAnswerWindows(HouseCards(6));
   QToolButton* input = Find<QToolButton>("SpeedButtonInput");
   ASSERT_TRUE(input->isEnabled());
   input->click();
@@ -25,8 +25,7 @@ TEST_F(AnswerWindowTest, TheInputButtonOpensAndClosesTheWindow) {
 TEST_F(AnswerWindowTest, ShowInputOpensItWithTheLearningWindow) {
   Load(HouseCards(6));
   Setting("Show", "Input", "1");
-  window = std::make_unique<TF_wnlern>(program);
-  vgl = std::make_unique<TF_wnvgl>(program, *window, window.get());
+  BuildWindows();
   ShowWindow();
   EXPECT_TRUE(vgl->isVisible());
   window->close();
@@ -45,7 +44,7 @@ class ComparisonStatusTest : public AnswerWindowTest,
                              public ::testing::WithParamInterface<StatusCase> {};
 
 TEST_P(ComparisonStatusTest, TheStatusLineShowsTheCheck) {
-  OpenWithComparison(HouseCards(6));
+  OpenWithAnswerWindows(HouseCards(6));
   OpenInput();
   const StatusCase& c = GetParam();
   Type(QString::fromUtf8(c.typed));
@@ -71,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "#ffff00", "#000000", "n"}));
 
 TEST_F(AnswerWindowTest, AWrongLetterIsReplacedByTheNextKey) {
-  OpenWithComparison(HouseCards(6));
+  OpenWithAnswerWindows(HouseCards(6));
   OpenInput();
   Type("Han");
   Type("us");
@@ -80,7 +79,7 @@ TEST_F(AnswerWindowTest, AWrongLetterIsReplacedByTheNextKey) {
 }
 
 TEST_F(AnswerWindowTest, TheConfiguredRunOfSpacesAtTheEndTurnsTheCard) {
-  OpenWithComparison(HouseCards(6));
+  OpenWithAnswerWindows(HouseCards(6));
   Setting("Keys", "Space", "1");  // "3" in the general options
   OpenInput();
   Type("Ha  us  ");
@@ -92,7 +91,7 @@ TEST_F(AnswerWindowTest, TheConfiguredRunOfSpacesAtTheEndTurnsTheCard) {
 }
 
 TEST_F(AnswerWindowTest, InverseModeChecksAgainstTheFront) {
-  OpenWithComparison(HouseCards(6));
+  OpenWithAnswerWindows(HouseCards(6));
   OpenInput();
   Click("SpeedButtonTausch");
   Type("Fritz");
@@ -102,7 +101,7 @@ TEST_F(AnswerWindowTest, InverseModeChecksAgainstTheFront) {
 }
 
 TEST_F(AnswerWindowTest, InputControlOffChecksNothingAndSpacesRevealNothing) {
-  OpenWithComparison(HouseCards(6));
+  OpenWithAnswerWindows(HouseCards(6));
   OpenInput();
   InVgl<QPushButton>("BitBtnTest")->click();
   EXPECT_EQ(Status(), "Eingabekontrolle ausgeschaltet");
@@ -114,7 +113,7 @@ TEST_F(AnswerWindowTest, InputControlOffChecksNothingAndSpacesRevealNothing) {
 }
 
 TEST_F(AnswerWindowTest, ItsButtonsPressTheLearningWindowsButtons) {
-  OpenWithComparison(HouseCards(6));
+  OpenWithAnswerWindows(HouseCards(6));
   OpenInput();
   Type("Haus");
   InVgl<QPushButton>("BitBtnHand")->click();
@@ -130,7 +129,7 @@ TEST_F(AnswerWindowTest, ItsButtonsPressTheLearningWindowsButtons) {
 }
 
 TEST_F(AnswerWindowTest, APendingWrongChoiceBlocksBothJudgements) {
-  OpenWithComparison(HouseCards(6));
+  OpenWithAnswerWindows(HouseCards(6));
   OpenInput();
   window->Session().ChoiceAnsweredWrongly();
   InVgl<QPushButton>("BitBtnWeissIch")->click();
@@ -140,7 +139,7 @@ TEST_F(AnswerWindowTest, APendingWrongChoiceBlocksBothJudgements) {
 }
 
 TEST_F(AnswerWindowTest, PlacementIsReadOnShowAndWrittenOnClose) {
-  OpenWithComparison(HouseCards(6));
+  OpenWithAnswerWindows(HouseCards(6));
   Setting("POS", "cxV", "500");
   Setting("POS", "cyV", "140");
   OpenInput();
@@ -155,14 +154,14 @@ TEST_F(AnswerWindowTest, PlacementIsReadOnShowAndWrittenOnClose) {
 }
 
 TEST_F(AnswerWindowTest, HelpShowsTheComparisonTopic) {
-  OpenWithComparison(HouseCards(6));
+  OpenWithAnswerWindows(HouseCards(6));
   OpenInput();
   InVgl<QPushButton>("BitBtnHelp")->click();
   EXPECT_EQ(help.topics, std::vector<int>{20057});
 }
 
 TEST_F(AnswerWindowTest, EveryControlHasAnAccessibleName) {
-  OpenWithComparison(HouseCards(6));
+  OpenWithAnswerWindows(HouseCards(6));
   for (QWidget* control : vgl->findChildren<QWidget*>()) {
     if (qobject_cast<QPushButton*>(control) || qobject_cast<QLineEdit*>(control) ||
         qobject_cast<QPlainTextEdit*>(control)) {

@@ -23,7 +23,7 @@ TEST(HelpTopics, EveryTopicTheWindowsNameHasItsShippedPage) {
   const std::string directory = std::string(KARTEO_SOURCE_DIR) + "/help/";
   for (const int topic :
        {kHelpLearningWindow, kHelpNewCardFile, kHelpManualBackup, kHelpRestore, kHelpQuickSelection,
-        kHelpComparisonInput, kHelpMessageWindow, kHelpQuestionWindow}) {
+        kHelpComparisonInput, kHelpMultipleChoice, kHelpMessageWindow, kHelpQuestionWindow}) {
     EXPECT_EQ(HelpPageFor(directory, topic), directory + std::to_string(topic) + ".html");
   }
 }
