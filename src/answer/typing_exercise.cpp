@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "storage/card_schema.h"
+
 namespace karteo {
 
 namespace {
@@ -40,6 +42,14 @@ std::string NormaliseTypingText(std::string_view question) {
     result.push_back(written);
   }
   return result;
+}
+
+bool StoreNormalisedTypingText(CardFile& file, int record) {
+  TTbo2& cards = file.cards;
+  const std::string_view stored = cards.ValueAt(cards.FieldIndex(card_column::kQuestion), record);
+  std::string normalised = NormaliseTypingText(stored);
+  if (normalised == stored || !cards.GoTo(record)) return false;
+  return cards.SetField(card_column::kQuestion, normalised);
 }
 
 std::string TypingSourceText(std::string_view shown) {

@@ -5,12 +5,17 @@
 #include <string_view>
 
 #include "platform/ini_file.h"
+#include "storage/card_file.h"
 
 namespace karteo {
 
 // The front side as copy-typing stores it: every line feed not followed by "~" becomes a
 // space, and two spaces in a row become one.
 std::string NormaliseTypingText(std::string_view question);
+
+// Stores the normalised front side of the card at that record when normalising changed it;
+// true then (the card file has changed).
+bool StoreNormalisedTypingText(CardFile& file, int record);
 
 // The text to copy from the front side on display: cut before a "~" that is not its first
 // character, trailing spaces and line ends removed, one space appended.

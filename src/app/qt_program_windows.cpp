@@ -1,5 +1,6 @@
 #include "app/qt_program_windows.h"
 
+#include "answer/wntipp.h"
 #include "answer/wnvgl.h"
 #include "answer/wnwahl.h"
 #include "app/dlabout.h"
@@ -47,6 +48,7 @@ ProgramWindows::~ProgramWindows() {
   program_.ports = {};
   // The player belongs to the learning window and goes first, as at the program end.
   mediaPlayer_.reset();
+  typing_.reset();
   choice_.reset();
   comparison_.reset();
   learning_.reset();
@@ -110,6 +112,7 @@ void ProgramWindows::CreateWindows() {
   learning_->SetHypertextMedia(hypertextVideo_.get());
   comparison_ = std::make_unique<TF_wnvgl>(program_, *learning_, learning_.get());
   choice_ = std::make_unique<TF_wnwahl>(program_, *learning_, learning_.get());
+  typing_ = std::make_unique<TF_wntipp>(program_, *learning_, learning_.get());
   slogan_ = new TF_wnjoke(main);
   help_ = std::make_unique<TF_wnhelp>(program_);
 

@@ -32,6 +32,7 @@ class TF_wnmain;
 class TF_wnplay;
 class TF_wnvgl;
 class TF_wnwahl;
+class TF_wntipp;
 struct Program;
 
 // Stand-ins that window tests and benchmarks give the program's windows; unset: the real ones.
@@ -72,6 +73,7 @@ class ProgramWindows {
   TF_wnhelp& Help() const { return *help_; }
   TF_wnvgl& Comparison() const { return *comparison_; }
   TF_wnwahl& Choice() const { return *choice_; }
+  TF_wntipp& Typing() const { return *typing_; }
   // The media that plays into the learning window's video page.
   Media& LearningVideo() const;
 
@@ -111,6 +113,7 @@ class ProgramWindows {
   // The answer windows accompany the learning window and go before it.
   std::unique_ptr<TF_wnvgl> comparison_;
   std::unique_ptr<TF_wnwahl> choice_;
+  std::unique_ptr<TF_wntipp> typing_;
 };
 
 }  // namespace karteo

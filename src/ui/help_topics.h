@@ -14,6 +14,7 @@ inline constexpr int kHelpRestore = 20053;
 inline constexpr int kHelpQuickSelection = 20054;
 inline constexpr int kHelpComparisonInput = 20057;
 inline constexpr int kHelpMultipleChoice = 20059;
+inline constexpr int kHelpTypingTraining = 20060;
 inline constexpr int kHelpMessageWindow = 20058;
 inline constexpr int kHelpQuestionWindow = 20061;
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "answer/wntipp.h"
 #include "answer/wnvgl.h"
 #include "answer/wnwahl.h"
 #include "learning/learning_window_fixture.h"
@@ -43,6 +44,7 @@ class AnswerWindowTest : public LearningWindowTest {
     window = std::make_unique<TF_wnlern>(program);
     vgl = std::make_unique<TF_wnvgl>(program, *window, window.get());
     wahl = std::make_unique<TF_wnwahl>(program, *window, window.get());
+    tipp = std::make_unique<TF_wntipp>(program, *window, window.get());
   }
   // "Eingabekontrollzeile ein / aus" in the learning window; the input takes the keys.
   void OpenInput() {
@@ -72,6 +74,7 @@ class AnswerWindowTest : public LearningWindowTest {
   // Goes before the learning window, whose session it has registered with.
   std::unique_ptr<TF_wnvgl> vgl;
   std::unique_ptr<TF_wnwahl> wahl;
+  std::unique_ptr<TF_wntipp> tipp;
 };
 
 }  // namespace karteo::testing

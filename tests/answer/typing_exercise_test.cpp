@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/card_file_builder.h"
 #include "support/temp_dir.h"
 
 namespace karteo::testing {
@@ -197,6 +198,15 @@ TEST(NormaliseTypingText, LineFeedsBecomeSpacesAndDoubleSpacesOne) {
   EXPECT_EQ(NormaliseTypingText("zwei \nWorte"), "zwei Worte");
   EXPECT_EQ(NormaliseTypingText("Text\n~Hinweis"), "Text\n~Hinweis");
   EXPECT_EQ(NormaliseTypingText("schon gut"), "schon gut");
+}
+
+TEST(NormaliseTypingText, IsStoredOnlyWhenItChangesTheCard) {
+  CardFile file = CardFileBuilder({TestCard(1, "zwei\nWorte"), TestCard(2, "schon gut")}).Build();
+  EXPECT_TRUE(StoreNormalisedTypingText(file, 2));
+  EXPECT_EQ(FieldOf(file.cards, 2, "Question"), "zwei Worte");
+  EXPECT_FALSE(StoreNormalisedTypingText(file, 2));
+  EXPECT_FALSE(StoreNormalisedTypingText(file, 3));
+  EXPECT_EQ(FieldOf(file.cards, 3, "Question"), "schon gut");
 }
 
 TEST(TypingCaption, FirstLineUpToTheTilde) {

@@ -21,9 +21,9 @@ TEST(HelpPage, IsTheTopicPageOrTheContents) {
 
 TEST(HelpTopics, EveryTopicTheWindowsNameHasItsShippedPage) {
   const std::string directory = std::string(KARTEO_SOURCE_DIR) + "/help/";
-  for (const int topic :
-       {kHelpLearningWindow, kHelpNewCardFile, kHelpManualBackup, kHelpRestore, kHelpQuickSelection,
-        kHelpComparisonInput, kHelpMultipleChoice, kHelpMessageWindow, kHelpQuestionWindow}) {
+  for (const int topic : {kHelpLearningWindow, kHelpNewCardFile, kHelpManualBackup, kHelpRestore,
+                          kHelpQuickSelection, kHelpComparisonInput, kHelpMultipleChoice,
+                          kHelpTypingTraining, kHelpMessageWindow, kHelpQuestionWindow}) {
     EXPECT_EQ(HelpPageFor(directory, topic), directory + std::to_string(topic) + ".html");
   }
 }
