@@ -239,6 +239,7 @@ void TF_wnvgl::RichEditVglChange() {
         RichEditVgl->setTextCursor(cursor);
       }
       StatusBarVgl->setText(QString::fromUtf8(result.statusText));
+      StatusBarVgl->setCursorPosition(0);  // a long note shows its start
       PaintStatus(kYellow, WindowText());
       return;
     }

@@ -147,3 +147,24 @@ TEST_F(TypingWindowTest, HelpShowsTheTypingTopic) {
 
 }  // namespace
 }  // namespace karteo::testing
+
+namespace karteo::testing {
+namespace {
+
+TEST_F(TypingWindowTest, TheCardAfterTheHomeCardIsReadyToCopy) {
+  CardFileBuilder builder;
+  builder.Add(TestCard(1, "<navigation><home>Start", "x"));
+  builder.AddMany(6, 2, [](TestCard card, int) { return card.Sides("Hallo", "B"); });
+  Load(builder, 1);
+  Setting("Show", "Tipp", "1");
+  BuildWindows();
+  ShowWindow();
+  EXPECT_EQ(Template(), "<navigation><home>Start");  // a navigation card is read, not typed
+  Click("BtWeissIch");
+  EXPECT_EQ(Template(), "Hallo ");
+  Key("Hax");
+  EXPECT_EQ(Comment(), "1. Fehler. Erforderliche Eingabe l");
+}
+
+}  // namespace
+}  // namespace karteo::testing
