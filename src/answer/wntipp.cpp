@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "answer/answering_side.h"
 #include "cards/card_predicates.h"
 #include "cards/card_view.h"
 #include "learning/wnlern.h"
@@ -181,9 +182,8 @@ void TF_wntipp::TypingTemplateShown() {
 }
 
 bool TF_wntipp::CardPresented() const {
-  const int record = learning_.Session().CurrentRecord();
-  return learning_.Session().Ready() && record >= 2 &&
-         record < program_.state.cardFile.cards.RecordCount() - 1;
+  return learning_.Session().Ready() &&
+         IsCardRecord(program_.state.cardFile.cards, learning_.Session().CurrentRecord());
 }
 
 void TF_wntipp::PrepareTypingCard() {

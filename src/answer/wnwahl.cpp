@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "cards/card_view.h"
+#include "answer/answering_side.h"
 #include "learning/wnlern.h"
 #include "platform/ini_file.h"
 #include "program/program.h"
@@ -237,11 +237,7 @@ ChoicePage TF_wnwahl::ActivePage() const {
 
 std::string TF_wnwahl::AnswerSide() const {
   const LearningSession& session = learning_.Session();
-  const CardFile& file = program_.state.cardFile;
-  const int record = session.CurrentRecord();
-  if (record < 2 || record >= file.cards.RecordCount() - 1) return {};
-  const CardView card(file.cards, record);
-  return std::string(session.Inverse() ? card.Question() : card.Answer());
+  return AnsweringSide(program_.state.cardFile.cards, session.CurrentRecord(), session.Inverse());
 }
 
 void TF_wnwahl::SpeedButtonClick(ChoicePage page, int index) {
