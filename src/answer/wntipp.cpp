@@ -1,4 +1,5 @@
 #include "answer/wntipp.h"
+#include "answer/qt_answer_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -69,7 +70,7 @@ void Paint(QLineEdit* field, TypingMark mark) {
 }  // namespace
 
 TF_wntipp::TF_wntipp(Program& program, TF_wnlern& learning, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), program_(program), learning_(learning) {
+    : QWidget(parent, kAnswerWindowFlags), program_(program), learning_(learning) {
   setObjectName("F_wntipp");
   setWindowTitle(QString::fromUtf8("Tastaturtraining Eingabefenster"));
   resize(kDefaultPlacement.width, kDefaultPlacement.height);

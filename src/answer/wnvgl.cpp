@@ -1,4 +1,5 @@
 #include "answer/wnvgl.h"
+#include "answer/qt_answer_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -53,7 +54,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
 }  // namespace
 
 TF_wnvgl::TF_wnvgl(Program& program, TF_wnlern& learning, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint),
+    : QWidget(parent, kAnswerWindowFlags),
       program_(program),
       learning_(learning),
       statusBackground_(ButtonFace()),
@@ -89,8 +90,9 @@ TF_wnvgl::TF_wnvgl(Program& program, TF_wnlern& learning, QWidget* parent)
   BitBtnHelp->setIcon(CommandIcon(Command::HelpContents));
   BitBtnClose = MakeButton(Panel1, "BitBtnClose", "", "Schließen");
   BitBtnClose->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  // Reached with Tab, each is pressed with Space or Enter.
   for (QPushButton* button : {BitBtnHand, BitBtnWeissIch, BitBtnLerneIch}) {
-    button->setAutoDefault(false);
+    button->setAutoDefault(true);
   }
 
   connect(BitBtnHand, &QPushButton::clicked, this, [this] { BitBtnHandClick(); });

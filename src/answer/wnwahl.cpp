@@ -1,4 +1,5 @@
 #include "answer/wnwahl.h"
+#include "answer/qt_answer_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,7 +58,7 @@ void SetBackground(QWidget* panel, const QColor& colour) {
 }  // namespace
 
 TF_wnwahl::TF_wnwahl(Program& program, TF_wnlern& learning, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), program_(program), learning_(learning) {
+    : QWidget(parent, kAnswerWindowFlags), program_(program), learning_(learning) {
   setObjectName("F_wnwahl");
   setWindowTitle(QString::fromUtf8("Multiple Choice"));
   resize(kDefaultPlacement.width, kDefaultPlacement.height);
@@ -93,7 +94,7 @@ TF_wnwahl::TF_wnwahl(Program& program, TF_wnlern& learning, QWidget* parent)
   PanelLerneIch = new QWidget(this);
   PanelLerneIch->setObjectName("PanelLerneIch");
   PanelLerneIch->setAutoFillBackground(true);
-  BitBtnMehrfach = new QPushButton(QString::fromUtf8("Prüfen"), PanelLerneIch);
+  BitBtnMehrfach = new QPushButton(PanelLerneIch);
   BitBtnMehrfach->setObjectName("BitBtnMehrfach");
   SetHint(BitBtnMehrfach, QString::fromUtf8("Mehrfachauswahl prüfen"));
   BitBtnMehrfach->setIcon(CommandIcon(Command::Known));
@@ -101,6 +102,8 @@ TF_wnwahl::TF_wnwahl(Program& program, TF_wnlern& learning, QWidget* parent)
   BitBtnLerneIch->setObjectName("BitBtnLerneIch");
   SetHint(BitBtnLerneIch, QString::fromUtf8("Nach Fehler weiterschalten auf nächste Karte"));
   BitBtnLerneIch->setIcon(CommandIcon(Command::NotKnown));
+  // Space or Enter on the focused buttons: the learner goes on without the mouse.
+  for (QPushButton* button : {BitBtnMehrfach, BitBtnLerneIch}) button->setAutoDefault(true);
   SpeedButtonHelp = new QToolButton(PanelLerneIch);
   SpeedButtonHelp->setObjectName("SpeedButtonHelp");
   SetHint(SpeedButtonHelp, QString::fromUtf8("Hilfe"));

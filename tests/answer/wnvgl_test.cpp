@@ -128,6 +128,17 @@ TEST_F(AnswerWindowTest, ItsButtonsPressTheLearningWindowsButtons) {
   EXPECT_EQ(CardsWithNewestAnswer('f'), 1);
 }
 
+TEST_F(AnswerWindowTest, ReturnOnTheFocusedButtonJudges) {
+  OpenWithAnswerWindows(HouseCards(6));
+  OpenInput();
+  Type("Haus  ");
+  ASSERT_EQ(QApplication::focusWidget(), InVgl<QPushButton>("BitBtnWeissIch"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(CardsWithNewestAnswer('w'), 0);  // not the learning window's Enter
+  EXPECT_EQ(CardsWithNewestAnswer('f'), 1);
+}
+
 TEST_F(AnswerWindowTest, APendingWrongChoiceBlocksBothJudgements) {
   OpenWithAnswerWindows(HouseCards(6));
   OpenInput();
