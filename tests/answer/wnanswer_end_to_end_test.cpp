@@ -112,5 +112,52 @@ TEST_F(AnswerEndToEndTest, FiveCardsRevealedAndJudgedFromTheComparisonInputAreSa
   EXPECT_EQ(NewestAnswersOnDisk(records), given);
 }
 
+TEST_F(AnswerEndToEndTest, FiveChoicesTickedWithTheKeyboardAreSaved) {
+  CardFileBuilder builder;
+  builder.AddMany(8, 1, [](TestCard card, int i) {
+    return card.Sides("Frage " + std::to_string(i) + ": A, B oder C?", "B");
+  });
+  cardTablePath = builder.Write(dir.path().string(), "auswahl");
+  program.state.cardFile.programSettingsPath = program.state.programSettingsPath;
+  ASSERT_TRUE(OpenCardFile(program.state.cardFile, cardTablePath, dialogs, random, clock).opened);
+  Setting("Show", "Select", "1");
+  Setting("SEL", "i", "1");
+  BuildWindows();
+  ShowWindow();
+  ASSERT_TRUE(wahl->isVisible());
+  QApplication::setActiveWindow(wahl.get());
+  QApplication::processEvents();
+  std::vector<int> records;
+  std::string given;
+  for (char judgement : std::string("wwfwf")) {
+    PassNavigationCards();  // the home card the window does not ask
+    const int record = CurrentRecord();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      if (records[i] != record) continue;
+      records.erase(records.begin() + static_cast<std::ptrdiff_t>(i));
+      given.erase(i, 1);
+      break;
+    }
+    records.push_back(record);
+    given.push_back(judgement);
+    program.state.judgementLock = false;
+    clock.Advance(7);
+    SCOPED_TRACE("choice " + given);
+    // Tick B for a right answer, C for a wrong one, and press the focused button with Space.
+    QWidget* box = In<QWidget>(*wahl, judgement == 'w' ? "CheckBox1" : "CheckBox2");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    ASSERT_EQ(QApplication::focusWidget(), In<QWidget>(*wahl, "BitBtnMehrfach"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    if (judgement == 'f') {
+      ASSERT_EQ(QApplication::focusWidget(), In<QWidget>(*wahl, "BitBtnLerneIch"));
+      program.state.judgementLock = false;
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    }
+    EXPECT_FALSE(window->Session().ChoiceErrorPending());
+  }
+  EXPECT_EQ(NewestAnswersOnDisk(records), given);
+}
+
 }  // namespace
 }  // namespace karteo::testing
