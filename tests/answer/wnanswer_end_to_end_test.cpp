@@ -55,7 +55,22 @@ class AnswerEndToEndTest : public AnswerWindowTest {
     return answers;
   }
 
+  // Notes the judgement a card is about to get; a card shown again keeps only its last one.
+  void Judging(int record, char judgement) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      if (records[i] != record) continue;
+      records.erase(records.begin() + static_cast<std::ptrdiff_t>(i));
+      given.erase(i, 1);
+      break;
+    }
+    records.push_back(record);
+    given.push_back(judgement);
+  }
+
   std::string cardTablePath;
+  // The cards judged, in the order of their last judgement, and that judgement of each.
+  std::vector<int> records;
+  std::string given;
 };
 
 TEST_F(AnswerEndToEndTest, FiveCardsCopyTypedAreSavedKnown) {
@@ -65,19 +80,19 @@ TEST_F(AnswerEndToEndTest, FiveCardsCopyTypedAreSavedKnown) {
   ShowWindow();
   ASSERT_TRUE(tipp->isVisible());
   PassNavigationCards();
-  std::vector<int> records;
   auto* input = In<QPlainTextEdit>(*tipp, "RichEditTipp");
   for (int card = 0; card < 5; ++card) {
     PassNavigationCards();
-    records.push_back(CurrentRecord());
+    const int record = CurrentRecord();
+    Judging(record, 'w');
     const QString text = window->RichEditTextKarte->toPlainText();
     ASSERT_FALSE(text.isEmpty());
     program.state.judgementLock = false;
     clock.Advance(7);
     TypeText(input, text);
-    EXPECT_NE(CurrentRecord(), records.back());
+    EXPECT_NE(CurrentRecord(), record);
   }
-  EXPECT_EQ(NewestAnswersOnDisk(records), "wwwww");
+  EXPECT_EQ(NewestAnswersOnDisk(records), given);
   EXPECT_TRUE(std::filesystem::exists(cardTablePath));
 }
 
@@ -88,20 +103,10 @@ TEST_F(AnswerEndToEndTest, FiveCardsRevealedAndJudgedFromTheComparisonInputAreSa
   ShowWindow();
   ASSERT_TRUE(vgl->isVisible());
   QApplication::setActiveWindow(vgl.get());
-  // The judgement given last to each card, in the order of the cards' last presentation.
-  std::vector<int> records;
-  std::string given;
   for (char judgement : std::string("wfwwf")) {
     PassNavigationCards();
     const int record = CurrentRecord();
-    for (std::size_t i = 0; i < records.size(); ++i) {
-      if (records[i] != record) continue;
-      records.erase(records.begin() + static_cast<std::ptrdiff_t>(i));
-      given.erase(i, 1);
-      break;
-    }
-    records.push_back(record);
-    given.push_back(judgement);
+    Judging(record, judgement);
     program.state.judgementLock = false;
     clock.Advance(7);
     Type("ab  ");  // two spaces at the end turn the card and move to "weiß ich"
@@ -127,19 +132,10 @@ TEST_F(AnswerEndToEndTest, FiveChoicesTickedWithTheKeyboardAreSaved) {
   ASSERT_TRUE(wahl->isVisible());
   QApplication::setActiveWindow(wahl.get());
   QApplication::processEvents();
-  std::vector<int> records;
-  std::string given;
   for (char judgement : std::string("wwfwf")) {
     PassNavigationCards();  // the home card the window does not ask
     const int record = CurrentRecord();
-    for (std::size_t i = 0; i < records.size(); ++i) {
-      if (records[i] != record) continue;
-      records.erase(records.begin() + static_cast<std::ptrdiff_t>(i));
-      given.erase(i, 1);
-      break;
-    }
-    records.push_back(record);
-    given.push_back(judgement);
+    Judging(record, judgement);
     program.state.judgementLock = false;
     clock.Advance(7);
     SCOPED_TRACE("choice " + given);
