@@ -1,5 +1,8 @@
 #include "app/qt_program_windows.h"
 
+#include "answer/wntipp.h"
+#include "answer/wnvgl.h"
+#include "answer/wnwahl.h"
 #include "app/dlabout.h"
 #include "app/dlinfo.h"
 #include "app/dlneu.h"
@@ -54,6 +57,9 @@ ProgramWindows::~ProgramWindows() {
   editor_.reset();
   // The player belongs to the learning window and goes first, as at the program end.
   mediaPlayer_.reset();
+  typing_.reset();
+  choice_.reset();
+  comparison_.reset();
   learning_.reset();
   search_.reset();
   overview_.reset();
@@ -117,6 +123,9 @@ void ProgramWindows::CreateWindows() {
   learning_->SetVideoMedia(learningVideo_.get());
   hypertextVideo_ = std::make_unique<QtMedia>(*mediaPlayer_, learning_->HtmlFrame().PanelVideo());
   learning_->SetHypertextMedia(hypertextVideo_.get());
+  comparison_ = std::make_unique<TF_wnvgl>(program_, *learning_, learning_.get());
+  choice_ = std::make_unique<TF_wnwahl>(program_, *learning_, learning_.get());
+  typing_ = std::make_unique<TF_wntipp>(program_, *learning_, learning_.get());
   slogan_ = new TF_wnjoke(main);
   help_ = std::make_unique<TF_wnhelp>(program_);
   editor_ = std::make_unique<TF_wned>(program_, main);

@@ -38,6 +38,9 @@ class TF_wnplay;
 class TF_wned;
 class TF_wnsuch;
 class TF_wntab;
+class TF_wnvgl;
+class TF_wnwahl;
+class TF_wntipp;
 struct Program;
 
 // Stand-ins that window tests and benchmarks give the program's windows; unset: the real ones.
@@ -84,6 +87,9 @@ class ProgramWindows {
   TF_dltrans& Transfer() const { return *transfer_; }
   TF_wntab& Overview() const { return *overview_; }
   TF_wnsuch& Search() const { return *search_; }
+  TF_wnvgl& Comparison() const { return *comparison_; }
+  TF_wnwahl& Choice() const { return *choice_; }
+  TF_wntipp& Typing() const { return *typing_; }
   // The media that plays into the learning window's video page.
   Media& LearningVideo() const;
 
@@ -128,6 +134,10 @@ class ProgramWindows {
   TF_dltrans* transfer_ = nullptr;
   std::unique_ptr<TF_wntab> overview_;
   std::unique_ptr<TF_wnsuch> search_;
+  // The answer windows accompany the learning window and go before it.
+  std::unique_ptr<TF_wnvgl> comparison_;
+  std::unique_ptr<TF_wnwahl> choice_;
+  std::unique_ptr<TF_wntipp> typing_;
 };
 
 }  // namespace karteo

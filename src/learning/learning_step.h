@@ -156,6 +156,9 @@ class LearningSession {
   // Reports of the answer windows.
   // A wrong choice answer waits for "Lerne ich" in the choice window.
   void ChoiceAnsweredWrongly() { choiceErrorPending_ = true; }
+  // "weiter" in the choice window lets the learner go on.
+  void ChoiceErrorResolved() { choiceErrorPending_ = false; }
+  bool ChoiceErrorPending() const { return choiceErrorPending_; }
   // The typing window judged the exercise complete: the card may be judged.
   void TypingExerciseFinished() { typingFinished_ = true; }
   bool TypingFinishedReported() const { return typingFinished_; }

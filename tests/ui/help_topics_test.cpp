@@ -23,8 +23,9 @@ TEST(HelpTopics, EveryTopicTheWindowsNameHasItsShippedPage) {
   const std::string directory = std::string(KARTEO_SOURCE_DIR) + "/help/";
   for (const int topic :
        {kHelpLearningWindow, kHelpEditor, kHelpNewCardFile, kHelpManualBackup, kHelpRestore,
-        kHelpQuickSelection, kHelpMessageWindow, kHelpQuestionWindow, kHelpOverviewTable,
-        kHelpCardSearch, kHelpGeneralOptions}) {
+        kHelpQuickSelection, kHelpComparisonInput, kHelpMultipleChoice, kHelpTypingTraining,
+        kHelpMessageWindow, kHelpQuestionWindow, kHelpOverviewTable, kHelpCardSearch,
+        kHelpGeneralOptions}) {
     EXPECT_EQ(HelpPageFor(directory, topic), directory + std::to_string(topic) + ".html");
   }
 }
