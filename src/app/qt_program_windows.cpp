@@ -155,6 +155,7 @@ void ProgramWindows::SetPorts() {
   ports.mediaPlayer = mediaPlayer_.get();
   ports.help = help_.get();
   ports.editor = editor_.get();
+  ports.editorCursor = editor_.get();
   ports.renumbering = renumbering_;
   ports.exportCards = export_;
   ports.importCards = import_;

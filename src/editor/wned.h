@@ -30,7 +30,7 @@ class TF_wnsign;
 // rendering. Whatever the learner does next (another card, a card operation, leaving the
 // window, closing, the learning window, the program's end) the edits are stored first.
 // Created once; closing only hides it.
-class TF_wned : public QMainWindow, public EditorPort {
+class TF_wned : public QMainWindow, public EditorPort, public EditorCursorPort {
   Q_OBJECT
 
  public:
@@ -44,6 +44,11 @@ class TF_wned : public QMainWindow, public EditorPort {
   bool Visible() const override { return isVisible(); }
   void Close() override { close(); }
   bool HasUnsavedCard() const override { return session_.Unsaved(); }
+
+  // --- EditorCursorPort: the overview table and the search move the editor to their card.
+  void StoreUnsavedCard() override { StoreIfUnsaved(); }
+  // Stores what was typed into the card shown, then shows the card of that record.
+  void ShowRecord(int record) override;
 
   EditorSession& Session() { return session_; }
   TF_wnsign& CharacterTable() { return *characterTable_; }

@@ -341,6 +341,8 @@ void TF_wned::PageChanged(int page) {
   RefreshCommands();
 }
 
+void TF_wned::ShowRecord(int record) { Move(session_.SetCursor(record, Edits())); }
+
 void TF_wned::ScrollBarEditorChange(int position) {
   if (presenting_) return;
   Move(session_.SetCursor(position, Edits()));

@@ -68,6 +68,7 @@ TEST_F(ProgramWindowsTest, SetsTheServicesAndThePortsOfTheWindowsItBuilt) {
   EXPECT_EQ(ports.mediaPlayer, static_cast<MediaPlayerPort*>(&windows->MediaPlayer()));
   EXPECT_EQ(ports.help, static_cast<HelpPort*>(&windows->Help()));
   EXPECT_EQ(ports.editor, static_cast<EditorPort*>(&windows->Editor()));
+  EXPECT_EQ(ports.editorCursor, static_cast<EditorCursorPort*>(&windows->Editor()));
   EXPECT_EQ(ports.overviewTable, static_cast<OverviewTablePort*>(&windows->Overview()));
   EXPECT_EQ(ports.cardSearch, static_cast<CardSearchPort*>(&windows->Search()));
   EXPECT_EQ(ports.generalOptions, static_cast<WindowPort*>(&windows->Options()));

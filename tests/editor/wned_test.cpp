@@ -107,6 +107,23 @@ TEST_F(EditorWindowTest, OpensOnTheLastCardAndDisablesTheMainWindowsCommandsUnti
   EXPECT_TRUE(mainWindow.commands.at("MDatabase"));
 }
 
+TEST_F(EditorWindowTest, TheOverviewAndTheSearchMoveItToTheirCardKeepingWhatWasTyped) {
+  Load(4);
+  Open();
+  window->RichEditKarteVorne->moveCursor(QTextCursor::End);
+  Type("X");
+  EditorCursorPort& cursor = *window;
+  cursor.ShowRecord(3);
+  EXPECT_EQ(Shown("EditID"), "000002");
+  EXPECT_EQ(window->RichEditKarteVorne->toPlainText(), "F2");
+  EXPECT_EQ(Field(5, "Question"), "F4X");  // the card left keeps what was typed
+  window->RichEditKarteVorne->moveCursor(QTextCursor::End);
+  Type("Y");
+  cursor.StoreUnsavedCard();
+  EXPECT_EQ(Field(3, "Question"), "F2Y");
+  EXPECT_FALSE(window->HasUnsavedCard());
+}
+
 TEST_F(EditorWindowTest, WhileLearningTheCardOperationsStayDisabled) {
   Load(4);
   program.state.learningWindowOpen = true;
