@@ -1,5 +1,6 @@
 #include "app/qt_program_windows.h"
 
+#include "analysis/dldata.h"
 #include "app/dlabout.h"
 #include "app/dlinfo.h"
 #include "app/dlneu.h"
@@ -45,6 +46,7 @@ ProgramWindows::~ProgramWindows() {
   program_.ports = {};
   // The player belongs to the learning window and goes first, as at the program end.
   mediaPlayer_.reset();
+  cardStatistics_.reset();
   learning_.reset();
   help_.reset();
   main_.reset();
@@ -106,6 +108,8 @@ void ProgramWindows::CreateWindows() {
   learning_->SetHypertextMedia(hypertextVideo_.get());
   slogan_ = new TF_wnjoke(main);
   help_ = std::make_unique<TF_wnhelp>(program_);
+  cardStatistics_ = std::make_unique<TF_dldata>(program_, main);
+  cardStatistics_->FollowSession(learning_->Session());
 
   MainWindowDialogs own;
   own.message = message_;
@@ -125,6 +129,7 @@ void ProgramWindows::SetPorts() {
   ports.learning = learning_.get();
   ports.mediaPlayer = mediaPlayer_.get();
   ports.help = help_.get();
+  ports.cardStatistics = cardStatistics_.get();
 }
 
 void ProgramWindows::CloseCardWindows() {

@@ -18,6 +18,7 @@ class Random;
 class SystemClock;
 class SystemRandom;
 class TF_dlabout;
+class TF_dldata;
 class TF_dlinfo1;
 class TF_dlinfo2;
 class TF_dlneu;
@@ -68,6 +69,7 @@ class ProgramWindows {
   TF_dlyesno& QuestionWindow() const { return *question_; }
   TF_wnjoke& Slogan() const { return *slogan_; }
   TF_wnhelp& Help() const { return *help_; }
+  TF_dldata& CardStatistics() const { return *cardStatistics_; }
   // The media that plays into the learning window's video page.
   Media& LearningVideo() const;
 
@@ -104,6 +106,8 @@ class ProgramWindows {
   TF_dlinfo2* restoreNote_ = nullptr;
   TF_wnjoke* slogan_ = nullptr;
   std::unique_ptr<TF_wnhelp> help_;
+  // Follows the learning session, so it goes before the learning window.
+  std::unique_ptr<TF_dldata> cardStatistics_;
 };
 
 }  // namespace karteo

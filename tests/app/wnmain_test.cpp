@@ -48,8 +48,9 @@ TEST_F(MainWindowTest, AtStartOnlyTheCommandsWithoutACardFileAreEnabled) {
                            "MFileSaveAs", "MMakeIndex", "MKarten", "MResults", "MOptions"}) {
     EXPECT_FALSE(Enabled(name)) << name;
   }
-  // Without its window a command stays disabled, also one that no transition names.
-  EXPECT_FALSE(Enabled("MDaten"));
+  // Without its window a command stays disabled; one that no transition names keeps the state
+  // its window gives it, inside its closed menu.
+  EXPECT_TRUE(Enabled("MDaten"));
   EXPECT_FALSE(Enabled("MTransfer"));
   EXPECT_EQ(main->EdBoxFile->text(), "keine Kartei geladen");
 }
