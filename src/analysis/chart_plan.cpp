@@ -20,8 +20,8 @@ int GridUnit(int cards) {
   return kGridUnits[std::size(kGridUnits) - 1];
 }
 
-ChartPlan PlanChart(int cardTableRecords, int period, const std::vector<TimeSlot>& slots, int width,
-                    int height) {
+ChartPlan PlanChart(int cardTableRecords, int period, const std::vector<TimeSlot>& timeSlots,
+                    int width, int height) {
   ChartPlan plan;
   const int n = cardTableRecords - 2;
   if (n < kFewestCards) {
@@ -29,7 +29,7 @@ ChartPlan PlanChart(int cardTableRecords, int period, const std::vector<TimeSlot
     return plan;
   }
   const ChartPeriod& chart = PeriodAt(period);
-  const int e = chart.slots;
+  const int e = chart.slotCount;
   const int s = std::max(1, (width * 14 / 15) / e);
   const int h = height * 12 / 13;
   plan.gridUnit = GridUnit(n);
@@ -48,8 +48,8 @@ ChartPlan PlanChart(int cardTableRecords, int period, const std::vector<TimeSlot
   auto y = [h, n](std::uint32_t value) {
     return h - static_cast<int>(static_cast<long long>(value) * h / n);
   };
-  auto slot = [&slots](int j) {
-    return j < static_cast<int>(slots.size()) ? slots[j] : TimeSlot{};
+  auto slot = [&timeSlots](int j) {
+    return j < static_cast<int>(timeSlots.size()) ? timeSlots[j] : TimeSlot{};
   };
   struct Curve {
     std::uint32_t TimeSlot::*value;

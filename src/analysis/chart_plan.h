@@ -45,9 +45,9 @@ struct ChartPlan {
 // Cards per grid line: the first of 1, 10, 50, ... 25000 that leaves fewer than 28 lines.
 int GridUnit(int cards);
 
-// The chart of the stored slots of `period` for a card table of `cardTableRecords`
+// The chart of the stored timeSlots of `period` for a card table of `cardTableRecords`
 // records, in a paint box of width x height pixels.
-ChartPlan PlanChart(int cardTableRecords, int period, const std::vector<TimeSlot>& slots, int width,
-                    int height);
+ChartPlan PlanChart(int cardTableRecords, int period, const std::vector<TimeSlot>& timeSlots,
+                    int width, int height);
 
 }  // namespace karteo

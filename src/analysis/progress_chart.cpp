@@ -32,20 +32,20 @@ std::string Format(const char* format, Args... args) {
 
 int DaysInMonth(int month, int year) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  (void)year;  // February counts 28 days in every year, as the slots of "4 Jahre" assume
+  (void)year;  // February counts 28 days in every year, as the timeSlots of "4 Jahre" assume
   return kDays[std::clamp(month, 1, 12) - 1];
 }
 
 // The slot that holds the time, or -1 when it lies before slot 0 or after now.
-int SlotOf(std::uint32_t time, std::uint32_t first, std::uint32_t length, int slots,
+int SlotOf(std::uint32_t time, std::uint32_t first, std::uint32_t length, int timeSlots,
            std::uint32_t now) {
   if (time < first || time > now) return -1;
-  return std::min(static_cast<int>((time - first) / length), slots - 1);
+  return std::min(static_cast<int>((time - first) / length), timeSlots - 1);
 }
 
 // The end of each slot: the next slot's start, now for the last.
-std::uint32_t SlotEnd(const std::vector<TimeSlot>& slots, int s, std::uint32_t now) {
-  return s + 1 < static_cast<int>(slots.size()) ? slots[s + 1].start : now;
+std::uint32_t SlotEnd(const std::vector<TimeSlot>& timeSlots, int s, std::uint32_t now) {
+  return s + 1 < static_cast<int>(timeSlots.size()) ? timeSlots[s + 1].start : now;
 }
 
 struct LearnedInterval {
@@ -101,8 +101,9 @@ ProgressResult ComputeProgress(const TTbo2& cards, int period, int knownInARow, 
   result.knownInARow = std::clamp(knownInARow, kFewestKnownInARow, kMostKnownInARow);
   const ChartPeriod& chart = PeriodAt(result.period);
   const std::uint32_t first = FirstSlotStart(result.period, now, local);
-  result.slots.resize(chart.slots);
-  for (int s = 0; s < chart.slots; ++s) result.slots[s].start = first + s * chart.slotLength;
+  result.timeSlots.resize(chart.slotCount);
+  for (int s = 0; s < chart.slotCount; ++s)
+    result.timeSlots[s].start = first + s * chart.slotLength;
 
   const CardColumns columns(cards);
   for (int record = 2; record <= cards.RecordCount(); ++record) {
@@ -121,31 +122,32 @@ ProgressResult ComputeProgress(const TTbo2& cards, int period, int knownInARow, 
     int firstWorked = -1;
     for (int i = 0; i < presentations; ++i) {
       const std::uint32_t time = history.times[i];
-      const int slot = time < first ? 0 : SlotOf(time, first, chart.slotLength, chart.slots, now);
+      const int slot =
+          time < first ? 0 : SlotOf(time, first, chart.slotLength, chart.slotCount, now);
       if (slot >= 0 && (firstWorked < 0 || slot < firstWorked)) firstWorked = slot;
-      const int presented = SlotOf(time, first, chart.slotLength, chart.slots, now);
-      if (presented >= 0) ++result.slots[presented].presentations;
+      const int presented = SlotOf(time, first, chart.slotLength, chart.slotCount, now);
+      if (presented >= 0) ++result.timeSlots[presented].presentations;
     }
     if (firstWorked >= 0) {
-      for (int s = firstWorked; s < chart.slots; ++s) {
-        ++result.slots[s].worked;
-        result.slots[s].existing = static_cast<std::uint32_t>(record - 2);
+      for (int s = firstWorked; s < chart.slotCount; ++s) {
+        ++result.timeSlots[s].worked;
+        result.timeSlots[s].existing = static_cast<std::uint32_t>(record - 2);
       }
     }
 
     const std::vector<LearnedInterval> intervals =
         LearnedIntervals(history.times, history.answers, presentations, result.knownInARow, now);
-    for (int s = 0; s < chart.slots && !intervals.empty(); ++s) {
-      const std::uint32_t end = SlotEnd(result.slots, s, now);
+    for (int s = 0; s < chart.slotCount && !intervals.empty(); ++s) {
+      const std::uint32_t end = SlotEnd(result.timeSlots, s, now);
       const bool learned = std::any_of(intervals.begin(), intervals.end(), [end](const auto& i) {
         return end > i.begin && end <= i.end;
       });
       if (!learned) continue;
-      ++result.slots[s].learned;
-      if (s == chart.slots - 1) ++result.learned;
+      ++result.timeSlots[s].learned;
+      if (s == chart.slotCount - 1) ++result.learned;
     }
   }
-  result.slots.back().existing = static_cast<std::uint32_t>(result.cards);
+  result.timeSlots.back().existing = static_cast<std::uint32_t>(result.cards);
   return result;
 }
 
@@ -201,9 +203,9 @@ void StoreProgress(IniFile& settings, const ProgressResult& result, const LocalT
       Format("%d.%d.%d  %d:%d", local.day, local.month, local.year, local.hour, local.minute));
   settings.WriteInteger("ST1", "ix", result.period);
   settings.WriteInteger("ST1", "lx", result.knownInARow - kFewestKnownInARow);
-  for (std::size_t s = 0; s < result.slots.size(); ++s) {
+  for (std::size_t s = 0; s < result.timeSlots.size(); ++s) {
     settings.WriteString("ST1", Format("C%02d", static_cast<int>(s + 1)),
-                         FormatSlotKey(result.slots[s]));
+                         FormatSlotKey(result.timeSlots[s]));
   }
 }
 
@@ -226,12 +228,12 @@ TimeSlot ParseSlotKey(std::string_view text) {
 }
 
 std::vector<TimeSlot> StoredSlots(const IniFile& settings, int count) {
-  std::vector<TimeSlot> slots;
+  std::vector<TimeSlot> timeSlots;
   for (int s = 1; s <= count; ++s) {
-    slots.push_back(ParseSlotKey(
+    timeSlots.push_back(ParseSlotKey(
         settings.ReadString("ST1", Format("C%02d", s), "0000000000 000000 000000 000000 000000")));
   }
-  return slots;
+  return timeSlots;
 }
 
 }  // namespace karteo

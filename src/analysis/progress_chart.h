@@ -16,7 +16,7 @@ namespace karteo {
 inline constexpr int kPeriodCount = 4;
 struct ChartPeriod {
   const char* listText;
-  int slots;
+  int slotCount;
   std::uint32_t slotLength;  // seconds
   const char* unitLabel;     // below the time axis
 };
@@ -41,7 +41,7 @@ struct TimeSlot {
 struct ProgressResult {
   int period = 1;
   int knownInARow = 2;
-  std::vector<TimeSlot> slots;
+  std::vector<TimeSlot> timeSlots;
   long long netLearningTime = 0;  // seconds, sum of TimeLearned
   long long presentations = 0;
   long long learned = 0;  // cards learned at the end of the last slot

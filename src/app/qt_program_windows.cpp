@@ -1,6 +1,7 @@
 #include "app/qt_program_windows.h"
 
 #include "analysis/dldata.h"
+#include "analysis/dlvert2.h"
 #include "app/dlabout.h"
 #include "app/dlinfo.h"
 #include "app/dlneu.h"
@@ -110,6 +111,7 @@ void ProgramWindows::CreateWindows() {
   help_ = std::make_unique<TF_wnhelp>(program_);
   cardStatistics_ = std::make_unique<TF_dldata>(program_, main);
   cardStatistics_->FollowSession(learning_->Session());
+  progressChart_ = new TF_dlvert2(program_, main);
 
   MainWindowDialogs own;
   own.message = message_;
@@ -130,6 +132,7 @@ void ProgramWindows::SetPorts() {
   ports.mediaPlayer = mediaPlayer_.get();
   ports.help = help_.get();
   ports.cardStatistics = cardStatistics_.get();
+  ports.progressChart = progressChart_;
 }
 
 void ProgramWindows::CloseCardWindows() {

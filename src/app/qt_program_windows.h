@@ -19,6 +19,7 @@ class SystemClock;
 class SystemRandom;
 class TF_dlabout;
 class TF_dldata;
+class TF_dlvert2;
 class TF_dlinfo1;
 class TF_dlinfo2;
 class TF_dlneu;
@@ -70,6 +71,7 @@ class ProgramWindows {
   TF_wnjoke& Slogan() const { return *slogan_; }
   TF_wnhelp& Help() const { return *help_; }
   TF_dldata& CardStatistics() const { return *cardStatistics_; }
+  TF_dlvert2& ProgressChart() const { return *progressChart_; }
   // The media that plays into the learning window's video page.
   Media& LearningVideo() const;
 
@@ -108,6 +110,7 @@ class ProgramWindows {
   std::unique_ptr<TF_wnhelp> help_;
   // Follows the learning session, so it goes before the learning window.
   std::unique_ptr<TF_dldata> cardStatistics_;
+  TF_dlvert2* progressChart_ = nullptr;
 };
 
 }  // namespace karteo

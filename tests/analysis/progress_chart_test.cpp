@@ -24,8 +24,8 @@ ProgressResult Compute(const CardFileBuilder& builder, int period, int k,
 
 TEST(ProgressChart, ThePeriodsHaveTheirSlotsAndUnits) {
   EXPECT_STREQ(PeriodAt(0).listText, "48 Stunden");
-  EXPECT_EQ(PeriodAt(0).slots, 48);
-  EXPECT_EQ(PeriodAt(1).slots, 42);
+  EXPECT_EQ(PeriodAt(0).slotCount, 48);
+  EXPECT_EQ(PeriodAt(1).slotCount, 42);
   EXPECT_EQ(PeriodAt(2).slotLength, 604'800u);
   EXPECT_STREQ(PeriodAt(3).unitLabel, "Monate");
   EXPECT_STREQ(PeriodAt(7).listText, "6 Wochen");
@@ -54,7 +54,7 @@ TEST(ProgressChart, TheFirstSlotStartsAlignedToTheLocalCalendar) {
   for (const StartCase& c : cases) {
     const ChartPeriod& chart = PeriodAt(c.period);
     const std::uint32_t first = FirstSlotStart(c.period, kNow, c.local);
-    EXPECT_EQ(kNow - (first + (chart.slots - 1) * chart.slotLength), c.lastSlotBeforeNow)
+    EXPECT_EQ(kNow - (first + (chart.slotCount - 1) * chart.slotLength), c.lastSlotBeforeNow)
         << "period " << c.period;
   }
 }
@@ -85,7 +85,7 @@ TEST(ProgressChart, SlotsAreStoredInFixedColumnsAndReadBack) {
   EXPECT_EQ(settings.ReadString("ST1", "da", ""), "15.11.2023  14:30");
   EXPECT_EQ(StoredPeriod(settings), 0);
   EXPECT_EQ(StoredKnownInARow(settings), 4);
-  EXPECT_EQ(StoredSlots(settings, 48), result.slots);
+  EXPECT_EQ(StoredSlots(settings, 48), result.timeSlots);
   EXPECT_EQ(StoredSlots(settings, 49).back(), TimeSlot{});
 }
 
@@ -103,21 +103,21 @@ TEST(ProgressChart, CountsCardsPresentationsAndWorkedSlots) {
   EXPECT_EQ(result.presentations, 3);
   const int last = 41;
   // Card 1 appears in the slot of its first presentation, card 5 from the first slot on.
-  const std::uint32_t first = result.slots[0].start;
+  const std::uint32_t first = result.timeSlots[0].start;
   const int slotOfCard1 = static_cast<int>((kNow - 10 * day - first) / day);
-  EXPECT_EQ(result.slots[slotOfCard1 - 1].worked, 1u);
-  EXPECT_EQ(result.slots[slotOfCard1].worked, 2u);
-  EXPECT_EQ(result.slots[slotOfCard1].presentations, 1u);
+  EXPECT_EQ(result.timeSlots[slotOfCard1 - 1].worked, 1u);
+  EXPECT_EQ(result.timeSlots[slotOfCard1].worked, 2u);
+  EXPECT_EQ(result.timeSlots[slotOfCard1].presentations, 1u);
   // The last card in table order that reaches a slot names it: card 5 at record 6, minus 2.
-  EXPECT_EQ(result.slots[0].existing, 4u);
-  EXPECT_EQ(result.slots[slotOfCard1].existing, 4u);
-  EXPECT_EQ(result.slots[last].existing, 4u);  // the card count
-  EXPECT_EQ(result.slots[last].worked, 2u);
+  EXPECT_EQ(result.timeSlots[0].existing, 4u);
+  EXPECT_EQ(result.timeSlots[slotOfCard1].existing, 4u);
+  EXPECT_EQ(result.timeSlots[last].existing, 4u);  // the card count
+  EXPECT_EQ(result.timeSlots[last].worked, 2u);
 }
 
 TEST(ProgressChart, ARunIsLearnedFromItsKthAnswerUpToTheNextNotKnown) {
   const std::uint32_t hour = 3'600;
-  // Known at -40 h, -30 h, -20 h, not known at -10 h (hourly slots of "48 Stunden").
+  // Known at -40 h, -30 h, -20 h, not known at -10 h (hourly timeSlots of "48 Stunden").
   CardFileBuilder builder;
   builder.Add(TestCard(1)
                   .Known(kNow - 40 * hour)
@@ -128,12 +128,12 @@ TEST(ProgressChart, ARunIsLearnedFromItsKthAnswerUpToTheNextNotKnown) {
   const std::uint32_t begin = kNow - 30 * hour;
   const std::uint32_t end = kNow - 10 * hour;
   for (int s = 0; s < 48; ++s) {
-    const std::uint32_t slotEnd = s + 1 < 48 ? twice.slots[s + 1].start : kNow;
-    EXPECT_EQ(twice.slots[s].learned, slotEnd > begin && slotEnd <= end ? 1u : 0u) << s;
+    const std::uint32_t slotEnd = s + 1 < 48 ? twice.timeSlots[s + 1].start : kNow;
+    EXPECT_EQ(twice.timeSlots[s].learned, slotEnd > begin && slotEnd <= end ? 1u : 0u) << s;
   }
   EXPECT_EQ(twice.learned, 0);
   const ProgressResult fourTimes = Compute(builder, 0, 4);
-  for (const TimeSlot& slot : fourTimes.slots) EXPECT_EQ(slot.learned, 0u);
+  for (const TimeSlot& slot : fourTimes.timeSlots) EXPECT_EQ(slot.learned, 0u);
 }
 
 TEST(ProgressChart, TheNewestRunOfThreeIsLearnedUpToNow) {
@@ -146,10 +146,10 @@ TEST(ProgressChart, TheNewestRunOfThreeIsLearnedUpToNow) {
                   .Known(kNow - 2 * hour));
   builder.AddCards(3);
   const ProgressResult result = Compute(builder, 0, 3);
-  EXPECT_EQ(result.slots[47].learned, 1u);
+  EXPECT_EQ(result.timeSlots[47].learned, 1u);
   // At 14:30 slot 44 ends 2.5 hours ago, before the newest presentation; slot 45 after it.
-  EXPECT_EQ(result.slots[44].learned, 0u);
-  EXPECT_EQ(result.slots[45].learned, 1u);
+  EXPECT_EQ(result.timeSlots[44].learned, 0u);
+  EXPECT_EQ(result.timeSlots[45].learned, 1u);
   EXPECT_EQ(result.learned, 1);
   EXPECT_NE(ProgressStatusLine(result).find("gelernt: 25.00 Proz. (1 von 4)"), std::string::npos);
 }
@@ -158,8 +158,8 @@ TEST(ProgressChart, TimesAfterNowCountInNoSlot) {
   CardFileBuilder builder;
   builder.Add(TestCard(1).Known(kNow + 500));
   const ProgressResult result = Compute(builder, 0, 2);
-  for (const TimeSlot& slot : result.slots) EXPECT_EQ(slot.presentations, 0u);
-  EXPECT_EQ(result.slots[46].worked, 0u);
+  for (const TimeSlot& slot : result.timeSlots) EXPECT_EQ(slot.presentations, 0u);
+  EXPECT_EQ(result.timeSlots[46].worked, 0u);
 }
 
 TEST(ProgressChart, TheStatusLineNamesDaysHoursOrMinutes) {
@@ -216,11 +216,11 @@ TEST(ChartPlan, FlatCurvesLieOnTheBottomLine) {
 }
 
 TEST(ChartPlan, ACurvePointStandsAtItsShareOfTheCards) {
-  std::vector<TimeSlot> slots(49);
-  slots[0].existing = 10;
-  slots[1].existing = 20;
+  std::vector<TimeSlot> timeSlots(49);
+  timeSlots[0].existing = 10;
+  timeSlots[1].existing = 20;
   // 20 cards, 48 hours in 720 x 390: s = 14, h = 360.
-  const ChartPlan plan = PlanChart(22, 0, slots, 720, 390);
+  const ChartPlan plan = PlanChart(22, 0, timeSlots, 720, 390);
   const auto first = std::find_if(plan.lines.begin(), plan.lines.end(),
                                   [](const ChartLine& line) { return line.width == 3; });
   ASSERT_NE(first, plan.lines.end());
