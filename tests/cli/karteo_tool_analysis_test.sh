@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The learning analysis commands of karteo-tool on a copy of a card file directory: exit
+# codes, output and the settings they store. Usage: SCRIPT KARTEO_TOOL CARD_FILE_DIRECTORY
+set -u
+tool=$1
+source_dir=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$source_dir" "$work/kartei"
+card_file="$work/kartei/$(basename "$source_dir").tbo"
+settings="${card_file%.tbo}.ini"
+failed=0
+
+fail() {
+  echo "FAIL: $*"
+  failed=1
+}
+
+# expect RC REGEX COMMAND...: the command exits with RC and its output (stdout and stderr)
+# matches the extended regular expression.
+expect() {
+  local rc=$1 regex=$2
+  shift 2
+  local output status
+  output=$("$@" 2>&1)
+  status=$?
+  if [ "$status" -ne "$rc" ] || ! grep -Eq -- "$regex" <<<"$output"; then
+    fail "$* -> exit $status (expected $rc), output:"
+    echo "$output" | head -n 10
+  fi
+}
+
+# The chart at a fixed moment: 48 hourly slots, stored as "Berechnen" stores them.
+expect 0 '^48 [0-9]+ 0 12 0 0$' "$tool" progress "$card_file" --period 0 --k 3 --now 1700000000
+grep -q '^ix=0' "$settings" || fail "progress stored no period"
+grep -q '^lx=1' "$settings" || fail "progress stored no criterion"
+grep -Eq '^C48=[0-9]{10} 000000 000012 000000 000000' "$settings" || fail "progress stored no slot 48"
+# Without choices the stored ones are taken.
+expect 0 '"period": 0, "k": 3' "$tool" progress "$card_file" --json --now 1700000000
+expect 0 'gelernt: 0.00 Proz. \(0 von 12\)' "$tool" progress "$card_file" --now 1700000000
+expect 0 '' "$tool" progress "$card_file" --png "$work/chart.png" --width 500 --height 300
+[ "$(head -c 8 "$work/chart.png" | od -An -c | tr -d ' ')" = '211PNG\r\n032\n' ] ||
+  fail "progress drew no PNG"
+expect 2 'usage' "$tool" progress "$card_file" --k 7
+expect 2 'usage' "$tool" progress "$card_file" --period
+expect 2 'cannot read' "$tool" progress "$work/kartei/none.tbo"
+
+exit $failed
