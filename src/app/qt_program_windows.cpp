@@ -16,6 +16,7 @@
 #include "app/wnplay.h"
 #include "hypertext/fr_html.h"
 #include "hypertext/hypertext_renderer.h"
+#include "learning/dlparam.h"
 #include "learning/wnlern.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -112,6 +113,7 @@ void ProgramWindows::CreateWindows() {
   cardStatistics_ = std::make_unique<TF_dldata>(program_, main);
   cardStatistics_->FollowSession(learning_->Session());
   progressChart_ = new TF_dlvert2(program_, main);
+  learningSettings_ = new TF_dlparam(program_, &learning_->Selection(), main);
 
   MainWindowDialogs own;
   own.message = message_;
@@ -133,6 +135,7 @@ void ProgramWindows::SetPorts() {
   ports.help = help_.get();
   ports.cardStatistics = cardStatistics_.get();
   ports.progressChart = progressChart_;
+  ports.learningSettings = learningSettings_;
 }
 
 void ProgramWindows::CloseCardWindows() {

@@ -19,6 +19,7 @@ class SystemClock;
 class SystemRandom;
 class TF_dlabout;
 class TF_dldata;
+class TF_dlparam;
 class TF_dlvert2;
 class TF_dlinfo1;
 class TF_dlinfo2;
@@ -72,6 +73,7 @@ class ProgramWindows {
   TF_wnhelp& Help() const { return *help_; }
   TF_dldata& CardStatistics() const { return *cardStatistics_; }
   TF_dlvert2& ProgressChart() const { return *progressChart_; }
+  TF_dlparam& LearningSettings() const { return *learningSettings_; }
   // The media that plays into the learning window's video page.
   Media& LearningVideo() const;
 
@@ -111,6 +113,7 @@ class ProgramWindows {
   // Follows the learning session, so it goes before the learning window.
   std::unique_ptr<TF_dldata> cardStatistics_;
   TF_dlvert2* progressChart_ = nullptr;
+  TF_dlparam* learningSettings_ = nullptr;
 };
 
 }  // namespace karteo

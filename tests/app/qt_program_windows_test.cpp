@@ -40,9 +40,10 @@ TEST_F(ProgramWindowsTest, CreatesEveryWindowOnceInTheProgramsOrder) {
     EXPECT_EQ(WindowsNamed(name), 1) << name;
   }
   // The common windows come first, as the services need them; the main window adopts them.
-  EXPECT_EQ(WindowsOf(*main), (QStringList{"F_dlok", "F_dlyesno", "F_dlprogr", "F_wnlern",
-                                           "F_dlabout", "F_dlneu", "F_dlquick", "F_dlinfo1",
-                                           "F_dlinfo2", "F_wnjoke", "F_dldata", "F_dlvert2"}));
+  EXPECT_EQ(WindowsOf(*main),
+            (QStringList{"F_dlok", "F_dlyesno", "F_dlprogr", "F_wnlern", "F_dlabout", "F_dlneu",
+                         "F_dlquick", "F_dlinfo1", "F_dlinfo2", "F_wnjoke", "F_dldata", "F_dlvert2",
+                         "F_dlparam"}));
   // The learning window plays the cards' media: the player window belongs to it.
   EXPECT_EQ(windows->MediaPlayer().parentWidget(), &windows->Learning());
 }
