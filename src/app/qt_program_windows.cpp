@@ -1,7 +1,10 @@
 #include "app/qt_program_windows.h"
 
 #include "analysis/dldata.h"
+#include "analysis/dldel.h"
+#include "analysis/dlv1.h"
 #include "analysis/dlvert2.h"
+#include "analysis/dlweight.h"
 #include "app/dlabout.h"
 #include "app/dlinfo.h"
 #include "app/dlneu.h"
@@ -114,6 +117,9 @@ void ProgramWindows::CreateWindows() {
   cardStatistics_->FollowSession(learning_->Session());
   progressChart_ = new TF_dlvert2(program_, main);
   learningSettings_ = new TF_dlparam(program_, &learning_->Selection(), main);
+  virtualWeighting_ = new TF_dlweight(program_, main);
+  statisticsDeletion_ = new TF_dldel(program_, main);
+  retentionSums_ = new TF_dlv1(program_, main);
 
   MainWindowDialogs own;
   own.message = message_;
@@ -136,6 +142,9 @@ void ProgramWindows::SetPorts() {
   ports.cardStatistics = cardStatistics_.get();
   ports.progressChart = progressChart_;
   ports.learningSettings = learningSettings_;
+  ports.virtualWeighting = virtualWeighting_;
+  ports.statisticsDeletion = statisticsDeletion_;
+  ports.retentionSums = retentionSums_;
 }
 
 void ProgramWindows::CloseCardWindows() {

@@ -19,6 +19,9 @@ class SystemClock;
 class SystemRandom;
 class TF_dlabout;
 class TF_dldata;
+class TF_dldel;
+class TF_dlv1;
+class TF_dlweight;
 class TF_dlparam;
 class TF_dlvert2;
 class TF_dlinfo1;
@@ -114,6 +117,9 @@ class ProgramWindows {
   std::unique_ptr<TF_dldata> cardStatistics_;
   TF_dlvert2* progressChart_ = nullptr;
   TF_dlparam* learningSettings_ = nullptr;
+  TF_dlweight* virtualWeighting_ = nullptr;
+  TF_dldel* statisticsDeletion_ = nullptr;
+  TF_dlv1* retentionSums_ = nullptr;
 };
 
 }  // namespace karteo

@@ -34,16 +34,17 @@ class ProgramWindowsTest : public testing::ShellTest {};
 
 TEST_F(ProgramWindowsTest, CreatesEveryWindowOnceInTheProgramsOrder) {
   CreateWindows();
-  for (const char* name : {"F_wnmain", "F_wnlern", "F_dlprogr", "F_dlabout", "F_dlneu", "F_dlquick",
-                           "F_dlinfo1", "F_dlinfo2", "F_wnplay", "F_dlok", "F_dlyesno", "F_wnjoke",
-                           "F_wnhelp", "F_frage", "F_dldata"}) {
+  for (const char* name :
+       {"F_wnmain",  "F_wnlern",  "F_dlprogr", "F_dlabout",  "F_dlneu",  "F_dlquick", "F_dlinfo1",
+        "F_dlinfo2", "F_wnplay",  "F_dlok",    "F_dlyesno",  "F_wnjoke", "F_wnhelp",  "F_frage",
+        "F_dldata",  "F_dlvert2", "F_dlparam", "F_dlweight", "F_dldel",  "F_dlv1"}) {
     EXPECT_EQ(WindowsNamed(name), 1) << name;
   }
   // The common windows come first, as the services need them; the main window adopts them.
   EXPECT_EQ(WindowsOf(*main),
             (QStringList{"F_dlok", "F_dlyesno", "F_dlprogr", "F_wnlern", "F_dlabout", "F_dlneu",
                          "F_dlquick", "F_dlinfo1", "F_dlinfo2", "F_wnjoke", "F_dldata", "F_dlvert2",
-                         "F_dlparam"}));
+                         "F_dlparam", "F_dlweight", "F_dldel", "F_dlv1"}));
   // The learning window plays the cards' media: the player window belongs to it.
   EXPECT_EQ(windows->MediaPlayer().parentWidget(), &windows->Learning());
 }
