@@ -64,4 +64,9 @@ expect 0 '^average days: 0.00$' "$tool" retention "$card_file"
 expect 2 'cannot read' "$tool" retention "$work/kartei/none.tbo"
 expect 2 'cannot read' "$tool" weight "$work/kartei/none.tbo" --start 0 --step 60
 
+# A simulated learner leaves a history that the chart counts.
+expect 0 'judgements over 30 days$' "$tool" simulate "$card_file" --days 30 --cards-per-day 20 --end 1700000000
+expect 0 '^42 [0-9]+ [1-9][0-9]* 12 [0-9]+ [0-9]+$' "$tool" progress "$card_file" --period 1 --now 1700000000
+expect 2 'usage' "$tool" simulate "$card_file" --days 0
+
 exit $failed
