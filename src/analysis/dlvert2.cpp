@@ -57,7 +57,8 @@ QLabel* Legend(QWidget* parent, const char* text, Colour colour) {
   auto* label = new QLabel(FromUtf8(text), parent);
   QPalette palette = label->palette();
   palette.setColor(QPalette::Window, ToQColor(colour));
-  palette.setColor(QPalette::WindowText, Qt::black);
+  // Black on the pure blue would be hard to read.
+  palette.setColor(QPalette::WindowText, colour == kChartBlue ? Qt::white : Qt::black);
   label->setPalette(palette);
   label->setAutoFillBackground(true);
   label->setMargin(3);
