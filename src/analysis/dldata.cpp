@@ -352,8 +352,9 @@ void TF_dldata::SpeedButtonLernenClick() {
 }
 
 void TF_dldata::hideEvent(QHideEvent* event) {
-  // Closing, Escape and the learning window's close all end in a hide.
-  FormClose();
+  // Closing, Escape and the learning window's close all end in a hide; a minimized main
+  // window hides the view only for a while.
+  if (!event->spontaneous()) FormClose();
   QDialog::hideEvent(event);
 }
 
