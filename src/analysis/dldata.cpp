@@ -68,6 +68,9 @@ TF_dldata::TF_dldata(Program& program, QWidget* parent)
   setWindowTitle(FromUtf8("Statistik und Behaltenszeitprognose - Einzelkarte"));
   setSizeGripEnabled(true);
   BuildControls();
+  // The grid's columns make the view wider than its stored default size: once its layout
+  // has grown it, it is kept wholly on screen.
+  KeepWhollyOnScreen(*this);
 }
 
 TF_dldata::~TF_dldata() {
