@@ -3,6 +3,11 @@
 #include "answer/wntipp.h"
 #include "answer/wnvgl.h"
 #include "answer/wnwahl.h"
+#include "analysis/dldata.h"
+#include "analysis/dldel.h"
+#include "analysis/dlv1.h"
+#include "analysis/dlvert2.h"
+#include "analysis/dlweight.h"
 #include "app/dlabout.h"
 #include "app/dlinfo.h"
 #include "app/dlneu.h"
@@ -25,6 +30,7 @@
 #include "browse/wntab.h"
 #include "hypertext/fr_html.h"
 #include "hypertext/hypertext_renderer.h"
+#include "learning/dlparam.h"
 #include "learning/wnlern.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -60,6 +66,7 @@ ProgramWindows::~ProgramWindows() {
   typing_.reset();
   choice_.reset();
   comparison_.reset();
+  cardStatistics_.reset();
   learning_.reset();
   search_.reset();
   overview_.reset();
@@ -135,6 +142,13 @@ void ProgramWindows::CreateWindows() {
   transfer_ = new TF_dltrans(program_, main);
   overview_ = std::make_unique<TF_wntab>(program_);
   search_ = std::make_unique<TF_wnsuch>(program_);
+  cardStatistics_ = std::make_unique<TF_dldata>(program_, main);
+  cardStatistics_->FollowSession(learning_->Session());
+  progressChart_ = new TF_dlvert2(program_, main);
+  learningSettings_ = new TF_dlparam(program_, &learning_->Selection(), main);
+  virtualWeighting_ = new TF_dlweight(program_, main);
+  statisticsDeletion_ = new TF_dldel(program_, main);
+  retentionSums_ = new TF_dlv1(program_, main);
 
   MainWindowDialogs own;
   own.message = message_;
@@ -163,6 +177,12 @@ void ProgramWindows::SetPorts() {
   ports.overviewTable = overview_.get();
   ports.cardSearch = search_.get();
   ports.generalOptions = generalOptions_;
+  ports.cardStatistics = cardStatistics_.get();
+  ports.progressChart = progressChart_;
+  ports.learningSettings = learningSettings_;
+  ports.virtualWeighting = virtualWeighting_;
+  ports.statisticsDeletion = statisticsDeletion_;
+  ports.retentionSums = retentionSums_;
 }
 
 void ProgramWindows::CloseCardWindows() {

@@ -18,6 +18,12 @@ class Random;
 class SystemClock;
 class SystemRandom;
 class TF_dlabout;
+class TF_dldata;
+class TF_dldel;
+class TF_dlv1;
+class TF_dlweight;
+class TF_dlparam;
+class TF_dlvert2;
 class TF_dlinfo1;
 class TF_dlinfo2;
 class TF_dlexp;
@@ -90,6 +96,9 @@ class ProgramWindows {
   TF_wnvgl& Comparison() const { return *comparison_; }
   TF_wnwahl& Choice() const { return *choice_; }
   TF_wntipp& Typing() const { return *typing_; }
+  TF_dldata& CardStatistics() const { return *cardStatistics_; }
+  TF_dlvert2& ProgressChart() const { return *progressChart_; }
+  TF_dlparam& LearningSettings() const { return *learningSettings_; }
   // The media that plays into the learning window's video page.
   Media& LearningVideo() const;
 
@@ -138,6 +147,13 @@ class ProgramWindows {
   std::unique_ptr<TF_wnvgl> comparison_;
   std::unique_ptr<TF_wnwahl> choice_;
   std::unique_ptr<TF_wntipp> typing_;
+  // Follows the learning session, so it goes before the learning window.
+  std::unique_ptr<TF_dldata> cardStatistics_;
+  TF_dlvert2* progressChart_ = nullptr;
+  TF_dlparam* learningSettings_ = nullptr;
+  TF_dlweight* virtualWeighting_ = nullptr;
+  TF_dldel* statisticsDeletion_ = nullptr;
+  TF_dlv1* retentionSums_ = nullptr;
 };
 
 }  // namespace karteo

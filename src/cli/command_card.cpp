@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "cards/history_rows.h"
+#include "cli/cli_support.h"
 #include "cli/command_registry.h"
 #include "learning/card_report.h"
 #include "platform/clock.h"
@@ -10,14 +11,6 @@
 
 namespace karteo::cli {
 namespace {
-
-// The card file settings N.ini lie beside the card table N.tbo.
-std::string SettingsPathOf(const std::string& cardTablePath) {
-  const std::size_t dot = cardTablePath.find_last_of('.');
-  const std::size_t slash = cardTablePath.find_last_of('/');
-  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-  return (hasExtension ? cardTablePath.substr(0, dot) : cardTablePath) + ".ini";
-}
 
 bool IsNumber(const std::string& text) {
   return !text.empty() && text.size() <= 9 &&

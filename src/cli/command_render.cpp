@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "cli/cli_support.h"
 #include "cli/command_registry.h"
 #include "hypertext/link_index.h"
 #include "hypertext/link_state.h"
@@ -74,16 +75,6 @@ void ReadSettingsUntouched(CardFile& cardFile) {
   ApplyCardFileSettings(cardFile);
   cardFile.settingsPath = original;
   fs::remove(copy, error);
-}
-
-// An offscreen GUI for fonts and pictures, unless the caller chose another platform.
-QGuiApplication& OffscreenGui() {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "karteo-tool";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication application(argc, argv);
-  return application;
 }
 
 int RunRender(const std::vector<std::string>& arguments) {

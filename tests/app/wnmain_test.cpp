@@ -48,8 +48,10 @@ TEST_F(MainWindowTest, AtStartOnlyTheCommandsWithoutACardFileAreEnabled) {
                            "MFileSaveAs", "MMakeIndex", "MKarten", "MResults", "MOptions"}) {
     EXPECT_FALSE(Enabled(name)) << name;
   }
-  // Without its window a command stays disabled, also one that no transition names.
-  EXPECT_FALSE(Enabled("MDaten"));
+  // A command that no transition names keeps the state its window gives it, inside its closed
+  // menu; the transfer makes a new card file, so it is there while none is open.
+  EXPECT_TRUE(Enabled("MDaten"));
+  EXPECT_TRUE(Enabled("MTransfer"));
   EXPECT_EQ(main->EdBoxFile->text(), "keine Kartei geladen");
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "analysis/chart_plan.h"
+
+class QPainter;
+
+namespace karteo {
+
+// Draws a chart plan: the window's paint box and karteo-tool's picture draw alike.
+void PaintChart(QPainter& painter, const ChartPlan& plan);
+
+}  // namespace karteo
