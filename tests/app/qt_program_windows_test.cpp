@@ -1,18 +1,18 @@
 #include "app/qt_program_windows.h"
-#include "analysis/dldata.h"
-#include "analysis/dlvert2.h"
-#include "editor/wned.h"
-#include "learning/dlparam.h"
 
 #include <QApplication>
 #include <QStringList>
 
+#include "analysis/dldata.h"
+#include "analysis/dlvert2.h"
 #include "app/dloption.h"
 #include "app/wnhelp.h"
 #include "app/wnmain.h"
 #include "app/wnplay.h"
 #include "browse/wnsuch.h"
 #include "browse/wntab.h"
+#include "editor/wned.h"
+#include "learning/dlparam.h"
 #include "learning/wnlern.h"
 #include "shell_fixture.h"
 
