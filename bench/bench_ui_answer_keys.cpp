@@ -21,6 +21,7 @@
 #include "learning/wnlern.h"
 #include "learning_card_file.h"
 #include "program/program.h"
+#include "silent_media.h"
 #include "storage/index_build.h"
 #include "storage/quiet_dialogs.h"
 #include "timing.h"
@@ -28,12 +29,7 @@
 namespace karteo {
 namespace {
 
-class SilentMedia final : public Media {
- public:
-  void PlayVideo(const std::string&, const Rect&) override {}
-  void PlaySound(const std::string&) override {}
-  void Stop() override {}
-};
+using bench::SilentMedia;
 
 class FixedClock final : public Clock {
  public:

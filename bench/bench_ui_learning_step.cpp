@@ -15,8 +15,9 @@
 #include "hypertext/fr_html.h"
 #include "learning/wnlern.h"
 #include "learning_card_file.h"
-#include "program/program.h"
 #include "offscreen_main.h"
+#include "program/program.h"
+#include "silent_media.h"
 #include "storage/index_build.h"
 #include "storage/quiet_dialogs.h"
 #include "timing.h"
@@ -30,12 +31,7 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
 namespace karteo {
 namespace {
 
-class SilentMedia final : public Media {
- public:
-  void PlayVideo(const std::string&, const Rect&) override {}
-  void PlaySound(const std::string&) override {}
-  void Stop() override {}
-};
+using bench::SilentMedia;
 
 // A learner who looks at each card for eight seconds.
 class SteppingClock final : public Clock {

@@ -17,17 +17,13 @@
 #include "learning/wnlern.h"
 #include "offscreen_main.h"
 #include "program/program.h"
+#include "silent_media.h"
 #include "timing.h"
 
 namespace karteo {
 namespace {
 
-class SilentMedia final : public Media {
- public:
-  void PlayVideo(const std::string&, const Rect&) override {}
-  void PlaySound(const std::string&) override {}
-  void Stop() override {}
-};
+using bench::SilentMedia;
 
 void BM_StartToFirstCardDrawn(benchmark::State& state) {
   const bench::CardFileOnDisk& file = bench::CardFileOnDisk::Get(static_cast<int>(state.range(0)));

@@ -1,34 +1,8 @@
 #!/usr/bin/env bash
 # The learning analysis commands of karteo-tool on a copy of a card file directory: exit
 # codes, output and the settings they store. Usage: SCRIPT KARTEO_TOOL CARD_FILE_DIRECTORY
-set -u
-tool=$1
-source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$source_dir" "$work/kartei"
-card_file="$work/kartei/$(basename "$source_dir").tbo"
+source "$(dirname "$0")/cli_test_bed.sh" "$@"
 settings="${card_file%.tbo}.ini"
-failed=0
-
-fail() {
-  echo "FAIL: $*"
-  failed=1
-}
-
-# expect RC REGEX COMMAND...: the command exits with RC and its output (stdout and stderr)
-# matches the extended regular expression.
-expect() {
-  local rc=$1 regex=$2
-  shift 2
-  local output status
-  output=$("$@" 2>&1)
-  status=$?
-  if [ "$status" -ne "$rc" ] || ! grep -Eq -- "$regex" <<<"$output"; then
-    fail "$* -> exit $status (expected $rc), output:"
-    echo "$output" | head -n 10
-  fi
-}
 
 # The chart at a fixed moment: 48 hourly slots, stored as "Berechnen" stores them.
 expect 0 '^48 [0-9]+ 0 12 0 0$' "$tool" progress "$card_file" --period 0 --k 3 --now 1700000000
@@ -69,4 +43,4 @@ expect 0 '"steps":600' "$tool" simulate "$card_file" --days 30 --cards-per-day 2
 expect 0 '^42 [0-9]+ [1-9][0-9]* 12 [0-9]+ [0-9]+$' "$tool" progress "$card_file" --period 1 --now 1700000000
 expect 2 'usage' "$tool" simulate "$card_file" --days 0
 
-exit $failed
+finish

@@ -2,33 +2,7 @@
 # karteo-tool on files that are no regular files, endless, damaged or unwritable: every
 # command ends by itself (ctest's TIMEOUT catches a hang) with the right exit code, and no
 # failure ends as success. Usage: karteo_tool_bad_input_test.sh KARTEO_TOOL CARD_FILE_DIRECTORY
-set -u
-tool=$1
-source_dir=$2
-name=$(basename "$source_dir")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-passes=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-# expect RC REGEX COMMAND...: exit code RC, stdout and stderr together match REGEX.
-expect() {
-  local rc=$1 regex=$2
-  shift 2
-  local output status
-  output=$("$@" 2>&1 </dev/null)
-  status=$?
-  if [ "$status" -ne "$rc" ] || ! grep -Eq -- "$regex" <<<"$output"; then
-    fail "$* -> exit $status (expected $rc), output: $(head -n 5 <<<"$output")"
-  else
-    passes=$((passes + 1))
-  fi
-}
+source "$(dirname "$0")/cli_test_bed.sh" "$@"
 
 # A fresh copy of the card file directory; prints the card table's path.
 fresh() {
@@ -119,5 +93,4 @@ expect 0 'Karten' "$tool" make-examples "$examples" --force
 [ "$(sha256sum <"$first")" != "$learned" ] && passes=$((passes + 1)) ||
   fail "make-examples --force did not replace $first"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

@@ -2,39 +2,7 @@
 # The exchange commands of karteo-tool as a user runs them: export, import, transfer and
 # renumber on copies of the example card file and on small card files made by the transfer.
 # Usage: karteo_tool_exchange_test.sh KARTEO_TOOL CARD_FILE_DIRECTORY
-set -u
-tool=$1
-source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$source_dir" "$work/kartei"
-card_file="$work/kartei/$(basename "$source_dir").tbo"
-failures=0
-passes=0
-
-# expect RC REGEX COMMAND...: the command exits with RC and its output (stdout and stderr)
-# matches the extended regular expression.
-expect() {
-  local rc=$1 regex=$2
-  shift 2
-  local output status
-  output=$("$@" 2>&1)
-  status=$?
-  if [ "$status" -ne "$rc" ] || ! grep -Eq -- "$regex" <<<"$output"; then
-    echo "FAIL: $* -> exit $status (expected $rc), output:"
-    echo "$output" | head -n 10
-    failures=$((failures + 1))
-  else
-    passes=$((passes + 1))
-  fi
-}
-
-# check NAME CONDITION...: the condition holds.
-check() {
-  local name=$1
-  shift
-  if "$@"; then passes=$((passes + 1)); else echo "FAIL: $name"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/cli_test_bed.sh" "$@"
 
 same_bytes() { [ "$(od -An -c "$1")" = "$(printf "$2" | od -An -c)" ]; }
 
@@ -95,5 +63,4 @@ expect 0 '"id":"000100"' "$tool" card "$card_file" 100 --json
 expect 2 'not a number' "$tool" renumber "$card_file" --start abc
 expect 1 'Startnummer zu hoch' "$tool" renumber "$card_file" --start 999990
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

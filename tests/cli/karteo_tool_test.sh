@@ -1,33 +1,8 @@
 #!/usr/bin/env bash
 # Runs karteo-tool's commands on a copy of a card file directory and checks exit codes,
 # output and files. Usage: karteo_tool_test.sh KARTEO_TOOL CARD_FILE_DIRECTORY
-set -u
-tool=$1
-source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$source_dir" "$work/kartei"
-card_file="$work/kartei/$(basename "$source_dir").tbo"
+source "$(dirname "$0")/cli_test_bed.sh" "$@"
 index="${card_file%.tbo}.row"
-failures=0
-passes=0
-
-# expect RC REGEX COMMAND...: the command exits with RC and its output (stdout and stderr)
-# matches the extended regular expression.
-expect() {
-  local rc=$1 regex=$2
-  shift 2
-  local output status
-  output=$("$@" 2>&1)
-  status=$?
-  if [ "$status" -ne "$rc" ] || ! grep -Eq -- "$regex" <<<"$output"; then
-    echo "FAIL: $* -> exit $status (expected $rc), output:"
-    echo "$output" | head -n 10
-    failures=$((failures + 1))
-  else
-    passes=$((passes + 1))
-  fi
-}
 
 expect 0 '^highest card ID: 16$' "$tool" check "$card_file"
 expect 2 'kartei' "$tool" check "$work/kartei/missing.txt"
@@ -137,5 +112,4 @@ expect 2 'usage' "$tool" simulate "$work/sim-a/$name.tbo" --days 2 --cards-per-d
 expect 2 'refused' "$tool" simulate "$work/sim-a/none.tbo" --days 1 --cards-per-day 1
 expect 2 'refused' "$tool" simulate "$work/sim-a/$name.ini" --days 1 --cards-per-day 1
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish
