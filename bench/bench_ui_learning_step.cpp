@@ -51,13 +51,7 @@ void BM_JudgementToNextCardDrawn(benchmark::State& state) {
   SteppingClock clock;
   SystemRandom random;
   Program program;
-  program.state.programSettingsPath = (directory / "karteo.ini").string();
-  CardFile& file = program.state.cardFile;
-  bench::BuildLearningCardFile(file, dialogs);
-  BuildLinkIndex(file, dialogs);
-  file.directory = directory.string() + "/";
-  file.settingsPath = (directory / "bench.ini").string();
-  file.options.homeCardId = 0;
+  bench::OpenLearningCardFile(program, directory, dialogs);
 
   ProgramWindowsOptions options;
   options.dialogs = &dialogs;

@@ -2,9 +2,11 @@
 // The card file of the learning benchmarks: 100,000 cards with learning histories.
 
 #include <cstdint>
+#include <filesystem>
 
 #include "card_table_builder.h"
 #include "platform/dialogs.h"
+#include "program/program.h"
 #include "storage/card_file.h"
 #include "storage/index_build.h"
 
@@ -18,6 +20,19 @@ inline constexpr std::uint32_t kAfterNewestPresentation = 1'717'203'600;
 inline void BuildLearningCardFile(CardFile& file, Dialogs& dialogs) {
   CardTableBuilder().Build(file.cards, kLearningCards);
   BuildPositionIndex(file, dialogs);
+}
+
+// The benchmark cards as the program's open card file, with both indexes, its settings in the
+// directory and no home card, so that the learning window opens on a chosen card.
+inline void OpenLearningCardFile(Program& program, const std::filesystem::path& directory,
+                                 Dialogs& dialogs) {
+  program.state.programSettingsPath = (directory / "karteo.ini").string();
+  CardFile& file = program.state.cardFile;
+  BuildLearningCardFile(file, dialogs);
+  BuildLinkIndex(file, dialogs);
+  file.directory = directory.string() + "/";
+  file.settingsPath = (directory / "bench.ini").string();
+  file.options.homeCardId = 0;
 }
 
 }  // namespace karteo::bench

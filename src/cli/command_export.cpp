@@ -23,19 +23,11 @@ int RunExport(const std::vector<std::string>& arguments) {
     return 2;
   }
   const bool table = parsed->flags.contains("--table");
-  const std::optional<char> separator =
-      SeparatorOption(*parsed, "--separator", kDefaultFrontBackSeparator);
-  const std::optional<char> second =
-      table ? SeparatorOption(*parsed, "--quote", kDefaultQuoteReplacement)
-            : SeparatorOption(*parsed, "--card-separator", kDefaultCardSeparator);
-  if (!separator || !second) {
-    std::cerr << "karteo-tool: a separator code is a number from -128 to 255\n";
-    return 2;
-  }
-  if (const std::optional<std::string> collision = SeparatorCollision(*separator, *second)) {
-    std::cerr << *collision << "\n";
-    return 1;
-  }
+  int refused = 0;
+  const std::optional<ChosenSeparators> separators = ChooseSeparators(*parsed, table, refused);
+  if (!separators) return refused;
+  const char separator = separators->separator;
+  const char second = separators->second;
   CardFile cardFile;
   QuietDialogs dialogs;
   SystemRandom random;
@@ -43,8 +35,8 @@ int RunExport(const std::vector<std::string>& arguments) {
   const std::string& path = parsed->positional[0];
   const std::string& out = parsed->positional[1];
   if (!LoadForCommand(cardFile, path, dialogs, random, clock)) return 2;
-  const ExportOutcome outcome = table ? ExportCardTable(cardFile.cards, *separator, *second)
-                                      : ExportTextCards(cardFile.cards, *separator, *second);
+  const ExportOutcome outcome = table ? ExportCardTable(cardFile.cards, separator, second)
+                                      : ExportTextCards(cardFile.cards, separator, second);
   if (!WriteFileSafely(out, outcome.fileBytes)) {
     std::cerr << "karteo-tool: cannot write " << out << "\n";
     return 2;

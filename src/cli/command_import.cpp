@@ -61,19 +61,11 @@ int RunImport(const std::vector<std::string>& arguments) {
     return 2;
   }
   const bool table = parsed->flags.contains("--table");
-  const std::optional<char> separator =
-      SeparatorOption(*parsed, "--separator", kDefaultFrontBackSeparator);
-  const std::optional<char> second =
-      table ? SeparatorOption(*parsed, "--quote", kDefaultQuoteReplacement)
-            : SeparatorOption(*parsed, "--card-separator", kDefaultCardSeparator);
-  if (!separator || !second) {
-    std::cerr << "karteo-tool: a separator code is a number from -128 to 255\n";
-    return 2;
-  }
-  if (const std::optional<std::string> collision = SeparatorCollision(*separator, *second)) {
-    std::cerr << *collision << "\n";
-    return 1;
-  }
+  int refused = 0;
+  const std::optional<ChosenSeparators> separators = ChooseSeparators(*parsed, table, refused);
+  if (!separators) return refused;
+  const char separator = separators->separator;
+  const char second = separators->second;
   const std::string& in = parsed->positional[1];
   const std::optional<std::string> text = ReadTextFile(in);
   if (!text) {
@@ -85,10 +77,10 @@ int RunImport(const std::vector<std::string>& arguments) {
   SystemRandom random;
   SystemClock clock;
   if (!LoadForCommand(cardFile, parsed->positional[0], dialogs, random, clock)) return 2;
-  if (table) return ImportTable(cardFile, *text, *separator, *second);
+  if (table) return ImportTable(cardFile, *text, separator, second);
   return ImportText(cardFile, *text,
-                    {.frontBackSeparator = *separator,
-                     .cardSeparator = *second,
+                    {.frontBackSeparator = separator,
+                     .cardSeparator = second,
                      .topic = *topic,
                      .swap = parsed->flags.contains("--swap")},
                     dialogs, random, clock);

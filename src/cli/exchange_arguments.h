@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iostream>
 #include <optional>
 #include <set>
 #include <string>
@@ -53,6 +54,33 @@ inline std::optional<char> SeparatorOption(const ExchangeArguments& arguments,
   const std::optional<std::string> value = arguments.Value(option);
   if (!value) return fallback;
   return ParseSeparatorCode(*value);
+}
+
+// The two separators of an export or import: front/back, and by the format the card separator
+// (text cards) or the quote replacement (table). Nothing when a code is no byte (exit code 2)
+// or both are the same byte (exit code 1); the message is then on stderr.
+struct ChosenSeparators {
+  char separator;
+  char second;
+};
+inline std::optional<ChosenSeparators> ChooseSeparators(const ExchangeArguments& arguments,
+                                                        bool table, int& exitCode) {
+  const std::optional<char> separator =
+      SeparatorOption(arguments, "--separator", kDefaultFrontBackSeparator);
+  const std::optional<char> second =
+      table ? SeparatorOption(arguments, "--quote", kDefaultQuoteReplacement)
+            : SeparatorOption(arguments, "--card-separator", kDefaultCardSeparator);
+  if (!separator || !second) {
+    std::cerr << "karteo-tool: a separator code is a number from -128 to 255\n";
+    exitCode = 2;
+    return std::nullopt;
+  }
+  if (const std::optional<std::string> collision = SeparatorCollision(*separator, *second)) {
+    std::cerr << *collision << "\n";
+    exitCode = 1;
+    return std::nullopt;
+  }
+  return ChosenSeparators{*separator, *second};
 }
 
 }  // namespace karteo::cli
