@@ -32,39 +32,20 @@
 #include "support/recording_ports.h"
 #include "support/temp_dir.h"
 #include "support/when_modal_shows.h"
+#include "support/window_test_program.h"
 
 namespace karteo::testing {
 
-class LearningWindowTest : public ::testing::Test {
+class LearningWindowTest : public ::testing::Test, protected WindowTestProgram {
  protected:
-  LearningWindowTest() {
-    program.services.dialogs = &dialogs;
-    program.services.renderer = &renderer;
-    program.services.clock = &clock;
-    program.services.random = &random;
-    program.services.media = &media;
-    program.state.programDirectory = dir.path().string() + "/";
-    program.state.programSettingsPath = program.state.programDirectory + "karteo.ini";
-    program.ports.mainWindow = &mainWindow;
-    program.ports.mediaPlayer = &mediaPlayer;
-  }
+  LearningWindowTest() : WindowTestProgram(kNow) {}
 
   // Puts the cards into the program as an open card file in the temporary directory.
   void Load(const CardFileBuilder& builder, long homeId = 0) {
-    program.state.cardFile = builder.Build();
+    WindowTestProgram::Load(builder);
     CardFile& file = program.state.cardFile;
-    file.cards.Separator = 15;
-    file.positionIndex.Separator = 15;
-    BuildLinkIndex(file, dialogs);
-    dialogs.events.clear();
-    file.directory = program.state.programDirectory;
-    file.cardTablePath = file.directory + "kartei.tbo";
-    file.settingsPath = file.directory + "kartei.ini";
-    file.programSettingsPath = program.state.programSettingsPath;
     file.options.homeCardId = homeId;
     file.options.visualOverviewId = 0;
-    file.changed = false;
-    file.open = true;
     IniFile(file.settingsPath).WriteInteger("CHK", "n", 0);
   }
   // Loads the cards and shows the learning window, as "Lernen" does.
@@ -97,9 +78,6 @@ class LearningWindowTest : public ::testing::Test {
   // Presses a key in the learning window, as the learner does.
   void Press(Qt::Key key) { QTest::keyClick(window.get(), key); }
   int CurrentRecord() { return window->Session().CurrentRecord(); }
-  std::string Field(int record, const std::string& column) const {
-    return FieldOf(program.state.cardFile.cards, record, column);
-  }
   // The number of cards whose newest answer is the given one.
   int CardsWithNewestAnswer(char answer) const {
     int count = 0;
@@ -116,15 +94,6 @@ class LearningWindowTest : public ::testing::Test {
     return builder;
   }
 
-  TempDir dir;
-  Program program;
-  RecordingDialogs dialogs;
-  FakeClock clock{kNow};
-  FakeRandom random;
-  RecordingMedia media;
-  HypertextRenderer renderer{&dialogs};
-  RecordingMainWindow mainWindow;
-  RecordingMediaPlayer mediaPlayer;
   std::unique_ptr<TF_wnlern> window;
 };
 
