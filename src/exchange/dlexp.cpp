@@ -2,11 +2,9 @@
 
 #include <QFileDialog>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QVBoxLayout>
 
 #include "exchange/card_export.h"
 #include "exchange/dlnumm.h"
@@ -59,24 +57,11 @@ TF_dlexp::TF_dlexp(Program& program, TF_dlnumm& renumbering, QWidget* parent)
   form->addRow("Trennzeichen zwischen Karten", SeparatorRow(*cardSep));
   form->addRow("Ersatz für Anführungszeichen", SeparatorRow(*quote));
   form->addRow("Exportdatei", EditDatei);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form);
-  layout->addWidget(BitBtnDatei);
-  auto* actions = new QHBoxLayout;
-  actions->addWidget(BitBtnNormal);
-  actions->addWidget(BitBtnZeile);
-  layout->addLayout(actions);
-  layout->addWidget(MakeButtonBox(this, {{BitBtnHelp, QDialogButtonBox::HelpRole},
-                                         {BitBtnClose, QDialogButtonBox::RejectRole}}));
-  layout->addWidget(StatusBarExport);
-
-  for (SeparatorPair* pair : {frontBack, cardSep, quote}) {
-    connect(pair, &SeparatorPair::changed, StatusBarExport, &QStatusBar::clearMessage);
-  }
+  LayOutExchangeDialog(*this, form, {BitBtnDatei}, {BitBtnNormal, BitBtnZeile}, BitBtnHelp,
+                       BitBtnClose, StatusBarExport, {frontBack, cardSep, quote});
   connect(BitBtnDatei, &QPushButton::clicked, this, &TF_dlexp::BitBtnDateiClick);
   connect(BitBtnNormal, &QPushButton::clicked, this, &TF_dlexp::BitBtnNormalClick);
   connect(BitBtnZeile, &QPushButton::clicked, this, &TF_dlexp::BitBtnZeileClick);
-  connect(BitBtnClose, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpExport); });
   chooseFile = [this] { return ChooseWithDialog(); };
 }

@@ -3,12 +3,10 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QVBoxLayout>
 
 #include "exchange/exchange_files.h"
 #include "exchange/qt_exchange_controls.h"
@@ -63,25 +61,11 @@ TF_dlimp::TF_dlimp(Program& program, QWidget* parent) : QDialog(parent), program
   // The topic number stays hidden with its label: the cards go under topic 0.
   LabelThemaNr->hide();
   EditThemaNr->hide();
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form);
-  layout->addWidget(CheckBoxTausch);
-  layout->addWidget(BitBtnDatei);
-  auto* actions = new QHBoxLayout;
-  actions->addWidget(BitBtnVTrain);
-  actions->addWidget(BitBtnExcel);
-  layout->addLayout(actions);
-  layout->addWidget(MakeButtonBox(this, {{BitBtnHelp, QDialogButtonBox::HelpRole},
-                                         {BitBtnClose, QDialogButtonBox::RejectRole}}));
-  layout->addWidget(StatusBarImport);
-
-  for (SeparatorPair* pair : {frontBack, cardSep, quote}) {
-    connect(pair, &SeparatorPair::changed, StatusBarImport, &QStatusBar::clearMessage);
-  }
+  LayOutExchangeDialog(*this, form, {CheckBoxTausch, BitBtnDatei}, {BitBtnVTrain, BitBtnExcel},
+                       BitBtnHelp, BitBtnClose, StatusBarImport, {frontBack, cardSep, quote});
   connect(BitBtnDatei, &QPushButton::clicked, this, &TF_dlimp::BitBtnDateiClick);
   connect(BitBtnVTrain, &QPushButton::clicked, this, &TF_dlimp::BitBtnVTrainClick);
   connect(BitBtnExcel, &QPushButton::clicked, this, &TF_dlimp::BitBtnExcelClick);
-  connect(BitBtnClose, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpImport); });
   chooseFile = [this] { return ChooseWithDialog(); };
 }

@@ -1,10 +1,15 @@
 #include "exchange/qt_exchange_controls.h"
 
+#include <QDialog>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
 
 #include "exchange/qt_separator_pair.h"
+#include "ui/qt_dialog_layout.h"
 
 namespace karteo {
 
@@ -20,6 +25,26 @@ QHBoxLayout* SeparatorRow(const SeparatorPair& pair) {
   row->addWidget(pair.character);
   row->addWidget(pair.decimal);
   return row;
+}
+
+void LayOutExchangeDialog(QDialog& dialog, QFormLayout* form,
+                          std::initializer_list<QWidget*> belowForm,
+                          std::initializer_list<QPushButton*> actions, QPushButton* help,
+                          QPushButton* close, QStatusBar* status,
+                          std::initializer_list<SeparatorPair*> separators) {
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addLayout(form);
+  for (QWidget* control : belowForm) layout->addWidget(control);
+  auto* row = new QHBoxLayout;
+  for (QPushButton* action : actions) row->addWidget(action);
+  layout->addLayout(row);
+  layout->addWidget(MakeButtonBox(
+      &dialog, {{help, QDialogButtonBox::HelpRole}, {close, QDialogButtonBox::RejectRole}}));
+  layout->addWidget(status);
+  for (SeparatorPair* pair : separators) {
+    QObject::connect(pair, &SeparatorPair::changed, status, &QStatusBar::clearMessage);
+  }
+  QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
 }
 
 }  // namespace karteo

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 
+class QDialog;
+class QFormLayout;
 class QHBoxLayout;
 class QPushButton;
+class QStatusBar;
 class QWidget;
 
 namespace karteo {
@@ -16,5 +20,14 @@ class SeparatorPair;
 QPushButton* MakeExchangeButton(QWidget* parent, const char* name, const QString& caption);
 // The character edit and the decimal edit of a separator side by side, for one form row.
 QHBoxLayout* SeparatorRow(const SeparatorPair& pair);
+
+// Lays out an export or import dialog from the top: its form, the controls below it, its
+// action buttons in one row, the help and close buttons in the standard row, and its status
+// bar. Close rejects the dialog, and changing a separator clears the status bar's last result.
+void LayOutExchangeDialog(QDialog& dialog, QFormLayout* form,
+                          std::initializer_list<QWidget*> belowForm,
+                          std::initializer_list<QPushButton*> actions, QPushButton* help,
+                          QPushButton* close, QStatusBar* status,
+                          std::initializer_list<SeparatorPair*> separators);
 
 }  // namespace karteo
