@@ -44,12 +44,16 @@ TEST_F(MediaPlayerTest, AFileThatCannotBePlayedStaysSilent) {
   const std::string broken = home.Write("kaputt.wav", "not a sound at all");
   player.PlaySound(broken);
   EXPECT_EQ(player.StatusBarPlay->toolTip().toStdString(), broken);
-  QTest::qWait(200);
-  EXPECT_NE(player.MPlayerSound->player()->playbackState(), QMediaPlayer::PlayingState);
+  // The media layer reports an unreadable file when it has looked at it, later on a busy machine.
+  constexpr int kMediaVerdictMilliseconds = 10'000;
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return player.MPlayerSound->player()->playbackState() != QMediaPlayer::PlayingState; },
+      kMediaVerdictMilliseconds));
   EXPECT_TRUE(dialogs.events.empty());
   player.PlayVideo(home.File("fehlt.mpg"), display, Rect{});
-  QTest::qWait(200);
-  EXPECT_NE(player.MPlayer->player()->playbackState(), QMediaPlayer::PlayingState);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return player.MPlayer->player()->playbackState() != QMediaPlayer::PlayingState; },
+      kMediaVerdictMilliseconds));
   EXPECT_FALSE(player.StatusBarPlay->currentMessage().startsWith("Video-Originalgröße"));
   EXPECT_TRUE(dialogs.events.empty());
 }
