@@ -74,4 +74,33 @@ std::string ResolveAttachment(std::string_view name, const MediaLocations& locat
   return {};
 }
 
+namespace {
+
+constexpr std::size_t kChosenPathLength = 260;
+
+std::string WithBackslashes(std::string_view relative) {
+  std::string name(relative);
+  std::replace(name.begin(), name.end(), '/', '\\');
+  return name;
+}
+
+}  // namespace
+
+std::string MarkupFileName(std::string_view hostPath, const MediaLocations& locations) {
+  const std::string_view path = hostPath.substr(0, kChosenPathLength);
+  if (!locations.cardFileDirectory.empty()) {
+    if (const auto at = path.find(locations.cardFileDirectory); at != std::string_view::npos) {
+      return WithBackslashes(path.substr(at + locations.cardFileDirectory.size()));
+    }
+  }
+  if (!locations.mediaDirectory.empty()) {
+    std::string media = MediaDirectoryOf(locations);
+    if (!media.empty() && media.back() != '/') media += '/';
+    if (const auto at = path.find(media); !media.empty() && at != std::string_view::npos) {
+      return WithBackslashes(path.substr(at + media.size()));
+    }
+  }
+  return std::string(path);
+}
+
 }  // namespace karteo

@@ -23,4 +23,11 @@ std::optional<std::string> FindMarkupFile(std::string_view reference,
 // when the file is missing.
 std::string ResolveAttachment(std::string_view name, const MediaLocations& locations);
 
+// The name a command writes into a card for a file chosen in a file dialog (a host path in
+// Windows-1252, of which at most 260 bytes count): below the card file's directory the part
+// after it, else below the media directory the part after it, both with backslashes as card
+// files made elsewhere have them; otherwise the full host path, which keeps its slashes so
+// that it still reads as absolute.
+std::string MarkupFileName(std::string_view hostPath, const MediaLocations& locations);
+
 }  // namespace karteo

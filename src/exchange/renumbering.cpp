@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "cards/card_id.h"
-#include "platform/ini_file.h"
+#include "storage/card_file_settings.h"
 #include "storage/card_schema.h"
 #include "storage/index_build.h"
 
@@ -98,7 +98,6 @@ RenumberOutcome RenumberCards(CardFile& cardFile, long startNumber, Dialogs& dia
   }
   outcome.renumbered = true;
   outcome.cards = count;
-  IniFile settings(cardFile.settingsPath);
   NumberMoves moves;
   for (int record = 2; record < 2 + count; ++record) {
     ++number;
@@ -107,14 +106,8 @@ RenumberOutcome RenumberCards(CardFile& cardFile, long startNumber, Dialogs& dia
     if (number == old) continue;
     const std::string newId = FormatCardId(number);
     const std::string_view front = cards.FieldView(card_column::kQuestion);
-    if (front.find("<index>") != std::string_view::npos) {
-      settings.WriteString("Vis", "ID", newId);
-      cardFile.options.visualOverviewId = number;
-    }
-    if (front.find("<home>") != std::string_view::npos) {
-      settings.WriteString("HOME", "ID", newId);
-      cardFile.options.homeCardId = number;
-    }
+    if (front.find("<index>") != std::string_view::npos) StoreVisualOverviewCard(cardFile, newId);
+    if (front.find("<home>") != std::string_view::npos) StoreHomeCard(cardFile, newId);
     moves.emplace(old, number);
     cards.SetField(card_column::kId, newId);
     ++outcome.cardsRenumbered;

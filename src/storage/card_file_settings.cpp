@@ -71,4 +71,14 @@ void ApplyCardFileSettings(CardFile& cardFile) {
   options.sequencePosition = 2;
 }
 
+void StoreHomeCard(CardFile& cardFile, std::string_view idText) {
+  IniFile(cardFile.settingsPath).WriteString("HOME", "ID", idText);
+  cardFile.options.homeCardId = static_cast<long>(NumericValue(idText));
+}
+
+void StoreVisualOverviewCard(CardFile& cardFile, std::string_view idText) {
+  IniFile(cardFile.settingsPath).WriteString("Vis", "ID", idText);
+  cardFile.options.visualOverviewId = static_cast<long>(NumericValue(idText));
+}
+
 }  // namespace karteo

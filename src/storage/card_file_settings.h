@@ -18,4 +18,10 @@ void WriteFontSetting(IniFile& settings, std::string_view section, const FontSet
 // sequence position at 2.
 void ApplyCardFileSettings(CardFile& cardFile);
 
+// Makes the card with this ID text the home card (HOME/ID) or the start card of the visual
+// overview (Vis/ID): in the settings file for the next opening, and at once for the open card
+// file.
+void StoreHomeCard(CardFile& cardFile, std::string_view idText);
+void StoreVisualOverviewCard(CardFile& cardFile, std::string_view idText);
+
 }  // namespace karteo
