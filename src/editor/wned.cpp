@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "editor/wnlink.h"
 #include "editor/wnsign.h"
 #include "hypertext/fr_html.h"
 #include "platform/qt_cp1252.h"
@@ -84,6 +85,8 @@ TF_wned::TF_wned(Program& program, QWidget* parent)
     if (page == kBackPage) return CharacterList::kBack;
     return std::nullopt;
   });
+  linkDialog_ = new TF_wnlink(program_, *this);
+  connect(linkDialog_, &TF_wnlink::Closed, this, &TF_wned::RefreshCommands);
   characterTable_->SetInsert([this](const QString& character) {
     if (isVisible() && OnTextPage()) ActiveSide()->insertPlainText(character);
   });
@@ -259,6 +262,7 @@ void TF_wned::BuildMenus() {
       {.name = "MHyperlink",
        .caption = "Hyperlink auf andere Karte setzen",
        .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_L)},
+       .slot = [this] { MHyperlinkClick(); },
        .in = "MHypertextBearbeiten",
        .target = &MHyperlink},
       {.name = "MHelp",
@@ -268,9 +272,8 @@ void TF_wned::BuildMenus() {
        .target = &MHelp},
   };
   commands_.AddMenus(*menuBar(), rows);
-  // The search and the hypertext commands belong to windows still to come: their items stay
-  // visible and disabled.
-  for (QAction* waiting : {MCardSearch, MSearchNext, MHyperlink}) {
+  // The search belongs to a window still to come: its items stay visible and disabled.
+  for (QAction* waiting : {MCardSearch, MSearchNext}) {
     waiting->setEnabled(false);
   }
 }

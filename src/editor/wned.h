@@ -23,6 +23,7 @@ namespace karteo {
 
 struct Program;
 class TFrameHtml;
+class TF_wnlink;
 class TF_wnsign;
 
 // "Karteikarteneditor": writes the cards of the open card file one at a time. The two sides
@@ -52,6 +53,10 @@ class TF_wned : public QMainWindow, public EditorPort, public EditorCursorPort {
 
   EditorSession& Session() { return session_; }
   TF_wnsign& CharacterTable() { return *characterTable_; }
+  TF_wnlink& LinkDialog() { return *linkDialog_; }
+  // " M1" (0), " M2" (1): marks the position of the card shown (the link dialog marks its
+  // source card with M2).
+  void MarkClick(int mark);
 
   // The page indexes of PageControlEdit.
   enum Page {
@@ -192,7 +197,6 @@ class TF_wned : public QMainWindow, public EditorPort, public EditorCursorPort {
   void CardPasteClick();
   void CardDeleteClick();
   void CardDelStatClick();
-  void MarkClick(int mark);
   void GoMarkClick(int mark);
   void SpeedButtonGotoClick();
   void TextClearClick();
@@ -205,6 +209,7 @@ class TF_wned : public QMainWindow, public EditorPort, public EditorCursorPort {
   void SaveAllClick();
   void TbLernClick();
   void TextSignClick();
+  void MHyperlinkClick();
   void Move(ShownCard card);
   // A card reached by a link, home, the overview or back: shown on the page "HTML v".
   void ShowTarget(std::optional<ShownCard> card);
@@ -212,6 +217,7 @@ class TF_wned : public QMainWindow, public EditorPort, public EditorCursorPort {
   Program& program_;
   EditorSession session_;
   TF_wnsign* characterTable_ = nullptr;
+  TF_wnlink* linkDialog_ = nullptr;
   CommandTable commands_;
   // Set while the window itself puts text into the edits or moves the scroll bar, so that
   // it is not taken for the learner's typing or scrolling.

@@ -21,6 +21,7 @@
 #include "cards/media_directives.h"
 #include "cards/rich_text.h"
 #include "editor/wned.h"
+#include "editor/wnlink.h"
 #include "editor/wnsign.h"
 #include "hypertext/fr_html.h"
 #include "hypertext/qt_jpeg.h"
@@ -169,6 +170,8 @@ void TF_wned::FormShow() {
 }
 
 void TF_wned::FormClose() {
+  // The dialog's cleanup takes its placeholder out of the source side before it is stored.
+  if (linkDialog_->Linking()) linkDialog_->close();
   if (program_.services.media != nullptr) program_.services.media->Stop();
   if (characterTable_->isVisible()) characterTable_->close();
   session_.Close(Edits());
@@ -281,6 +284,7 @@ void TF_wned::RefreshCommands() {
       {{MSaveAll}, program_.state.cardFile.changed},
       {{TextClear, MTextClear}, textPage && !sideEmpty},
       {{TextSign, MSign}, textPage},
+      {{MHyperlink}, textPage && linkDialog_ != nullptr && !linkDialog_->Linking()},
       {{TextCut, MTextCut, TextCopy, MTextCopy}, textPage && selection},
       {{TextPaste, MTextPaste}, textPage && canPasteText},
       {{TextUndo, MTextUndo}, textPage && ActiveSide()->document()->isUndoAvailable()},
@@ -435,6 +439,20 @@ void TF_wned::SaveAllClick() {
 void TF_wned::TextSignClick() {
   characterTable_->show();
   characterTable_->raise();
+}
+
+void TF_wned::MHyperlinkClick() {
+  if (linkDialog_->Linking()) {
+    linkDialog_->raise();
+    linkDialog_->activateWindow();
+    return;
+  }
+  if (!OnTextPage()) return;
+  MHyperlink->setEnabled(false);
+  StoreIfUnsaved();
+  linkDialog_->show();
+  linkDialog_->raise();
+  linkDialog_->activateWindow();
 }
 
 void TF_wned::TbLernClick() {
