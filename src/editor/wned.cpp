@@ -196,12 +196,14 @@ void TF_wned::BuildMenus() {
       {.name = "MCardSearch",
        .caption = "Karte suchen",
        .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_F)},
+       .slot = [this] { CardSearchClick(); },
        .in = "MKartentabelle",
        .separatorBefore = true,
        .target = &MCardSearch},
       {.name = "MSearchNext",
        .caption = "Weitersuchen",
        .shortcuts = {QKeySequence(Qt::Key_F3)},
+       .slot = [this] { SearchNextClick(); },
        .in = "MKartentabelle",
        .target = &MSearchNext},
       {.name = "MClose",
@@ -272,10 +274,6 @@ void TF_wned::BuildMenus() {
        .target = &MHelp},
   };
   commands_.AddMenus(*menuBar(), rows);
-  // The search belongs to a window still to come: its items stay visible and disabled.
-  for (QAction* waiting : {MCardSearch, MSearchNext}) {
-    waiting->setEnabled(false);
-  }
 }
 
 void TF_wned::BuildButtons() {
@@ -330,10 +328,12 @@ void TF_wned::BuildButtons() {
        .target = &CardDelStat},
       {.name = "CardSearch",
        .hint = "Karte nach Stichwort suchen ",
+       .slot = [this] { CardSearchClick(); },
        .icon = icon("edit-find", QStyle::SP_FileDialogDetailedView),
        .target = &CardSearch},
       {.name = "BitBtnTabelle",
        .hint = "Übersichtstabelle aufrufen",
+       .slot = [this] { BitBtnTabelleClick(); },
        .icon = icon("view-list-details", QStyle::SP_FileDialogListView),
        .target = &BitBtnTabelle},
       {.name = "CardGoHome",
@@ -435,10 +435,6 @@ void TF_wned::BuildButtons() {
        .target = &BitBtnHelp},
   };
   commands_.AddButtons(*this, rows, kButtonIconSize);
-  // The search and the overview table come with their own windows.
-  for (QToolButton* waiting : {CardSearch, BitBtnTabelle}) {
-    waiting->setEnabled(false);
-  }
 }
 
 void TF_wned::BuildPages() {

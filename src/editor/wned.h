@@ -208,6 +208,9 @@ class TF_wned : public QMainWindow, public EditorPort, public EditorCursorPort {
   void SwapSideClick();
   void SaveAllClick();
   void TbLernClick();
+  void CardSearchClick();
+  void SearchNextClick();
+  void BitBtnTabelleClick();
   void TextSignClick();
   void MHyperlinkClick();
   void Move(ShownCard card);
@@ -222,7 +225,6 @@ class TF_wned : public QMainWindow, public EditorPort, public EditorCursorPort {
   // Set while the window itself puts text into the edits or moves the scroll bar, so that
   // it is not taken for the learner's typing or scrolling.
   bool presenting_ = false;
-  bool openedFromLearning_ = false;
   // The page shown last, for the direction in which Ctrl+Tab went.
   int shownPage_ = kFrontPage;
 };

@@ -139,7 +139,7 @@ bool TF_wned::eventFilter(QObject* watched, QEvent* event) {
 
 void TF_wned::FormShow() {
   ProgramState& state = program_.state;
-  openedFromLearning_ = state.learningWindowOpen || state.handoverFlag;
+  state.editorCalledFromLearning = state.learningWindowOpen || state.handoverFlag;
   const DisplayDefaults& display = state.cardFile.display;
   RichEditKarteVorne->setFont(ToQFont(display.frontFont));
   RichEditKarteHinten->setFont(ToQFont(display.backFont));
@@ -165,11 +165,15 @@ void TF_wned::FormShow() {
   PageControlEdit->setCurrentIndex(kFrontPage);
   presenting_ = false;
   Present(session_.Open());
-  TbLern->setEnabled(openedFromLearning_ && program_.ports.learning != nullptr);
+  TbLern->setEnabled(state.editorCalledFromLearning && program_.ports.learning != nullptr);
   RichEditKarteVorne->setFocus();
 }
 
 void TF_wned::FormClose() {
+  ProgramState& state = program_.state;
+  // Opened beside the learning window's card, the overview table goes first: it must not
+  // stay open beside the learning window.
+  if (state.editorCalledFromLearning) CloseIfVisible(program_.ports.overviewTable);
   // The dialog's cleanup takes its placeholder out of the source side before it is stored.
   if (linkDialog_->Linking()) linkDialog_->close();
   if (program_.services.media != nullptr) program_.services.media->Stop();
@@ -180,7 +184,14 @@ void TF_wned::FormClose() {
   presenting_ = true;
   PageControlEdit->setCurrentIndex(kFrontPage);
   presenting_ = false;
-  SetMainWindowCommands(true);
+  state.editorCalledFromLearning = false;
+  // The learning window on screen keeps the main window's commands disabled and needs its own
+  // card as the current record again.
+  if (IsVisible(program_.ports.learning)) {
+    program_.ports.learning->MakeCardCurrent();
+  } else {
+    SetMainWindowCommands(true);
+  }
 }
 
 void TF_wned::SetMainWindowCommands(bool enabled) {
@@ -268,6 +279,7 @@ QPlainTextEdit* TF_wned::ActiveSide() const {
 
 void TF_wned::RefreshCommands() {
   const bool operations = session_.CardOperationsEnabled();
+  const bool fromLearning = program_.state.editorCalledFromLearning;
   const bool textPage = OnTextPage();
   const bool selection = RichEditKarteVorne->textCursor().hasSelection() ||
                          RichEditKarteHinten->textCursor().hasSelection();
@@ -277,7 +289,9 @@ void TF_wned::RefreshCommands() {
                             QApplication::clipboard()->mimeData()->hasText();
   const std::pair<std::vector<QObject*>, bool> states[] = {
       {{CardLeer, MCardLeer, CardCopy, MCardCopy, CardCut, MCardCut}, operations},
-      {{CardDelete, MCardDelete}, operations && !openedFromLearning_},
+      {{CardDelete, MCardDelete}, operations && !fromLearning},
+      {{CardSearch, MCardSearch, MSearchNext}, operations && program_.ports.cardSearch != nullptr},
+      {{BitBtnTabelle}, operations && !fromLearning && program_.ports.overviewTable != nullptr},
       {{CardPaste, MCardPaste}, operations && session_.Clipboard() != ClipboardKind::kEmpty},
       {{CardSave, MCardSave}, session_.Unsaved()},
       {{CardDelStat, MCardDelStat}, session_.DeleteStatisticsEnabled()},
@@ -453,6 +467,23 @@ void TF_wned::MHyperlinkClick() {
   linkDialog_->show();
   linkDialog_->raise();
   linkDialog_->activateWindow();
+}
+
+void TF_wned::CardSearchClick() {
+  StoreIfUnsaved();
+  // The search and the overview table begin at the card table's current record.
+  program_.state.cardFile.cards.GoTo(session_.Cursor());
+  ShowWindow(program_.ports.cardSearch);
+}
+
+void TF_wned::SearchNextClick() {
+  if (program_.ports.cardSearch != nullptr) program_.ports.cardSearch->SearchOnward();
+}
+
+void TF_wned::BitBtnTabelleClick() {
+  StoreIfUnsaved();
+  program_.state.cardFile.cards.GoTo(session_.Cursor());
+  ShowWindow(program_.ports.overviewTable);
 }
 
 void TF_wned::TbLernClick() {
