@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <optional>
 
 #include "editor/editor_session.h"
@@ -21,6 +22,8 @@ class QWidget;
 
 namespace karteo {
 
+struct CardMedia;
+class Media;
 struct Program;
 class TFrameHtml;
 class TF_wnlink;
@@ -50,6 +53,11 @@ class TF_wned : public QMainWindow, public EditorPort, public EditorCursorPort {
   void StoreUnsavedCard() override { StoreIfUnsaved(); }
   // Stores what was typed into the card shown, then shows the card of that record.
   void ShowRecord(int record) override;
+
+  // The players of the video pages and of the videos on the hypertext pages, front and back;
+  // unset: the program's media player.
+  void SetVideoMedia(Media* front, Media* back) { videoMedia_ = {front, back}; }
+  void SetHypertextMedia(Media* front, Media* back) { hypertextMedia_ = {front, back}; }
 
   EditorSession& Session() { return session_; }
   TF_wnsign& CharacterTable() { return *characterTable_; }
@@ -178,6 +186,12 @@ class TF_wned : public QMainWindow, public EditorPort, public EditorCursorPort {
   // Puts a card into the edits and the pages, without taking it for typing.
   void Present(const ShownCard& card);
   void ShowAttachments();
+  // The attachments of the card shown, as its sides name them.
+  CardMedia ShownMedia() const;
+  Media* Player(const std::array<Media*, 2>& players, int side) const;
+  // A side's sound on its text page, its video on its video page.
+  void PlayPageMedia(int page, const CardMedia& media);
+  void SetHypertextEnvironments();
   void ShowEmptyHint();
   void RefreshCommands();
   void RefreshClipboardPreview();
@@ -221,6 +235,8 @@ class TF_wned : public QMainWindow, public EditorPort, public EditorCursorPort {
   EditorSession session_;
   TF_wnsign* characterTable_ = nullptr;
   TF_wnlink* linkDialog_ = nullptr;
+  std::array<Media*, 2> videoMedia_{};
+  std::array<Media*, 2> hypertextMedia_{};
   CommandTable commands_;
   // Set while the window itself puts text into the edits or moves the scroll bar, so that
   // it is not taken for the learner's typing or scrolling.

@@ -24,10 +24,14 @@
 #include "editor/wnlink.h"
 #include "editor/wnsign.h"
 #include "hypertext/fr_html.h"
+#include "hypertext/link_state.h"
 #include "hypertext/qt_jpeg.h"
+#include "learning/selection_settings.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/qt_cp1252.h"
+#include "platform/qt_geometry.h"
 #include "program/command_names.h"
 #include "program/program.h"
 #include "ui/placement_settings.h"
@@ -151,11 +155,7 @@ void TF_wned::FormShow() {
   SetPageColours(RichEditH, display.backTextPage, display.backFont.colour);
   TFrameHtmlV->SetPageStyle(display.frontFont, display.frontPage);
   TFrameHtmlH->SetPageStyle(display.backFont, display.backPage);
-  RenderEnvironment environment;
-  environment.locations = {state.cardFile.directory, state.cardFile.options.mediaDirectory};
-  environment.media = program_.services.media;
-  TFrameHtmlV->SetEnvironment(environment);
-  TFrameHtmlH->SetEnvironment(environment);
+  SetHypertextEnvironments();
 
   SetMainWindowCommands(false);
   EditPasteIdent->clear();
@@ -167,6 +167,54 @@ void TF_wned::FormShow() {
   Present(session_.Open());
   TbLern->setEnabled(state.editorCalledFromLearning && program_.ports.learning != nullptr);
   RichEditKarteVorne->setFocus();
+}
+
+void TF_wned::SetHypertextEnvironments() {
+  const CardFile& file = program_.state.cardFile;
+  // The links are coloured as on the learning window: by the learning state of their target,
+  // with the due settings of the card file as opening reads them.
+  const SelectionSettings due = LoadSelectionSettings(IniFile(file.settingsPath));
+  TFrameHtml* frames[2] = {TFrameHtmlV, TFrameHtmlH};
+  for (int side = 0; side < 2; ++side) {
+    RenderEnvironment environment;
+    environment.locations = {file.directory, file.options.mediaDirectory};
+    environment.media = Player(hypertextMedia_, side);
+    if (program_.services.clock != nullptr && program_.services.dialogs != nullptr) {
+      environment.linkState = [this, due](long id) {
+        const DueSettings settings{program_.services.clock->Now(), due.timeFactor,
+                                   static_cast<long>(due.maximumInterval)};
+        return LinkState(program_.state.cardFile, id, settings, *program_.services.dialogs);
+      };
+    }
+    frames[side]->SetEnvironment(std::move(environment));
+  }
+}
+
+Media* TF_wned::Player(const std::array<Media*, 2>& players, int side) const {
+  Media* own = players[static_cast<std::size_t>(side)];
+  return own != nullptr ? own : program_.services.media;
+}
+
+CardMedia TF_wned::ShownMedia() const {
+  const CardFile& file = program_.state.cardFile;
+  const CardView card(file.cards, session_.Cursor());
+  return ReadMediaDirectives(card.Question(), card.Answer(),
+                             {file.directory, file.options.mediaDirectory});
+}
+
+void TF_wned::PlayPageMedia(int page, const CardMedia& media) {
+  const bool front = page == kFrontPage || page == kVideoPageV;
+  const SideMedia& side = front ? media.front : media.back;
+  if (page == kFrontPage || page == kBackPage) {
+    Media* player = program_.services.media;
+    if (player != nullptr && !side.sound.empty()) player->PlaySound(side.sound);
+  } else if (page == kVideoPageV || page == kVideoPageH) {
+    Media* player = Player(videoMedia_, front ? 0 : 1);
+    QWidget* panel = front ? PanelVideoV : PanelVideoH;
+    if (player != nullptr && !side.video.empty()) {
+      player->PlayVideo(side.video, ToRect(panel->geometry()));
+    }
+  }
 }
 
 void TF_wned::FormClose() {
@@ -243,10 +291,7 @@ void TF_wned::ShowTarget(std::optional<ShownCard> card) {
 }
 
 void TF_wned::ShowAttachments() {
-  const CardFile& file = program_.state.cardFile;
-  const CardView card(file.cards, session_.Cursor());
-  const CardMedia media = ReadMediaDirectives(card.Question(), card.Answer(),
-                                              {file.directory, file.options.mediaDirectory});
+  const CardMedia media = ShownMedia();
   const SideMedia* sides[2] = {&media.front, &media.back};
   QLabel* pictures[2] = {ImageEdit, ImageEditH};
   QTextEdit* texts[2] = {RichEditV, RichEditH};
@@ -260,6 +305,7 @@ void TF_wned::ShowAttachments() {
     PageControlEdit->setTabVisible(kTextPageV + side, !shown.text.empty() && !text.isNull());
     PageControlEdit->setTabVisible(kVideoPageV + side, !shown.video.empty());
   }
+  PlayPageMedia(kFrontPage, media);
 }
 
 void TF_wned::ShowEmptyHint() {
@@ -356,6 +402,7 @@ void TF_wned::PageChanged(int page) {
     ActiveSide()->moveCursor(QTextCursor::Start);
     if (!presenting_) ActiveSide()->setFocus();
   }
+  if (!presenting_) PlayPageMedia(page, ShownMedia());
   RefreshCommands();
 }
 
