@@ -1,6 +1,7 @@
 #include "editor/wnlink.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
 
@@ -226,6 +227,31 @@ TEST_F(LinkDialogTest, ClosingTheEditorClosesTheDialogAndCleansUpFirst) {
   const IniFile settings(program.state.cardFile.settingsPath);
   EXPECT_NE(settings.ReadInteger("POS", "xHL", -999), -999);
   EXPECT_NE(settings.ReadInteger("POS", "yHL", -999), -999);
+}
+
+TEST_F(LinkDialogTest, OpensAtItsStoredCornerKeptOnTheScreen) {
+  OpenOnCards();
+  IniFile settings(program.state.cardFile.settingsPath);
+  StartLink();
+  EXPECT_EQ(Dialog().frameGeometry().topLeft(), QPoint(10, 80));  // the default corner
+  Dialog().close();
+  const QRect screen = Dialog().screen()->availableGeometry();
+  const std::pair<QPoint, QPoint> corners[] = {
+      {{-40, -7}, screen.topLeft()},
+      {{screen.right() + 100, screen.bottom() + 100},
+       {screen.right() + 1 - Dialog().frameGeometry().width(),
+        screen.bottom() + 1 - Dialog().frameGeometry().height()}},
+      {{120, 200}, {120, 200}},
+  };
+  for (const auto& [stored, shown] : corners) {
+    settings.WriteInteger("POS", "xHL", stored.x());
+    settings.WriteInteger("POS", "yHL", stored.y());
+    StartLink();
+    EXPECT_EQ(Dialog().frameGeometry().topLeft(), shown) << stored.x() << "," << stored.y();
+    Dialog().close();
+    EXPECT_EQ(settings.ReadInteger("POS", "xHL", 0), shown.x());
+    EXPECT_EQ(settings.ReadInteger("POS", "yHL", 0), shown.y());
+  }
 }
 
 TEST_F(LinkDialogTest, OnlyTheTextPagesOfferTheLink) {
