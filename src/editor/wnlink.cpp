@@ -163,7 +163,7 @@ void TF_wnlink::FormShow() {
   linked_ = false;
   EditLinkText->clear();
   sourceRecord_ = editor_.Session().Cursor();
-  sourceId_ = ToCp1252(editor_.EditID->text());
+  sourceId_ = std::string(CardView(program_.state.cardFile.cards, sourceRecord_).Id());
   sourcePage_ = editor_.PageControlEdit->currentIndex() == TF_wned::kFrontPage ? TF_wned::kFrontPage
                                                                                : TF_wned::kBackPage;
   QPlainTextEdit* side = SourceSide();
