@@ -1,13 +1,13 @@
 #include "app/qt_program_windows.h"
 
-#include "answer/wntipp.h"
-#include "answer/wnvgl.h"
-#include "answer/wnwahl.h"
 #include "analysis/dldata.h"
 #include "analysis/dldel.h"
 #include "analysis/dlv1.h"
 #include "analysis/dlvert2.h"
 #include "analysis/dlweight.h"
+#include "answer/wntipp.h"
+#include "answer/wnvgl.h"
+#include "answer/wnwahl.h"
 #include "app/dlabout.h"
 #include "app/dlinfo.h"
 #include "app/dlneu.h"
@@ -21,13 +21,13 @@
 #include "app/wnjoke.h"
 #include "app/wnmain.h"
 #include "app/wnplay.h"
+#include "browse/wnsuch.h"
+#include "browse/wntab.h"
 #include "editor/wned.h"
 #include "exchange/dlexp.h"
 #include "exchange/dlimp.h"
 #include "exchange/dlnumm.h"
 #include "exchange/dltrans.h"
-#include "browse/wnsuch.h"
-#include "browse/wntab.h"
 #include "hypertext/fr_html.h"
 #include "hypertext/hypertext_renderer.h"
 #include "learning/dlparam.h"
@@ -136,6 +136,14 @@ void ProgramWindows::CreateWindows() {
   slogan_ = new TF_wnjoke(main);
   help_ = std::make_unique<TF_wnhelp>(program_);
   editor_ = std::make_unique<TF_wned>(program_, main);
+  QWidget* editorPanels[2][2] = {{editor_->PanelVideoV, editor_->TFrameHtmlV->PanelVideo()},
+                                 {editor_->PanelVideoH, editor_->TFrameHtmlH->PanelVideo()}};
+  for (int side = 0; side < 2; ++side) {
+    editorVideo_[side] = std::make_unique<QtMedia>(*mediaPlayer_, editorPanels[side][0]);
+    editorHypertextVideo_[side] = std::make_unique<QtMedia>(*mediaPlayer_, editorPanels[side][1]);
+  }
+  editor_->SetVideoMedia(editorVideo_[0].get(), editorVideo_[1].get());
+  editor_->SetHypertextMedia(editorHypertextVideo_[0].get(), editorHypertextVideo_[1].get());
   renumbering_ = new TF_dlnumm(program_, main);
   export_ = new TF_dlexp(program_, *renumbering_, main);
   import_ = new TF_dlimp(program_, main);

@@ -128,6 +128,9 @@ class ProgramWindows {
   std::unique_ptr<TF_wnlern> learning_;
   std::unique_ptr<QtMedia> learningVideo_;
   std::unique_ptr<QtMedia> hypertextVideo_;
+  // The editor's video pages and the videos of its hypertext pages, front and back.
+  std::unique_ptr<QtMedia> editorVideo_[2];
+  std::unique_ptr<QtMedia> editorHypertextVideo_[2];
   TF_dlabout* about_ = nullptr;
   TF_dlneu* newCardFile_ = nullptr;
   TF_dlquick* quickSelection_ = nullptr;

@@ -169,7 +169,9 @@ void TF_wntab::closeEvent(QCloseEvent* event) {
 
 void TF_wntab::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  ResizeLines();
+  // The first show sends its pending resize before the show event: filling then would move
+  // the card table to the first card before the show reads the editor's or the search's card.
+  if (isVisible()) ResizeLines();
 }
 
 void TF_wntab::changeEvent(QEvent* event) {
@@ -293,6 +295,8 @@ void TF_wntab::OpenSelectedInEditor() {
   const int record = OverviewRecordOf(ScrollBarTab->value(), SelectedRow());
   TTbo2& cards = program_.state.cardFile.cards;
   if (record >= cards.RecordCount() || !cards.GoTo(record)) return;
+  // An editor working on the learning window's card takes its cards without the table.
+  if (program_.state.editorCalledFromLearning) close();
   editor->Show();
   if (program_.ports.editorCursor != nullptr) program_.ports.editorCursor->ShowRecord(record);
 }

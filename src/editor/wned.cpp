@@ -12,12 +12,12 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "editor/wnlink.h"
 #include "editor/wnsign.h"
 #include "hypertext/fr_html.h"
 #include "platform/qt_cp1252.h"
@@ -25,6 +25,7 @@
 #include "ui/help_topics.h"
 #include "ui/qt_display_field.h"
 #include "ui/qt_hint.h"
+#include "ui/qt_icons.h"
 
 namespace karteo {
 
@@ -37,10 +38,6 @@ constexpr Qt::WindowFlags kEditorWindow = Qt::Dialog | Qt::WindowTitleHint |
                                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
 
 constexpr int kButtonIconSize = 20;
-
-QIcon StandardIcon(const QWidget& window, const char* theme, QStyle::StandardPixmap fallback) {
-  return QIcon::fromTheme(QString::fromLatin1(theme), window.style()->standardIcon(fallback));
-}
 
 QLineEdit* MakeField(QWidget* parent, const char* name, const char* hint) {
   auto* field = new QLineEdit(parent);
@@ -84,6 +81,8 @@ TF_wned::TF_wned(Program& program, QWidget* parent)
     if (page == kBackPage) return CharacterList::kBack;
     return std::nullopt;
   });
+  linkDialog_ = new TF_wnlink(program_, *this);
+  connect(linkDialog_, &TF_wnlink::Closed, this, &TF_wned::RefreshCommands);
   characterTable_->SetInsert([this](const QString& character) {
     if (isVisible() && OnTextPage()) ActiveSide()->insertPlainText(character);
   });
@@ -193,12 +192,14 @@ void TF_wned::BuildMenus() {
       {.name = "MCardSearch",
        .caption = "Karte suchen",
        .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_F)},
+       .slot = [this] { CardSearchClick(); },
        .in = "MKartentabelle",
        .separatorBefore = true,
        .target = &MCardSearch},
       {.name = "MSearchNext",
        .caption = "Weitersuchen",
        .shortcuts = {QKeySequence(Qt::Key_F3)},
+       .slot = [this] { SearchNextClick(); },
        .in = "MKartentabelle",
        .target = &MSearchNext},
       {.name = "MClose",
@@ -259,6 +260,7 @@ void TF_wned::BuildMenus() {
       {.name = "MHyperlink",
        .caption = "Hyperlink auf andere Karte setzen",
        .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_L)},
+       .slot = [this] { MHyperlinkClick(); },
        .in = "MHypertextBearbeiten",
        .target = &MHyperlink},
       {.name = "MHelp",
@@ -268,125 +270,119 @@ void TF_wned::BuildMenus() {
        .target = &MHelp},
   };
   commands_.AddMenus(*menuBar(), rows);
-  // The search and the hypertext commands belong to windows still to come: their items stay
-  // visible and disabled.
-  for (QAction* waiting : {MCardSearch, MSearchNext, MHyperlink}) {
-    waiting->setEnabled(false);
-  }
 }
 
 void TF_wned::BuildButtons() {
-  const auto icon = [this](const char* theme, QStyle::StandardPixmap fallback) {
-    return StandardIcon(*this, theme, fallback);
-  };
   const CommandRow rows[] = {
       {.name = "CardTop",
        .hint = "Zum Karteianfang gehen",
        .slot = [this] { Move(session_.First(Edits())); },
-       .icon = icon("go-top", QStyle::SP_MediaSkipBackward),
+       .icon = CommandIcon(Command::CardFirst),
        .target = &CardTop},
       {.name = "CardBottom",
        .hint = "Zum Karteiende gehen",
        .slot = [this] { Move(session_.Last(Edits())); },
-       .icon = icon("go-bottom", QStyle::SP_MediaSkipForward),
+       .icon = CommandIcon(Command::CardLast),
        .target = &CardBottom},
       {.name = "CardLeer",
        .hint = "Leere neue Karte einfügen ",
        .slot = [this] { CardLeerClick(); },
-       .icon = icon("document-new", QStyle::SP_FileIcon),
+       .icon = CommandIcon(Command::NewCard),
        .target = &CardLeer},
       {.name = "CardCopy",
        .hint = "Karte kopieren (copy)",
        .slot = [this] { CardCopyClick(); },
-       .icon = icon("edit-copy", QStyle::SP_FileDialogContentsView),
+       .icon = CommandIcon(Command::CopyCard),
        .target = &CardCopy},
       {.name = "CardCut",
        .hint = "Karte ausschneiden (cut)",
        .slot = [this] { CardCutClick(); },
-       .icon = icon("edit-cut", QStyle::SP_DialogDiscardButton),
+       .icon = CommandIcon(Command::CutCard),
        .target = &CardCut},
       {.name = "CardPaste",
        .hint = "Karte einfügen (paste)",
        .slot = [this] { CardPasteClick(); },
-       .icon = icon("edit-paste", QStyle::SP_DialogApplyButton),
+       .icon = CommandIcon(Command::PasteCard),
        .target = &CardPaste},
       {.name = "CardDelete",
        .hint = "Karte löschen ",
        .slot = [this] { CardDeleteClick(); },
-       .icon = icon("edit-delete", QStyle::SP_TrashIcon),
+       .icon = CommandIcon(Command::DeleteCard),
        .target = &CardDelete},
       {.name = "CardSave",
        .hint = "Karte zwischenspeichern (nicht nötig = automatisch)",
        .slot = [this] { CardSaveClick(); },
-       .icon = icon("document-save", QStyle::SP_DialogSaveButton),
+       .icon = CommandIcon(Command::StoreCard),
        .target = &CardSave},
       {.name = "CardDelStat",
        .hint = "Statistik der Karte löschen",
        .slot = [this] { CardDelStatClick(); },
-       .icon = icon("edit-clear-history", QStyle::SP_DialogResetButton),
+       .icon = CommandIcon(Command::DeleteCardStatistics),
        .target = &CardDelStat},
       {.name = "CardSearch",
        .hint = "Karte nach Stichwort suchen ",
-       .icon = icon("edit-find", QStyle::SP_FileDialogDetailedView),
+       .slot = [this] { CardSearchClick(); },
+       .icon = CommandIcon(Command::SearchCard),
        .target = &CardSearch},
       {.name = "BitBtnTabelle",
        .hint = "Übersichtstabelle aufrufen",
-       .icon = icon("view-list-details", QStyle::SP_FileDialogListView),
+       .slot = [this] { BitBtnTabelleClick(); },
+       .icon = CommandIcon(Command::OverviewTable),
        .target = &BitBtnTabelle},
       {.name = "CardGoHome",
        .hint = "Zur Indexkarte des Hypertextes gehen (Home)",
        .slot = [this] { ShowTarget(session_.GoHome(Edits())); },
-       .icon = icon("go-home", QStyle::SP_DirHomeIcon),
+       .icon = CommandIcon(Command::Home),
        .target = &CardGoHome},
       {.name = "CardGoLastLink",
        .hint = "Zurück zum letzen Linkverweis (Back)",
        .slot = [this] { ShowTarget(session_.GoBack(Edits())); },
-       .icon = icon("go-previous", QStyle::SP_ArrowBack),
+       .icon = CommandIcon(Command::Back),
        .target = &CardGoLastLink},
       {.name = "CardGoAuto",
        .hint = "Visuelle Gesamtübersicht",
        .slot = [this] { ShowTarget(session_.GoVisualOverview(Edits())); },
-       .icon = icon("view-grid", QStyle::SP_ComputerIcon),
+       .icon = CommandIcon(Command::Overview),
        .target = &CardGoAuto},
       {.name = "TextSign",
        .hint = "Sonderzeichen einfügen",
        .slot = [this] { TextSignClick(); },
-       .icon = icon("accessories-character-map", QStyle::SP_DesktopIcon),
+       .icon = CommandIcon(Command::SpecialCharacter),
        .target = &TextSign},
       {.name = "TextClear",
        .hint = "Kartenseite komplett löschen",
        .slot = [this] { TextClearClick(); },
-       .icon = icon("edit-clear", QStyle::SP_LineEditClearButton),
+       .icon = CommandIcon(Command::ClearSide),
        .target = &TextClear},
       {.name = "TextCut",
        .hint = "Text ausschneiden",
        .slot = [this] { TextCutClick(); },
-       .icon = icon("edit-cut", QStyle::SP_DialogDiscardButton),
+       .icon = CommandIcon(Command::CutText),
        .target = &TextCut},
       {.name = "TextCopy",
        .hint = "Text kopieren",
        .slot = [this] { TextCopyClick(); },
-       .icon = icon("edit-copy", QStyle::SP_FileDialogContentsView),
+       .icon = CommandIcon(Command::CopyText),
        .target = &TextCopy},
       {.name = "TextPaste",
        .hint = "Text einfügen",
        .slot = [this] { TextPasteClick(); },
-       .icon = icon("edit-paste", QStyle::SP_DialogApplyButton),
+       .icon = CommandIcon(Command::PasteText),
        .target = &TextPaste},
       {.name = "TextUndo",
        .hint = "Nur letzte Änderung rückgängig",
        .slot = [this] { TextUndoClick(); },
-       .icon = icon("edit-undo", QStyle::SP_ArrowLeft),
+       .icon = CommandIcon(Command::UndoText),
        .target = &TextUndo},
       {.name = "CardUndo",
        .hint = "Kartenseite alles rückgängig seit letztem Speichern",
        .slot = [this] { CardUndoClick(); },
-       .icon = icon("document-revert", QStyle::SP_BrowserReload),
+       .icon = CommandIcon(Command::RevertSide),
        .target = &CardUndo},
       {.name = "TbLern",
        .hint = "zurück zum Lernen",
        .slot = [this] { TbLernClick(); },
-       .icon = icon("go-jump", QStyle::SP_MediaPlay),
+       .icon = CommandIcon(Command::Learn),
        .target = &TbLern},
       {.name = "SpeedButtonMarke1",
        .caption = " M1",
@@ -397,7 +393,7 @@ void TF_wned::BuildButtons() {
       {.name = "SpeedButtonGoMarke1",
        .hint = "Zu der markierten Karte gehen",
        .slot = [this] { GoMarkClick(0); },
-       .icon = icon("go-jump", QStyle::SP_ArrowRight),
+       .icon = CommandIcon(Command::GoToMark),
        .target = &SpeedButtonGoMarke1},
       {.name = "SpeedButtonMarke2",
        .caption = " M2",
@@ -408,7 +404,7 @@ void TF_wned::BuildButtons() {
       {.name = "SpeedButtonGoMarke2",
        .hint = "Zu der markierten Karte gehen",
        .slot = [this] { GoMarkClick(1); },
-       .icon = icon("go-jump", QStyle::SP_ArrowRight),
+       .icon = CommandIcon(Command::GoToMark),
        .target = &SpeedButtonGoMarke2},
       {.name = "SpeedButtonGoto",
        .caption = "oo",
@@ -420,22 +416,18 @@ void TF_wned::BuildButtons() {
        .caption = "Editor schließen",
        .hint = "Editor schließen",
        .slot = [this] { close(); },
-       .icon = icon("window-close", QStyle::SP_DialogCloseButton),
+       .icon = CommandIcon(Command::CloseWindow),
        .captionShown = true,
        .target = &BitBtnClose},
       {.name = "BitBtnHelp",
        .caption = "Hilfe",
        .hint = "Erklärung der einzelnen Funktionen des Editors.",
        .slot = [this] { program_.ShowHelp(kHelpEditor); },
-       .icon = icon("help-contents", QStyle::SP_DialogHelpButton),
+       .icon = CommandIcon(Command::HelpContents),
        .captionShown = true,
        .target = &BitBtnHelp},
   };
   commands_.AddButtons(*this, rows, kButtonIconSize);
-  // The search and the overview table come with their own windows.
-  for (QToolButton* waiting : {CardSearch, BitBtnTabelle}) {
-    waiting->setEnabled(false);
-  }
 }
 
 void TF_wned::BuildPages() {

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <optional>
 
 #include "editor/editor_session.h"
@@ -21,8 +22,11 @@ class QWidget;
 
 namespace karteo {
 
+struct CardMedia;
+class Media;
 struct Program;
 class TFrameHtml;
+class TF_wnlink;
 class TF_wnsign;
 
 // "Karteikarteneditor": writes the cards of the open card file one at a time. The two sides
@@ -50,8 +54,17 @@ class TF_wned : public QMainWindow, public EditorPort, public EditorCursorPort {
   // Stores what was typed into the card shown, then shows the card of that record.
   void ShowRecord(int record) override;
 
+  // The players of the video pages and of the videos on the hypertext pages, front and back;
+  // unset: the program's media player.
+  void SetVideoMedia(Media* front, Media* back) { videoMedia_ = {front, back}; }
+  void SetHypertextMedia(Media* front, Media* back) { hypertextMedia_ = {front, back}; }
+
   EditorSession& Session() { return session_; }
   TF_wnsign& CharacterTable() { return *characterTable_; }
+  TF_wnlink& LinkDialog() { return *linkDialog_; }
+  // " M1" (0), " M2" (1): marks the position of the card shown (the link dialog marks its
+  // source card with M2).
+  void MarkClick(int mark);
 
   // The page indexes of PageControlEdit.
   enum Page {
@@ -173,6 +186,12 @@ class TF_wned : public QMainWindow, public EditorPort, public EditorCursorPort {
   // Puts a card into the edits and the pages, without taking it for typing.
   void Present(const ShownCard& card);
   void ShowAttachments();
+  // The attachments of the card shown, as its sides name them.
+  CardMedia ShownMedia() const;
+  Media* Player(const std::array<Media*, 2>& players, int side) const;
+  // A side's sound on its text page, its video on its video page.
+  void PlayPageMedia(int page, const CardMedia& media);
+  void SetHypertextEnvironments();
   void ShowEmptyHint();
   void RefreshCommands();
   void RefreshClipboardPreview();
@@ -192,7 +211,6 @@ class TF_wned : public QMainWindow, public EditorPort, public EditorCursorPort {
   void CardPasteClick();
   void CardDeleteClick();
   void CardDelStatClick();
-  void MarkClick(int mark);
   void GoMarkClick(int mark);
   void SpeedButtonGotoClick();
   void TextClearClick();
@@ -204,7 +222,11 @@ class TF_wned : public QMainWindow, public EditorPort, public EditorCursorPort {
   void SwapSideClick();
   void SaveAllClick();
   void TbLernClick();
+  void CardSearchClick();
+  void SearchNextClick();
+  void BitBtnTabelleClick();
   void TextSignClick();
+  void MHyperlinkClick();
   void Move(ShownCard card);
   // A card reached by a link, home, the overview or back: shown on the page "HTML v".
   void ShowTarget(std::optional<ShownCard> card);
@@ -212,11 +234,13 @@ class TF_wned : public QMainWindow, public EditorPort, public EditorCursorPort {
   Program& program_;
   EditorSession session_;
   TF_wnsign* characterTable_ = nullptr;
+  TF_wnlink* linkDialog_ = nullptr;
+  std::array<Media*, 2> videoMedia_{};
+  std::array<Media*, 2> hypertextMedia_{};
   CommandTable commands_;
   // Set while the window itself puts text into the edits or moves the scroll bar, so that
   // it is not taken for the learner's typing or scrolling.
   bool presenting_ = false;
-  bool openedFromLearning_ = false;
   // The page shown last, for the direction in which Ctrl+Tab went.
   int shownPage_ = kFrontPage;
 };

@@ -21,12 +21,17 @@
 #include "cards/media_directives.h"
 #include "cards/rich_text.h"
 #include "editor/wned.h"
+#include "editor/wnlink.h"
 #include "editor/wnsign.h"
 #include "hypertext/fr_html.h"
+#include "hypertext/link_state.h"
 #include "hypertext/qt_jpeg.h"
+#include "learning/selection_settings.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/qt_cp1252.h"
+#include "platform/qt_geometry.h"
 #include "program/command_names.h"
 #include "program/program.h"
 #include "ui/placement_settings.h"
@@ -138,7 +143,7 @@ bool TF_wned::eventFilter(QObject* watched, QEvent* event) {
 
 void TF_wned::FormShow() {
   ProgramState& state = program_.state;
-  openedFromLearning_ = state.learningWindowOpen || state.handoverFlag;
+  state.editorCalledFromLearning = state.learningWindowOpen || state.handoverFlag;
   const DisplayDefaults& display = state.cardFile.display;
   RichEditKarteVorne->setFont(ToQFont(display.frontFont));
   RichEditKarteHinten->setFont(ToQFont(display.backFont));
@@ -150,11 +155,7 @@ void TF_wned::FormShow() {
   SetPageColours(RichEditH, display.backTextPage, display.backFont.colour);
   TFrameHtmlV->SetPageStyle(display.frontFont, display.frontPage);
   TFrameHtmlH->SetPageStyle(display.backFont, display.backPage);
-  RenderEnvironment environment;
-  environment.locations = {state.cardFile.directory, state.cardFile.options.mediaDirectory};
-  environment.media = program_.services.media;
-  TFrameHtmlV->SetEnvironment(environment);
-  TFrameHtmlH->SetEnvironment(environment);
+  SetHypertextEnvironments();
 
   SetMainWindowCommands(false);
   EditPasteIdent->clear();
@@ -164,11 +165,65 @@ void TF_wned::FormShow() {
   PageControlEdit->setCurrentIndex(kFrontPage);
   presenting_ = false;
   Present(session_.Open());
-  TbLern->setEnabled(openedFromLearning_ && program_.ports.learning != nullptr);
+  TbLern->setEnabled(state.editorCalledFromLearning && program_.ports.learning != nullptr);
   RichEditKarteVorne->setFocus();
 }
 
+void TF_wned::SetHypertextEnvironments() {
+  const CardFile& file = program_.state.cardFile;
+  // The links are coloured as on the learning window: by the learning state of their target,
+  // with the due settings of the card file as opening reads them.
+  const SelectionSettings due = LoadSelectionSettings(IniFile(file.settingsPath));
+  TFrameHtml* frames[2] = {TFrameHtmlV, TFrameHtmlH};
+  for (int side = 0; side < 2; ++side) {
+    RenderEnvironment environment;
+    environment.locations = {file.directory, file.options.mediaDirectory};
+    environment.media = Player(hypertextMedia_, side);
+    if (program_.services.clock != nullptr && program_.services.dialogs != nullptr) {
+      environment.linkState = [this, due](long id) {
+        const DueSettings settings{program_.services.clock->Now(), due.timeFactor,
+                                   static_cast<long>(due.maximumInterval)};
+        return LinkState(program_.state.cardFile, id, settings, *program_.services.dialogs);
+      };
+    }
+    frames[side]->SetEnvironment(std::move(environment));
+  }
+}
+
+Media* TF_wned::Player(const std::array<Media*, 2>& players, int side) const {
+  Media* own = players[static_cast<std::size_t>(side)];
+  return own != nullptr ? own : program_.services.media;
+}
+
+CardMedia TF_wned::ShownMedia() const {
+  const CardFile& file = program_.state.cardFile;
+  const CardView card(file.cards, session_.Cursor());
+  return ReadMediaDirectives(card.Question(), card.Answer(),
+                             {file.directory, file.options.mediaDirectory});
+}
+
+void TF_wned::PlayPageMedia(int page, const CardMedia& media) {
+  const bool front = page == kFrontPage || page == kVideoPageV;
+  const SideMedia& side = front ? media.front : media.back;
+  if (page == kFrontPage || page == kBackPage) {
+    Media* player = program_.services.media;
+    if (player != nullptr && !side.sound.empty()) player->PlaySound(side.sound);
+  } else if (page == kVideoPageV || page == kVideoPageH) {
+    Media* player = Player(videoMedia_, front ? 0 : 1);
+    QWidget* panel = front ? PanelVideoV : PanelVideoH;
+    if (player != nullptr && !side.video.empty()) {
+      player->PlayVideo(side.video, ToRect(panel->geometry()));
+    }
+  }
+}
+
 void TF_wned::FormClose() {
+  ProgramState& state = program_.state;
+  // Opened beside the learning window's card, the overview table goes first: it must not
+  // stay open beside the learning window.
+  if (state.editorCalledFromLearning) CloseIfVisible(program_.ports.overviewTable);
+  // The dialog's cleanup takes its placeholder out of the source side before it is stored.
+  if (linkDialog_->Linking()) linkDialog_->close();
   if (program_.services.media != nullptr) program_.services.media->Stop();
   if (characterTable_->isVisible()) characterTable_->close();
   session_.Close(Edits());
@@ -177,7 +232,14 @@ void TF_wned::FormClose() {
   presenting_ = true;
   PageControlEdit->setCurrentIndex(kFrontPage);
   presenting_ = false;
-  SetMainWindowCommands(true);
+  state.editorCalledFromLearning = false;
+  // The learning window on screen keeps the main window's commands disabled and needs its own
+  // card as the current record again.
+  if (IsVisible(program_.ports.learning)) {
+    program_.ports.learning->MakeCardCurrent();
+  } else {
+    SetMainWindowCommands(true);
+  }
 }
 
 void TF_wned::SetMainWindowCommands(bool enabled) {
@@ -229,10 +291,7 @@ void TF_wned::ShowTarget(std::optional<ShownCard> card) {
 }
 
 void TF_wned::ShowAttachments() {
-  const CardFile& file = program_.state.cardFile;
-  const CardView card(file.cards, session_.Cursor());
-  const CardMedia media = ReadMediaDirectives(card.Question(), card.Answer(),
-                                              {file.directory, file.options.mediaDirectory});
+  const CardMedia media = ShownMedia();
   const SideMedia* sides[2] = {&media.front, &media.back};
   QLabel* pictures[2] = {ImageEdit, ImageEditH};
   QTextEdit* texts[2] = {RichEditV, RichEditH};
@@ -246,6 +305,7 @@ void TF_wned::ShowAttachments() {
     PageControlEdit->setTabVisible(kTextPageV + side, !shown.text.empty() && !text.isNull());
     PageControlEdit->setTabVisible(kVideoPageV + side, !shown.video.empty());
   }
+  PlayPageMedia(kFrontPage, media);
 }
 
 void TF_wned::ShowEmptyHint() {
@@ -265,6 +325,7 @@ QPlainTextEdit* TF_wned::ActiveSide() const {
 
 void TF_wned::RefreshCommands() {
   const bool operations = session_.CardOperationsEnabled();
+  const bool fromLearning = program_.state.editorCalledFromLearning;
   const bool textPage = OnTextPage();
   const bool selection = RichEditKarteVorne->textCursor().hasSelection() ||
                          RichEditKarteHinten->textCursor().hasSelection();
@@ -274,13 +335,16 @@ void TF_wned::RefreshCommands() {
                             QApplication::clipboard()->mimeData()->hasText();
   const std::pair<std::vector<QObject*>, bool> states[] = {
       {{CardLeer, MCardLeer, CardCopy, MCardCopy, CardCut, MCardCut}, operations},
-      {{CardDelete, MCardDelete}, operations && !openedFromLearning_},
+      {{CardDelete, MCardDelete}, operations && !fromLearning},
+      {{CardSearch, MCardSearch, MSearchNext}, operations && program_.ports.cardSearch != nullptr},
+      {{BitBtnTabelle}, operations && !fromLearning && program_.ports.overviewTable != nullptr},
       {{CardPaste, MCardPaste}, operations && session_.Clipboard() != ClipboardKind::kEmpty},
       {{CardSave, MCardSave}, session_.Unsaved()},
       {{CardDelStat, MCardDelStat}, session_.DeleteStatisticsEnabled()},
       {{MSaveAll}, program_.state.cardFile.changed},
       {{TextClear, MTextClear}, textPage && !sideEmpty},
       {{TextSign, MSign}, textPage},
+      {{MHyperlink}, textPage && linkDialog_ != nullptr && !linkDialog_->Linking()},
       {{TextCut, MTextCut, TextCopy, MTextCopy}, textPage && selection},
       {{TextPaste, MTextPaste}, textPage && canPasteText},
       {{TextUndo, MTextUndo}, textPage && ActiveSide()->document()->isUndoAvailable()},
@@ -338,6 +402,7 @@ void TF_wned::PageChanged(int page) {
     ActiveSide()->moveCursor(QTextCursor::Start);
     if (!presenting_) ActiveSide()->setFocus();
   }
+  if (!presenting_) PlayPageMedia(page, ShownMedia());
   RefreshCommands();
 }
 
@@ -435,6 +500,37 @@ void TF_wned::SaveAllClick() {
 void TF_wned::TextSignClick() {
   characterTable_->show();
   characterTable_->raise();
+}
+
+void TF_wned::MHyperlinkClick() {
+  if (linkDialog_->Linking()) {
+    linkDialog_->raise();
+    linkDialog_->activateWindow();
+    return;
+  }
+  if (!OnTextPage()) return;
+  MHyperlink->setEnabled(false);
+  StoreIfUnsaved();
+  linkDialog_->show();
+  linkDialog_->raise();
+  linkDialog_->activateWindow();
+}
+
+void TF_wned::CardSearchClick() {
+  StoreIfUnsaved();
+  // The search and the overview table begin at the card table's current record.
+  program_.state.cardFile.cards.GoTo(session_.Cursor());
+  ShowWindow(program_.ports.cardSearch);
+}
+
+void TF_wned::SearchNextClick() {
+  if (program_.ports.cardSearch != nullptr) program_.ports.cardSearch->SearchOnward();
+}
+
+void TF_wned::BitBtnTabelleClick() {
+  StoreIfUnsaved();
+  program_.state.cardFile.cards.GoTo(session_.Cursor());
+  ShowWindow(program_.ports.overviewTable);
 }
 
 void TF_wned::TbLernClick() {

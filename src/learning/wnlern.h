@@ -58,6 +58,7 @@ class TF_wnlern : public QMainWindow, public LearningShortcutHost, public Learni
   void ShowCardSide(CardSide side);
   // Gives the side shown the fonts and page colours the program holds now.
   void ApplyDisplayDefaults() override;
+  void MakeCardCurrent() override;
 
   // --- Handlers of the buttons, menus and actions.
   void Weiss_ichExecute();

@@ -76,6 +76,10 @@ void TF_wnlern::ApplyDisplayDefaults() {
   frameHtml_->PaintBox()->update();
 }
 
+void TF_wnlern::MakeCardCurrent() {
+  if (session_.Ready()) program_.state.cardFile.cards.GoTo(session_.CurrentRecord());
+}
+
 void TF_wnlern::ShowCardSide(CardSide side) {
   session_.SideRequested(side);
   if (!session_.Ready()) return;

@@ -23,6 +23,8 @@ class LearningPort : public WindowPort {
  public:
   // Gives the side on screen the fonts and page colours the program holds now.
   virtual void ApplyDisplayDefaults() = 0;
+  // Makes the card on display the card table's current record again (another window moved it).
+  virtual void MakeCardCurrent() = 0;
 
  protected:
   ~LearningPort() = default;

@@ -29,6 +29,9 @@ struct ProgramState {
   // Passed between the editor and the learning window: the card to open on.
   long handoverCardId = 0;
   bool handoverFlag = false;
+  // While the editor is open after the learning window handed its card over (or beside the
+  // learning window): the overview table then makes way for it.
+  bool editorCalledFromLearning = false;
 
   // The file name last chosen in the open or save-as dialog.
   std::string lastChosenFileName;

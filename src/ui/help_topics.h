@@ -10,6 +10,7 @@ inline constexpr int kHelpContents = 0;
 inline constexpr int kHelpLearningWindow = 20001;
 inline constexpr int kHelpEditor = 20017;
 inline constexpr int kHelpCharacterTable = 20051;
+inline constexpr int kHelpLinkDialog = 20069;
 inline constexpr int kHelpExport = 20010;
 inline constexpr int kHelpNewCardFile = 20048;
 inline constexpr int kHelpTransfer = 20049;

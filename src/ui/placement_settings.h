@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/ini_file.h"
 #include "ui/window_placement.h"
 
@@ -17,6 +19,9 @@ void WritePlacement(IniFile& settings, char window, const Placement& placement);
 Placement ReadPosition(const IniFile& settings, char window, const Placement& fallback);
 // Writes `yL` and `xL`.
 void WritePosition(IniFile& settings, char window, int left, int top);
+// The same for a window whose keys end in more than one letter (`xHL`, `yHL`).
+Placement ReadPosition(const IniFile& settings, std::string_view window, const Placement& fallback);
+void WritePosition(IniFile& settings, std::string_view window, int left, int top);
 
 // The main window's placement from karteo.ini `POS` `xM`, `yM`, `cxM`, `cyM`: at window
 // creation with the defaults 0, 0, 640, 480, on the first show with 1, 1, 800, 580.

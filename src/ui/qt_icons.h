@@ -39,8 +39,29 @@ enum class Command {
   ToStart,
   StepForward,
   StepBack,
+  // The card editor's own commands: cards, text of a side, marks.
+  CardFirst,
+  CardLast,
+  NewCard,
+  CopyCard,
+  CutCard,
+  PasteCard,
+  DeleteCard,
+  StoreCard,
+  DeleteCardStatistics,
+  SearchCard,
+  OverviewTable,
+  SpecialCharacter,
+  ClearSide,
+  CutText,
+  CopyText,
+  PasteText,
+  UndoText,
+  RevertSide,
+  GoToMark,
+  CloseWindow,
 };
-inline constexpr int kCommandCount = static_cast<int>(Command::StepBack) + 1;
+inline constexpr int kCommandCount = static_cast<int>(Command::CloseWindow) + 1;
 
 // The desktop icon theme's icon where the theme has one for the command, otherwise the
 // program's own, with dark or light lines to suit the desktop's colours; both are vector

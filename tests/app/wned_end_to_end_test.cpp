@@ -3,11 +3,16 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <filesystem>
 
+#include "browse/wnsuch.h"
+#include "browse/wntab.h"
 #include "editor/wned.h"
+#include "editor/wnlink.h"
 #include "learning/wnlern.h"
 #include "shell_fixture.h"
 #include "storage/card_file_open.h"
@@ -134,6 +139,56 @@ TEST_F(EditorEndToEndTest, EndingTheProgramWhileTypingStoresTheCardAndOffersToSa
   EXPECT_EQ(
       Column(Reopened(cardTable), "Question").back(),
       FieldOf(testing::CardFileBuilder().AddCards(3).CardTable(), 4, "Question") + " getippt");
+}
+
+TEST_F(EditorEndToEndTest, TheSearchAndTheOverviewTableMoveTheEditorAndALinkFindsItsTarget) {
+  std::filesystem::create_directories(home.path() / "k");
+  testing::CardFileBuilder builder;
+  builder.Add(testing::TestCard(7, "Paris ist eine Stadt", "Hauptstadt"));
+  builder.Add(testing::TestCard(8, "Der Fluss", "Seine"));
+  builder.Add(testing::TestCard(9, "Das Land", "Frankreich"));
+  builder.Add(testing::TestCard(10, "Die Sprache", "Französisch"));
+  const std::string cardTable = builder.Write(home.File("k"), "k");
+  main->OpenCardFileDirectly(cardTable);
+  Editor().Show();
+  Editor().ScrollBarEditor->setValue(2);
+  ASSERT_EQ(Editor().EditID->text(), "000007");
+
+  // "Paris" is to link to the card about the country, found by the search.
+  QTextCursor selection = Editor().RichEditKarteVorne->textCursor();
+  selection.setPosition(0);
+  selection.setPosition(5, QTextCursor::KeepAnchor);
+  Editor().RichEditKarteVorne->setTextCursor(selection);
+  Editor().MHyperlink->trigger();
+  ASSERT_TRUE(Editor().LinkDialog().isVisible());
+  Editor().CardSearch->click();
+  TF_wnsuch& search = windows->Search();
+  ASSERT_TRUE(search.isVisible());
+  search.EditString1->setText("frank");
+  search.BitBtnStart->click();
+  ASSERT_EQ(Editor().EditID->text(), "000009");
+  Editor().LinkDialog().BitBtnLink->click();
+  EXPECT_EQ(Editor().EditID->text(), "000007");
+  EXPECT_EQ(FieldOf(program.state.cardFile.cards, 2, "Question"),
+            "<a href=\"000009\">Paris</a> ist eine Stadt");
+
+  // "Weitersuchen" goes on from the card found last.
+  search.EditString1->setText("e");
+  search.BitBtnStart->click();
+  ASSERT_EQ(Editor().EditID->text(), "000007");
+  Editor().MSearchNext->trigger();
+  EXPECT_EQ(Editor().EditID->text(), "000008");
+  search.close();
+
+  // The overview table opens on the card shown; its second line opens the next card.
+  Editor().BitBtnTabelle->click();
+  TF_wntab& table = windows->Overview();
+  ASSERT_TRUE(table.isVisible());
+  EXPECT_EQ(table.Position(), 3);
+  table.StringGridTab->setCurrentCell(1, 0);
+  table.BitBtnEditor->click();
+  EXPECT_EQ(Editor().EditID->text(), "000009");
+  EXPECT_TRUE(table.isVisible());
 }
 
 }  // namespace

@@ -131,6 +131,33 @@ TEST_F(OverviewTableTest, ADoubleClickOpensTheCardOfItsLineInTheEditor) {
   EXPECT_EQ(editor.shows, 1);
 }
 
+TEST_F(OverviewTableTest, ForAnEditorOnTheLearningWindowsCardItClosesBeforeOpeningTheCard) {
+  RecordingEditor editor;
+  RecordingEditorCursor cursor;
+  program.ports.editor = &editor;
+  program.ports.editorCursor = &cursor;
+  Open(CardFileBuilder().AddCards(5));
+  program.state.editorCalledFromLearning = true;
+  DoubleClickLine(3);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(editor.shows, 1);
+  EXPECT_EQ(cursor.records, std::vector<int>{5});
+}
+
+TEST_F(OverviewTableTest, OpenedBesideTheEditorItsFirstShowStartsAtTheEditorsCard) {
+  RecordingEditor editor;
+  editor.Show();
+  program.ports.editor = &editor;
+  program.state.cardFile = CardFileBuilder().AddCards(8).InMemory();
+  program.state.cardFile.settingsPath = directory.File("kartei.ini");
+  program.ports.mainWindow = &mainWindow;
+  program.state.cardFile.cards.GoTo(6);
+  window = std::make_unique<TF_wntab>(program);
+  window->Show();
+  EXPECT_EQ(window->Position(), 6);
+  EXPECT_EQ(Cell(0, 0), "5");
+}
+
 TEST_F(OverviewTableTest, TheHelpButtonShowsTheOverviewsTopic) {
   testing::RecordingHelp help;
   program.ports.help = &help;

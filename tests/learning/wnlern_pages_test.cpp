@@ -167,6 +167,15 @@ TEST_F(CardDisplayTest, NewDisplayDefaultsReachTheSideOnScreenWithoutShowingItAg
   EXPECT_EQ(media.sounds.size(), 1u);  // the side's sound is not played again
 }
 
+TEST_F(CardDisplayTest, TheCardOnDisplayBecomesTheCurrentRecordAgain) {
+  Open(CardAtRecord6("Hund"));
+  const int shown = window->Session().CurrentRecord();
+  ASSERT_EQ(shown, 6);
+  program.state.cardFile.cards.GoTo(2);  // another window moved the card table
+  window->MakeCardCurrent();
+  EXPECT_EQ(program.state.cardFile.cards.RecordNo(), shown);
+}
+
 TEST_F(CardDisplayTest, SidesKeepWindows1252Text) {
   Open(
       CardAtRecord6("Gr\xFC\xDF"

@@ -33,7 +33,9 @@ class RecordingWindow : public Port {
 class RecordingLearningWindow final : public RecordingWindow<LearningPort> {
  public:
   void ApplyDisplayDefaults() override { ++displayDefaultsApplied; }
+  void MakeCardCurrent() override { ++cardMadeCurrent; }
   int displayDefaultsApplied = 0;
+  int cardMadeCurrent = 0;
 };
 
 // Stands in for the card editor; holds an unsaved card while a test says so.

@@ -25,7 +25,7 @@ TEST(HelpTopics, EveryTopicTheWindowsNameHasItsShippedPage) {
        {kHelpLearningWindow, kHelpEditor, kHelpNewCardFile, kHelpManualBackup, kHelpRestore,
         kHelpQuickSelection, kHelpComparisonInput, kHelpMultipleChoice, kHelpTypingTraining,
         kHelpMessageWindow, kHelpQuestionWindow, kHelpOverviewTable, kHelpCardSearch,
-        kHelpGeneralOptions}) {
+        kHelpGeneralOptions, kHelpLinkDialog}) {
     EXPECT_EQ(HelpPageFor(directory, topic), directory + std::to_string(topic) + ".html");
   }
 }

@@ -257,6 +257,13 @@ TEST(PlacementSettings, AWindowOfItsOwnSizeStoresOnlyItsCorner) {
   EXPECT_EQ(settings.ReadInteger("POS", "cyQ", -1), -1);
   // The stored size is not the window's: its own size wins.
   EXPECT_EQ(ReadPosition(settings, 'Q', {100, 200, 340, 175}), (Placement{60, 70, 340, 175}));
+  // A window named by two letters keeps apart from the one named by its first.
+  EXPECT_EQ(ReadPosition(settings, "QL", {10, 80, 300, 120}), (Placement{10, 80, 300, 120}));
+  WritePosition(settings, "QL", 5, 6);
+  EXPECT_EQ(settings.ReadInteger("POS", "xQL", 0), 5);
+  EXPECT_EQ(settings.ReadInteger("POS", "yQL", 0), 6);
+  EXPECT_EQ(ReadPosition(settings, "QL", {10, 80, 300, 120}), (Placement{5, 6, 300, 120}));
+  EXPECT_EQ(settings.ReadInteger("POS", "xQ", 0), 60);
 }
 
 }  // namespace
