@@ -361,8 +361,13 @@ void TF_wned::RefreshCommands() {
   SpeedButtonMarke1->setText(QString::fromStdString(" " + session_.MarkCaption(0)));
   SpeedButtonMarke2->setText(QString::fromStdString(" " + session_.MarkCaption(1)));
   EditPasteIdent->setText(QString::fromStdString(session_.PasteIdent()));
-  const bool cut = session_.Clipboard() == ClipboardKind::kCut;
-  PaintDisplayField(EditPasteIdent, Qt::black, cut ? kRed : kYellow, false);
+  // Black only while a card waits to be pasted; an empty field looks like its neighbours.
+  if (session_.PasteIdent().empty()) {
+    EditPasteIdent->setStyleSheet(QString());
+  } else {
+    const bool cut = session_.Clipboard() == ClipboardKind::kCut;
+    PaintDisplayField(EditPasteIdent, Qt::black, cut ? kRed : kYellow, false);
+  }
 }
 
 void TF_wned::RefreshClipboardPreview() {

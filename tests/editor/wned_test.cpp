@@ -229,12 +229,19 @@ TEST_F(EditorWindowTest, CutAndPasteShowThePasteIdentAndMoveTheCard) {
   Press(QKeyCombination(Qt::CTRL, Qt::Key_Home));
   Press(QKeyCombination(Qt::ALT, Qt::Key_X));
   EXPECT_EQ(Shown("EditPasteIdent"), "000001");
+  // The field's own background, a few pixels inside its border, away from the text.
+  const auto background = [this] {
+    auto* field = Find<QLineEdit>("EditPasteIdent");
+    return field->grab().toImage().pixelColor(field->width() - 6, field->height() / 2);
+  };
+  EXPECT_EQ(background(), QColor(Qt::black));
   EXPECT_EQ(Shown("StatusBarEdit"), "Karte 000001 gelöscht");
   EXPECT_TRUE(Find("CardPaste")->isEnabled());
   Press(QKeyCombination(Qt::CTRL, Qt::Key_End));
   Press(QKeyCombination(Qt::ALT, Qt::Key_V));
   EXPECT_EQ(Field(4, "ID"), "000001");
   EXPECT_EQ(Shown("EditPasteIdent"), "");
+  EXPECT_NE(background(), QColor(Qt::black));
   EXPECT_FALSE(Find("CardPaste")->isEnabled());
   EXPECT_EQ(Shown("StatusBarEdit"), "Karte ID: 000001 an Pos. 3 eingefügt");
 }
