@@ -1,13 +1,13 @@
 #include "app/qt_program_windows.h"
 
-#include "answer/wntipp.h"
-#include "answer/wnvgl.h"
-#include "answer/wnwahl.h"
 #include "analysis/dldata.h"
 #include "analysis/dldel.h"
 #include "analysis/dlv1.h"
 #include "analysis/dlvert2.h"
 #include "analysis/dlweight.h"
+#include "answer/wntipp.h"
+#include "answer/wnvgl.h"
+#include "answer/wnwahl.h"
 #include "app/dlabout.h"
 #include "app/dlinfo.h"
 #include "app/dlneu.h"
@@ -21,13 +21,15 @@
 #include "app/wnjoke.h"
 #include "app/wnmain.h"
 #include "app/wnplay.h"
+#include "browse/wnsuch.h"
+#include "browse/wntab.h"
+#include "editor/wnautobild.h"
+#include "editor/wnautolink.h"
 #include "editor/wned.h"
 #include "exchange/dlexp.h"
 #include "exchange/dlimp.h"
 #include "exchange/dlnumm.h"
 #include "exchange/dltrans.h"
-#include "browse/wnsuch.h"
-#include "browse/wntab.h"
 #include "hypertext/fr_html.h"
 #include "hypertext/hypertext_renderer.h"
 #include "learning/dlparam.h"
@@ -149,6 +151,8 @@ void ProgramWindows::CreateWindows() {
   virtualWeighting_ = new TF_dlweight(program_, main);
   statisticsDeletion_ = new TF_dldel(program_, main);
   retentionSums_ = new TF_dlv1(program_, main);
+  overviewMaps_ = new TF_autolink(program_, main);
+  pictureCards_ = new TF_autobild(program_, main);
 
   MainWindowDialogs own;
   own.message = message_;
@@ -183,6 +187,8 @@ void ProgramWindows::SetPorts() {
   ports.virtualWeighting = virtualWeighting_;
   ports.statisticsDeletion = statisticsDeletion_;
   ports.retentionSums = retentionSums_;
+  ports.overviewMaps = overviewMaps_;
+  ports.pictureCards = pictureCards_;
 }
 
 void ProgramWindows::CloseCardWindows() {

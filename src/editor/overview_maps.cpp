@@ -40,18 +40,24 @@ const std::string& OverviewTitle() {
   return title;
 }
 
-PageHeaders SequenceHeaders() {
-  const std::string start = "<navigation><automap><font size=\"14\">" + OverviewTitle();
+// The headers of card overview pages: the title, then the part number with the "weiter->" link
+// while more cards follow; a single page ends its title with `singlePageEnd`.
+PageHeaders CardPageHeaders(const std::string& start, const std::string& singlePageEnd) {
   return {
       .more =
           [start](int part, CardId next) {
             return start + Printf(" Teil %d   ", part) + NextLink(next, "weiter->") + kHeaderEnd;
           },
       .last =
-          [start](int part) {
-            return part == 1 ? start + kHeaderEnd : start + Printf(" Teil %d", part) + kHeaderEnd;
+          [start, singlePageEnd](int part) {
+            return part == 1 ? start + singlePageEnd
+                             : start + Printf(" Teil %d", part) + kHeaderEnd;
           },
   };
+}
+
+PageHeaders SequenceHeaders() {
+  return CardPageHeaders("<navigation><automap><font size=\"14\">" + OverviewTitle(), kHeaderEnd);
 }
 
 std::string IndexHeader(int part, int parts, CardId next) {
@@ -64,18 +70,7 @@ std::string IndexHeader(int part, int parts, CardId next) {
 }
 
 PageHeaders TopicHeaders(const std::string& title) {
-  const std::string start = std::string(kTopicHeaderStart) + title;
-  return {
-      .more =
-          [start](int part, CardId next) {
-            return start + Printf(" Teil %d   ", part) + NextLink(next, "weiter->") + kHeaderEnd;
-          },
-      .last =
-          [start](int part) {
-            return part == 1 ? start + " " + kHeaderEnd
-                             : start + Printf(" Teil %d", part) + kHeaderEnd;
-          },
-  };
+  return CardPageHeaders(std::string(kTopicHeaderStart) + title, " " + kHeaderEnd);
 }
 
 bool Contains(std::string_view text, std::string_view part) {

@@ -5,6 +5,7 @@
 #include "cards/card_predicates.h"
 #include "cards/card_view.h"
 #include "cards/file_reference.h"
+#include "platform/cp1252.h"
 #include "storage/card_schema.h"
 #include "storage/index_build.h"
 
@@ -100,6 +101,14 @@ PictureCardsOutcome CreatePictureCards(CardFile& cardFile, std::string_view temp
     BuildLinkIndex(cardFile, dialogs);
   }
   return outcome;
+}
+
+std::string UnusableNamesMessage(const std::vector<std::string>& names) {
+  std::string message =
+      "\nDiese Dateinamen kann eine Karte nicht aufnehmen\n(Anführungszeichen oder spitze "
+      "Klammer):";
+  for (const std::string& name : names) message += "\n" + Cp1252ToUtf8(name);
+  return message;
 }
 
 std::string PictureCardsStatus(const PictureCardsOutcome& outcome) {

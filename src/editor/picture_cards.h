@@ -43,6 +43,9 @@ PictureCardsOutcome CreatePictureCards(CardFile& cardFile, std::string_view temp
                                        std::span<const std::string> chosenPaths,
                                        const MediaLocations& locations, Dialogs& dialogs);
 
+// The message naming chosen files that a tag cannot hold (names in Windows-1252, text UTF-8).
+std::string UnusableNamesMessage(const std::vector<std::string>& names);
+
 // "%d Karten erstellt".
 std::string PictureCardsStatus(const PictureCardsOutcome& outcome);
 

@@ -86,6 +86,9 @@ TEST_F(PictureCardsTest, ANameATagCannotHoldGetsNoCard) {
   EXPECT_EQ(outcome.created.size(), 1u);
   EXPECT_EQ(outcome.unusable, (std::vector<std::string>{"x>y.bmp", "a\"b.bmp"}));
   EXPECT_EQ(FieldOf(cardFile.cards, 5, "Question"), "Was zeigt <b><img src=\"ok.bmp\"></b> hier?");
+  EXPECT_EQ(UnusableNamesMessage({"x>y.bmp", "\xC4\"b.bmp"}),
+            "\nDiese Dateinamen kann eine Karte nicht aufnehmen\n(Anführungszeichen oder spitze "
+            "Klammer):\nx>y.bmp\nÄ\"b.bmp");
 }
 
 }  // namespace
