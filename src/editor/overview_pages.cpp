@@ -81,7 +81,8 @@ PageRun WritePages(CardFile& cardFile, int listedCount,
   for (int part = 1;; ++part) {
     const OverviewCard page = AppendOverviewCard(cardFile);
     run.pages.push_back(page);
-    std::string text = listedCount - counted < kEntriesPerPage + 1
+    // A page that will be filled is followed by another one, even an empty one.
+    std::string text = listedCount - counted < kEntriesPerPage
                            ? headers.last(part)
                            : headers.more(part, CardId(page.id.Value() + 1));
     int entries = 0;
@@ -100,9 +101,8 @@ PageRun WritePages(CardFile& cardFile, int listedCount,
       text += CardEntry(cardFile.cards.ValueAt(idColumn, record), symbol);
       ++entries;
       if (entries % kEntriesPerLine == 0) text += kEntryLineBreak;
-      if (entries < kEntriesPerPage) {
-        ++counted;
-      } else {
+      ++counted;
+      if (entries == kEntriesPerPage) {
         StorePage(cardFile, page.record, text);
         pageFull = true;
       }

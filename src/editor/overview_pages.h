@@ -52,10 +52,10 @@ struct PageRun {
 };
 
 // Writes the overview pages of the listed cards from record 2 to the end sentinel: a page
-// takes 100 entries, its first 99 counting as listed, and heads itself with `more` while at
-// least 101 of the `listedCount` cards are still to come. The pages end only at the end
-// sentinel, so a last page filled by its 100th entry is followed by an empty one. The status
-// hears "%d Karten bearbeitet" after every tenth record scanned.
+// takes 100 entries. The pages end only at the end sentinel, so a last page filled by its
+// 100th entry is followed by an empty one; a page heads itself with `more` exactly when another
+// page follows it, that is when at least 100 of the `listedCount` cards are still to come. The
+// status hears "%d Karten bearbeitet" after every tenth record scanned.
 PageRun WritePages(CardFile& cardFile, int listedCount,
                    const std::function<bool(int record)>& listed, std::string_view symbol,
                    const PageHeaders& headers,

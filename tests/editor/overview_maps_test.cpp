@@ -135,6 +135,33 @@ TEST_F(OverviewTest, ExactlyTwoHundredCardsGiveTwoFullPagesWithWeiterAndAnEmptyT
   EXPECT_EQ(Count(Front(205), "<a href="), 3);
 }
 
+TEST_F(OverviewTest, APageLinksOnExactlyWhenAnotherPageFollowsIt) {
+  struct Case {
+    int learnable;
+    std::vector<bool> linksOn;  // per page
+  };
+  const Case cases[] = {
+      {99, {false}},
+      {100, {true, false}},
+      {101, {true, false}},
+      {299, {true, true, false}},
+      {300, {true, true, true, false}},
+      {5060, std::vector<bool>(50, true)},
+  };
+  for (const Case& c : cases) {
+    OpenWithLearnable(c.learnable);
+    OverviewGenerator fresh(cardFile);
+    const OverviewOutcome outcome = fresh.SequenceOverview({"o", "O"}, [](const std::string&) {});
+    std::vector<bool> linksOn;
+    for (std::size_t k = 0; k + 1 < outcome.written.size(); ++k) {
+      linksOn.push_back(Count(Front(outcome.written[k].Value()), "weiter->") == 1);
+    }
+    std::vector<bool> expected = c.linksOn;
+    if (c.learnable == 5060) expected.push_back(false);
+    EXPECT_EQ(linksOn, expected) << c.learnable;
+  }
+}
+
 TEST_F(OverviewTest, PictureSymbolsAreFramedOnPagesAndUnframedOnTheIndex) {
   OpenWithLearnable(1);
   Sequence({"card.bmp", "Picture\\cards.BMP"});
@@ -200,8 +227,7 @@ TEST_F(OverviewTest, ACardFileWithoutCardsGetsNoOverview) {
 TEST_F(OverviewTest, OverNineThousandNineHundredCardsTheIndexCardsAreChainedToEachOther) {
   OpenWithLearnable(10000);
   const OverviewOutcome outcome = Sequence();
-  // 99 cards counted per full page: pages 1 .. 100 carry "weiter->" and hold every card, page
-  // 101 is the empty last one.
+  // Pages 1 .. 100 hold every card and carry "weiter->", page 101 is the empty last one.
   const std::vector<long> ids = Ids(outcome);
   ASSERT_EQ(ids.size(), 101u + 2u);
   const long firstIndex = ids[101];
