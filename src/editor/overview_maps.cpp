@@ -23,7 +23,8 @@ constexpr std::size_t kTopicLength = 100;
 // The home card's link to an overview follows its old front after a blank and a line feed.
 constexpr std::string_view kHomeLinkStart = " \n<br><a href=\"";
 
-const std::string kHeaderEnd = "<br><br>" + std::string(13, ' ');
+// A header ends with an empty line and the indent of the entries' lines.
+const std::string kHeaderEnd = "<br>" + std::string(kEntryLineBreak);
 
 std::string Printf(const char* format, int part) {
   char text[64];

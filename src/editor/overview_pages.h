@@ -22,7 +22,8 @@ bool IsPictureSymbol(std::string_view symbol);
 std::string CardEntry(std::string_view targetId, std::string_view symbol);
 std::string IndexEntry(std::string_view targetId, std::string_view symbol);
 
-// Entries per overview page, and the line break written after every tenth.
+// Entries per overview page, and the line break written after every tenth (a line break and
+// 13 blanks).
 inline constexpr int kEntriesPerPage = 100;
 inline constexpr int kEntriesPerLine = 10;
 inline constexpr std::string_view kEntryLineBreak = "<br>             ";
