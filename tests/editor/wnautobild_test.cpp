@@ -58,6 +58,19 @@ TEST_F(PictureCardsWindowTest, ThreeChosenPicturesBecomeThreeCardsFromTheEditors
   EXPECT_EQ(program.state.cardFile.linkIndex.RecordCount(), 2 + 5);
 }
 
+TEST_F(PictureCardsWindowTest, TheTemplateIsTheEditorsCardAlsoWhenTheCloseRemovedMarkedCards) {
+  Open();
+  window->ShowRecord(2);
+  Find("CardDelete")->click();
+  OpenFromEditorOn(3);
+  // Closing the editor removed the marked first card: the template now stands at record 2.
+  ASSERT_EQ(Field(2, "ID"), "000002");
+  pictureCards->chooseFiles = [&] { return std::vector<std::string>{dir.File("a.bmp")}; };
+  Button("BitBtnFiles")->click();
+  EXPECT_EQ(Field(3, "Question"), "Welches Tier? <img src=\"a.bmp\">");
+  EXPECT_EQ(Field(3, "ID"), "000003");
+}
+
 TEST_F(PictureCardsWindowTest, ACancelledChoiceDoesNothingAndATemplateWithoutPictureIsRefused) {
   OpenFromEditorOn(2);
   pictureCards->chooseFiles = [] { return std::vector<std::string>{}; };
