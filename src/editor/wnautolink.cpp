@@ -13,6 +13,7 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "cards/file_reference.h"
 #include "editor/picture_cards.h"
@@ -91,8 +92,8 @@ TF_autolink::TF_autolink(Program& program, QWidget* parent)
   card = MakePicture(this, "card", CardSymbol(), "Standardsymbol einzeln (card.bmp)");
   BitBtnVisualMap = MakeButton(this, "BitBtnVisualMap",
                                "(1)  Auswahlübersicht für alle Karten in Reihenfolge erstellen");
-  BitBtnTransfer = MakeButton(this, "BitBtnTransfer", "Alte Themen (Version 2) transferieren  ");
   BitBtnTopicListe = MakeButton(this, "BitBtnTopicListe", "Themenliste neu erstellen");
+  BitBtnTransfer = MakeButton(this, "BitBtnTransfer", "Alte Themen (Version 2) transferieren  ");
   ComboBoxHtmlMark = MakeTopicList(this, "ComboBoxHtmlMark", "Themenliste Auswahlbox Thema 1");
   ComboBoxHtmlMark2 = MakeTopicList(this, "ComboBoxHtmlMark2", "Themenliste Auswahlbox Thema 2");
   BitBtnAutoThema = MakeButton(
@@ -113,12 +114,16 @@ TF_autolink::TF_autolink(Program& program, QWidget* parent)
 
   auto* symbols = new QGroupBox(QString::fromUtf8("Symbole"), this);
   auto* symbolGrid = new QGridLayout(symbols);
-  symbolGrid->addWidget(new QLabel(EditGruppe->accessibleName(), symbols), 0, 0);
-  symbolGrid->addWidget(EditGruppe, 0, 1);
-  symbolGrid->addWidget(BitBtnGruppe, 0, 2);
-  symbolGrid->addWidget(new QLabel(EditEinzel->accessibleName(), symbols), 1, 0);
-  symbolGrid->addWidget(EditEinzel, 1, 1);
-  symbolGrid->addWidget(BitBtnEinzel, 1, 2);
+  int row = 0;
+  for (auto [edit, button] :
+       {std::pair{EditGruppe, BitBtnGruppe}, std::pair{EditEinzel, BitBtnEinzel}}) {
+    auto* label = new QLabel(edit->accessibleName(), symbols);
+    label->setBuddy(edit);
+    symbolGrid->addWidget(label, row, 0);
+    symbolGrid->addWidget(edit, row, 1);
+    symbolGrid->addWidget(button, row, 2);
+    ++row;
+  }
   auto* standard = new QHBoxLayout;
   standard->addWidget(BitBtnSymbols);
   standard->addWidget(cards);

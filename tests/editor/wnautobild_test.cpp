@@ -71,6 +71,18 @@ TEST_F(PictureCardsWindowTest, TheTemplateIsTheEditorsCardAlsoWhenTheCloseRemove
   EXPECT_EQ(Field(3, "ID"), "000003");
 }
 
+TEST_F(PictureCardsWindowTest, AFileNameATagCannotHoldIsNamedAndSkipped) {
+  OpenFromEditorOn(3);
+  pictureCards->chooseFiles = [&] {
+    return std::vector<std::string>{dir.File("gut.bmp"), dir.File("\"schlecht\".bmp")};
+  };
+  Button("BitBtnFiles")->click();
+  EXPECT_EQ(Status(*pictureCards), "1 Karten erstellt");
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_TRUE(dialogs.Messages()[0].ends_with("\n\"schlecht\".bmp"));
+  EXPECT_EQ(program.state.cardFile.cards.RecordCount(), 5);
+}
+
 TEST_F(PictureCardsWindowTest, ACancelledChoiceDoesNothingAndATemplateWithoutPictureIsRefused) {
   OpenFromEditorOn(2);
   pictureCards->chooseFiles = [] { return std::vector<std::string>{}; };
