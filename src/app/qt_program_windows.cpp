@@ -23,6 +23,8 @@
 #include "app/wnplay.h"
 #include "browse/wnsuch.h"
 #include "browse/wntab.h"
+#include "editor/wnautobild.h"
+#include "editor/wnautolink.h"
 #include "editor/wned.h"
 #include "exchange/dlexp.h"
 #include "exchange/dlimp.h"
@@ -157,6 +159,8 @@ void ProgramWindows::CreateWindows() {
   virtualWeighting_ = new TF_dlweight(program_, main);
   statisticsDeletion_ = new TF_dldel(program_, main);
   retentionSums_ = new TF_dlv1(program_, main);
+  overviewMaps_ = new TF_autolink(program_, main);
+  pictureCards_ = new TF_autobild(program_, main);
 
   MainWindowDialogs own;
   own.message = message_;
@@ -191,6 +195,8 @@ void ProgramWindows::SetPorts() {
   ports.virtualWeighting = virtualWeighting_;
   ports.statisticsDeletion = statisticsDeletion_;
   ports.retentionSums = retentionSums_;
+  ports.overviewMaps = overviewMaps_;
+  ports.pictureCards = pictureCards_;
 }
 
 void ProgramWindows::CloseCardWindows() {

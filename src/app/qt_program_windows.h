@@ -17,6 +17,8 @@ class QtMedia;
 class Random;
 class SystemClock;
 class SystemRandom;
+class TF_autobild;
+class TF_autolink;
 class TF_dlabout;
 class TF_dldata;
 class TF_dldel;
@@ -99,6 +101,8 @@ class ProgramWindows {
   TF_dldata& CardStatistics() const { return *cardStatistics_; }
   TF_dlvert2& ProgressChart() const { return *progressChart_; }
   TF_dlparam& LearningSettings() const { return *learningSettings_; }
+  TF_autolink& OverviewMaps() const { return *overviewMaps_; }
+  TF_autobild& PictureCards() const { return *pictureCards_; }
   // The media that plays into the learning window's video page.
   Media& LearningVideo() const;
 
@@ -157,6 +161,9 @@ class ProgramWindows {
   TF_dlweight* virtualWeighting_ = nullptr;
   TF_dldel* statisticsDeletion_ = nullptr;
   TF_dlv1* retentionSums_ = nullptr;
+  // Opened by the editor after it closed.
+  TF_autolink* overviewMaps_ = nullptr;
+  TF_autobild* pictureCards_ = nullptr;
 };
 
 }  // namespace karteo

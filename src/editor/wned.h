@@ -162,6 +162,8 @@ class TF_wned : public QMainWindow, public EditorPort, public EditorCursorPort {
   QAction* MSign = nullptr;
   QAction* MSwapSide = nullptr;
   QAction* MHyperlink = nullptr;
+  QAction* MAutoLink = nullptr;
+  QAction* MAutoBild = nullptr;
   QAction* MHelp = nullptr;
 
  protected:
@@ -227,6 +229,9 @@ class TF_wned : public QMainWindow, public EditorPort, public EditorCursorPort {
   void BitBtnTabelleClick();
   void TextSignClick();
   void MHyperlinkClick();
+  // The generators: the editor stores its card and closes before their window opens.
+  void AutoLinkClick();
+  void AutoBildClick();
   void Move(ShownCard card);
   // A card reached by a link, home, the overview or back: shown on the page "HTML v".
   void ShowTarget(std::optional<ShownCard> card);

@@ -166,6 +166,8 @@ void TF_wned::FormShow() {
   presenting_ = false;
   Present(session_.Open());
   TbLern->setEnabled(state.editorCalledFromLearning && program_.ports.learning != nullptr);
+  MAutoLink->setEnabled(program_.ports.overviewMaps != nullptr);
+  MAutoBild->setEnabled(program_.ports.pictureCards != nullptr);
   RichEditKarteVorne->setFocus();
 }
 
@@ -536,6 +538,20 @@ void TF_wned::BitBtnTabelleClick() {
   StoreIfUnsaved();
   program_.state.cardFile.cards.GoTo(session_.Cursor());
   ShowWindow(program_.ports.overviewTable);
+}
+
+void TF_wned::AutoLinkClick() {
+  close();
+  ShowWindow(program_.ports.overviewMaps);
+}
+
+void TF_wned::AutoBildClick() {
+  // The card shown is the template; closing stores it first.
+  const std::string templateId = ToCp1252(EditID->text());
+  close();
+  if (program_.ports.pictureCards != nullptr) {
+    program_.ports.pictureCards->ShowWithTemplate(templateId);
+  }
 }
 
 void TF_wned::TbLernClick() {

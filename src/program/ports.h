@@ -72,6 +72,16 @@ class CardSearchPort : public WindowPort {
   ~CardSearchPort() = default;
 };
 
+// The picture card generator ("Bildkarteikarten automatisch").
+class PictureCardsPort {
+ public:
+  // Shows the window; the cards it makes follow the card with this ID text as their template.
+  virtual void ShowWithTemplate(std::string_view templateId) = 0;
+
+ protected:
+  ~PictureCardsPort() = default;
+};
+
 // The main window.
 class MainWindowPort {
  public:
@@ -133,6 +143,10 @@ struct Ports {
   WindowPort* importCards = nullptr;           // "&Importieren"
   WindowPort* transfer = nullptr;              // "Transfer aus Version 1.0"
   WindowPort* renumbering = nullptr;           // "Karten neu nummerieren"
+  // The editor's "Auswahlübersichten nach Themen u. Reihenfolge".
+  WindowPort* overviewMaps = nullptr;
+  // The editor's "Karteikarten automatisch anhand Bildarchiv erstellen".
+  PictureCardsPort* pictureCards = nullptr;
 };
 
 // Shows the window when it is built.

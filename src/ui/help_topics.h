@@ -27,6 +27,10 @@ inline constexpr int kHelpRenumbering = 20063;
 inline constexpr int kHelpOverviewTable = 20047;
 inline constexpr int kHelpCardSearch = 20062;
 inline constexpr int kHelpGeneralOptions = 20056;
+// The overview generator's window (the hypertext formats) and its help button.
+inline constexpr int kHelpOverviewMaps = 20071;
+inline constexpr int kHelpOverviewMapsGuide = 20074;
+inline constexpr int kHelpPictureCards = 20070;
 
 // The help page of a topic number: <topic>.html in the help directory, or the contents
 // (index.html) for topic 0 and for a topic without a page.

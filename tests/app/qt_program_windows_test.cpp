@@ -11,6 +11,8 @@
 #include "app/wnplay.h"
 #include "browse/wnsuch.h"
 #include "browse/wntab.h"
+#include "editor/wnautobild.h"
+#include "editor/wnautolink.h"
 #include "editor/wned.h"
 #include "learning/dlparam.h"
 #include "learning/wnlern.h"
@@ -42,19 +44,20 @@ class ProgramWindowsTest : public testing::ShellTest {};
 TEST_F(ProgramWindowsTest, CreatesEveryWindowOnceInTheProgramsOrder) {
   CreateWindows();
   for (const char* name :
-       {"F_wnmain",  "F_wnlern",   "F_dlprogr", "F_dlabout", "F_dlneu",    "F_dlquick", "F_dlinfo1",
-        "F_dlinfo2", "F_dloption", "F_wnplay",  "F_dlok",    "F_dlyesno",  "F_wnjoke",  "F_wnhelp",
-        "F_frage",   "F_wned",     "F_dlnumm",  "F_dlexp",   "F_dlimp",    "F_dltrans", "F_wntab",
-        "F_wnsuch",  "F_dldata",   "F_dlvert2", "F_dlparam", "F_dlweight", "F_dldel",   "F_dlv1"}) {
+       {"F_wnmain",  "F_wnlern",   "F_dlprogr",  "F_dlabout", "F_dlneu",    "F_dlquick",
+        "F_dlinfo1", "F_dlinfo2",  "F_dloption", "F_wnplay",  "F_dlok",     "F_dlyesno",
+        "F_wnjoke",  "F_wnhelp",   "F_frage",    "F_wned",    "F_dlnumm",   "F_dlexp",
+        "F_dlimp",   "F_dltrans",  "F_wntab",    "F_wnsuch",  "F_dldata",   "F_dlvert2",
+        "F_dlparam", "F_dlweight", "F_dldel",    "F_dlv1",    "F_autolink", "F_autobild"}) {
     EXPECT_EQ(WindowsNamed(name), 1) << name;
   }
   // The common windows come first, as the services need them; the main window adopts them.
-  EXPECT_EQ(
-      WindowsOf(*main),
-      (QStringList{"F_dlok",    "F_dlyesno",  "F_dlprogr", "F_wnlern",   "F_dlabout", "F_dlneu",
-                   "F_dlquick", "F_dlinfo1",  "F_dlinfo2", "F_dloption", "F_wnjoke",  "F_wned",
-                   "F_dlnumm",  "F_dlexp",    "F_dlimp",   "F_dltrans",  "F_dldata",  "F_dlvert2",
-                   "F_dlparam", "F_dlweight", "F_dldel",   "F_dlv1"}));
+  EXPECT_EQ(WindowsOf(*main),
+            (QStringList{"F_dlok",    "F_dlyesno", "F_dlprogr",  "F_wnlern",  "F_dlabout",
+                         "F_dlneu",   "F_dlquick", "F_dlinfo1",  "F_dlinfo2", "F_dloption",
+                         "F_wnjoke",  "F_wned",    "F_dlnumm",   "F_dlexp",   "F_dlimp",
+                         "F_dltrans", "F_dldata",  "F_dlvert2",  "F_dlparam", "F_dlweight",
+                         "F_dldel",   "F_dlv1",    "F_autolink", "F_autobild"}));
   // The learning window plays the cards' media: the player window belongs to it.
   EXPECT_EQ(windows->MediaPlayer().parentWidget(), &windows->Learning());
 }
@@ -81,6 +84,8 @@ TEST_F(ProgramWindowsTest, SetsTheServicesAndThePortsOfTheWindowsItBuilt) {
   EXPECT_EQ(ports.cardStatistics, static_cast<WindowPort*>(&windows->CardStatistics()));
   EXPECT_EQ(ports.progressChart, static_cast<WindowPort*>(&windows->ProgressChart()));
   EXPECT_EQ(ports.learningSettings, static_cast<WindowPort*>(&windows->LearningSettings()));
+  EXPECT_EQ(ports.overviewMaps, static_cast<WindowPort*>(&windows->OverviewMaps()));
+  EXPECT_EQ(ports.pictureCards, static_cast<PictureCardsPort*>(&windows->PictureCards()));
 }
 
 TEST_F(ProgramWindowsTest, AtTheEndNoWindowIsReachableAnyMore) {
