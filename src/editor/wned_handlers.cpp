@@ -136,10 +136,8 @@ bool TF_wned::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void TF_wned::FormShow() {
-  ProgramState& state = program_.state;
-  openedFromLearning_ = state.learningWindowOpen || state.handoverFlag;
-  const DisplayDefaults& display = state.cardFile.display;
+void TF_wned::ApplyDisplayDefaults() {
+  const DisplayDefaults& display = program_.state.cardFile.display;
   RichEditKarteVorne->setFont(ToQFont(display.frontFont));
   RichEditKarteHinten->setFont(ToQFont(display.backFont));
   SetPageColours(RichEditKarteVorne, display.frontPage, display.frontFont.colour);
@@ -150,6 +148,12 @@ void TF_wned::FormShow() {
   SetPageColours(RichEditH, display.backTextPage, display.backFont.colour);
   TFrameHtmlV->SetPageStyle(display.frontFont, display.frontPage);
   TFrameHtmlH->SetPageStyle(display.backFont, display.backPage);
+}
+
+void TF_wned::FormShow() {
+  ProgramState& state = program_.state;
+  openedFromLearning_ = state.learningWindowOpen || state.handoverFlag;
+  ApplyDisplayDefaults();
   RenderEnvironment environment;
   environment.locations = {state.cardFile.directory, state.cardFile.options.mediaDirectory};
   environment.media = program_.services.media;

@@ -20,10 +20,6 @@ class WindowPort {
 
 // The learning window ("Lernen").
 class LearningPort : public WindowPort {
- public:
-  // Gives the side on screen the fonts and page colours the program holds now.
-  virtual void ApplyDisplayDefaults() = 0;
-
  protected:
   ~LearningPort() = default;
 };

@@ -17,6 +17,9 @@ struct Program {
   Ports ports;
   // After every save of the card file (the editor disables its save item then).
   Listeners<void()> cardFileSaved;
+  // After the general options stored new fonts and page colours: every window that shows card
+  // sides takes those the open card file holds now.
+  Listeners<void()> displayDefaultsChanged;
 
   // Marks the card file changed and tells the main window, when it is there.
   void MarkChanged(bool alsoMenu = false);

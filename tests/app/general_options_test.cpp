@@ -98,6 +98,10 @@ TEST_F(GeneralOptionsTest, ApplyingGivesTheOpenCardFileTheNewValues) {
   options.videoSize = 70;
   options.showStatistics = false;
   options.mediaDirectory = "/media/cd/";
+  options.typingCursor = false;
+  options.centredPictures = true;
+  options.revealSpacesIndex = 1;
+  options.errorSound = "klick.wav";
   ApplyGeneralOptions(options, file);
   EXPECT_EQ(file.display.frontFont.name, "DejaVu Serif");
   EXPECT_EQ(file.display.backPage, 0x123456u);
@@ -106,6 +110,10 @@ TEST_F(GeneralOptionsTest, ApplyingGivesTheOpenCardFileTheNewValues) {
   EXPECT_FALSE(file.options.showStatistics);
   EXPECT_TRUE(file.options.showInput);
   EXPECT_EQ(file.options.mediaDirectory, "/media/cd/");
+  EXPECT_FALSE(file.options.typingCursor);
+  EXPECT_TRUE(file.options.centredPictures);
+  EXPECT_EQ(file.options.revealSpaces, 3);
+  EXPECT_EQ(file.options.errorSound, "klick.wav");
 }
 
 TEST_F(GeneralOptionsTest, AMediaDirectoryThatDoesNotExistIsRefused) {

@@ -29,12 +29,8 @@ class RecordingWindow : public Port {
   bool visible = false;
 };
 
-// Stands in for the learning window; counts the fonts and colours given to its side.
-class RecordingLearningWindow final : public RecordingWindow<LearningPort> {
- public:
-  void ApplyDisplayDefaults() override { ++displayDefaultsApplied; }
-  int displayDefaultsApplied = 0;
-};
+// Stands in for the learning window.
+class RecordingLearningWindow final : public RecordingWindow<LearningPort> {};
 
 // Stands in for the card editor; holds an unsaved card while a test says so.
 class RecordingEditor final : public RecordingWindow<EditorPort> {
