@@ -394,7 +394,9 @@ void TF_dloption::ChoosePicture() {
   const std::string name = FileNameOnly(Utf8ToCp1252(chosen.toStdString()));
   EditLogo->setText(FromCp1252(name));
   IniFile(program_.state.programSettingsPath).WriteString("Bckgr", "pic", name);
+  // The new background shows at once, laid out as at the program's start.
   program_.state.backgroundReload = true;
+  program_.LayOutStartFrame();
 }
 
 void TF_dloption::ChooseSound() {

@@ -75,6 +75,9 @@ class MainWindowPort {
   virtual void SetCommandEnabled(std::string_view name, bool enabled) = 0;
   // Shows or hides the four buttons of the start frame (hidden while learning).
   virtual void SetStartButtonsVisible(bool visible) = 0;
+  // Lays the start frame out again, with the background picture read afresh when the
+  // background reload flag is set.
+  virtual void LayOutStartFrame() = 0;
   // Saves the open card file as the main window's save command does.
   virtual void SaveOpenCardFile() = 0;
 

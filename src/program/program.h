@@ -27,6 +27,8 @@ struct Program {
   void SetMainCommandEnabled(std::string_view name, bool enabled) const;
   // Shows or hides the start frame's buttons.
   void SetStartButtonsVisible(bool visible) const;
+  // Lays the start frame out again.
+  void LayOutStartFrame() const;
   // Shows a help topic (0: the contents) when the help window is there.
   void ShowHelp(int topic) const;
 };

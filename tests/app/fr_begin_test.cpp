@@ -1,12 +1,19 @@
 #include "app/fr_begin.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
 #include <algorithm>
+#include <filesystem>
+#include <initializer_list>
+#include <vector>
 
+#include "app/dloption.h"
 #include "app/start_picture.h"
 #include "app/wnjoke.h"
 #include "platform/ini_file.h"
@@ -106,6 +113,55 @@ TEST_F(StartFrameTest, ANewBackgroundIsLoadedOnlyWhenTheReloadFlagIsSet) {
   program.state.backgroundReload = true;
   frame->LayoutFrame();
   EXPECT_EQ(frame->ImageAnz->size(), QSize(400, 350));
+}
+
+// Where the picture, the title and the four buttons stand, and whether the title shows.
+struct FrameGeometry {
+  std::vector<QRect> places;
+  bool titleShown = false;
+  friend bool operator==(const FrameGeometry&, const FrameGeometry&) = default;
+};
+
+FrameGeometry GeometryOf(const TFrameBegin& frame) {
+  FrameGeometry geometry;
+  for (const QWidget* part : std::initializer_list<const QWidget*>{
+           frame.PanelBmp, frame.ImageAnz, frame.LabelTitle, frame.BtQuick, frame.BtBeispiele,
+           frame.BtBedienung, frame.BtTippen}) {
+    geometry.places.push_back(part->geometry());
+  }
+  geometry.titleShown = frame.LabelTitle->isVisible();
+  return geometry;
+}
+
+TEST_F(StartFrameTest, ABackgroundChosenInTheOptionsIsLaidOutAtOnceAsAtAFreshStart) {
+  ShowAt(900, 700);
+  ASSERT_TRUE(frame->LabelTitle->isVisible());
+  // The picture is chosen elsewhere and expected in the program directory by its name.
+  QImage picture(600, 400, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  std::filesystem::create_directory(ProgramFile("bilder"));
+  ASSERT_TRUE(picture.save(QString::fromStdString(ProgramFile("bilder/hinter.bmp")), "BMP"));
+  ASSERT_TRUE(picture.save(QString::fromStdString(ProgramFile("hinter.bmp")), "BMP"));
+
+  TF_dloption& options = windows->Options();
+  options.Show();
+  testing::WhenModalShows([this](QWidget* modal) {
+    auto* files = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(files, nullptr);
+    files->selectFile(QString::fromStdString(ProgramFile("bilder/hinter.bmp")));
+    QMetaObject::invokeMethod(files, "accept");
+  });
+  QTest::mouseClick(options.BitBtnLogo, Qt::LeftButton);
+  EXPECT_EQ(options.EditLogo->text(), "hinter.bmp");
+  EXPECT_EQ(frame->ImageAnz->size(), QSize(600, 400));
+  EXPECT_FALSE(frame->LabelTitle->isVisible());  // the picture takes the title's place
+  const FrameGeometry chosen = GeometryOf(*frame);
+  options.reject();
+
+  // The next start lays the frame out from the stored name.
+  program.state.backgroundReload = true;
+  ShowAt(900, 700);
+  EXPECT_EQ(GeometryOf(*frame), chosen);
 }
 
 TEST_F(StartFrameTest, TheHotSpotOfThePictureShowsASloganForTwoSeconds) {

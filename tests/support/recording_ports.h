@@ -75,10 +75,12 @@ class RecordingMainWindow final : public MainWindowPort {
     commands[std::string(name)] = enabled;
   }
   void SetStartButtonsVisible(bool visible) override { startButtonsVisible = visible; }
+  void LayOutStartFrame() override { ++startFrameLayouts; }
   void SaveOpenCardFile() override { ++saves; }
 
   int changes = 0;
   int saves = 0;
+  int startFrameLayouts = 0;
   bool menuMarkedChanged = false;
   std::map<std::string, bool> commands;
   bool startButtonsVisible = true;
