@@ -61,6 +61,9 @@ class CardSearchPort : public WindowPort {
  public:
   // F3: searches on from the last card found, or from the first card when there is none.
   virtual void SearchOnward() = 0;
+  // The overview table was activated: the search forgets the card it found last, so that
+  // " Weiter F3" begins at the first card.
+  virtual void ForgetLastFound() = 0;
 
  protected:
   ~CardSearchPort() = default;

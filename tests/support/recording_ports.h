@@ -56,11 +56,14 @@ class RecordingOverviewTable final : public RecordingWindow<OverviewTablePort> {
   std::vector<int> records;
 };
 
-// Stands in for the search window: counts the F3 presses passed on to it.
+// Stands in for the search window: counts the F3 presses passed on to it and how often it was
+// told to forget the card it found last.
 class RecordingCardSearch final : public RecordingWindow<CardSearchPort> {
  public:
   void SearchOnward() override { ++onward; }
+  void ForgetLastFound() override { ++forgotten; }
   int onward = 0;
+  int forgotten = 0;
 };
 
 // Stands in for the main window: keeps the last state of each command and of the start
