@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <vector>
@@ -86,6 +87,24 @@ TEST_F(StartFrameTest, ALowPictureIsStretchedTo350PixelsAndCentred) {
   EXPECT_EQ(frame->PanelBmp->pos(),
             QPoint(CentredEdge(area.width(), 400), CentredEdge(area.height(), 350)));
   EXPECT_TRUE(frame->ImageAnz->isVisible());
+}
+
+TEST_F(StartFrameTest, APictureNarrowerThanTheButtonsLeavesEveryButtonWholeInView) {
+  UseBackground("hinter.bmp", 200, 175);  // shown 400 pixels wide, the buttons need 512
+  ShowAt(900, 700);
+  const QRect picture = frame->PanelBmp->geometry();
+  ASSERT_EQ(picture.width(), 400);
+  for (const QToolButton* button :
+       {frame->BtQuick, frame->BtBeispiele, frame->BtBedienung, frame->BtTippen}) {
+    EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect())
+        << button->objectName().toStdString() << " is cut off";
+    EXPECT_TRUE(frame->viewport()->rect().contains(button->geometry()));
+  }
+  // The row stays centred on the picture, near its bottom.
+  const int rowLeft = frame->BtQuick->geometry().left();
+  const int rowRight = frame->BtTippen->geometry().right();
+  EXPECT_LE(std::abs((rowLeft + rowRight) / 2 - picture.center().x()), 1);
+  EXPECT_LT(frame->BtQuick->geometry().bottom(), picture.bottom());
 }
 
 TEST_F(StartFrameTest, WithoutAPictureThePanelFillsTheFrame) {
