@@ -47,7 +47,9 @@ GeneralOptions ReadGeneralOptions(const IniFile& cardFileSettings, const IniFile
   options.showStatistics = ReadSwitch(cardFileSettings, "Stat");
   options.typingCursor = ReadSwitch(cardFileSettings, "Cursor");
   options.centredPictures = ReadSwitch(cardFileSettings, "Align");
-  options.revealSpacesIndex = cardFileSettings.ReadInteger("Keys", "Space", 0) == 1 ? 1 : 0;
+  // The list entry of the spaces the open card file would take: "2" for any odd value.
+  options.revealSpacesIndex =
+      RevealSpacesOfIndex(cardFileSettings.ReadInteger("Keys", "Space", 0)) - 2;
   options.errorSound = cardFileSettings.ReadString("Sound", "err", "", kErrorSoundNameLength);
   options.backgroundPicture = programSettings.ReadString("Bckgr", "pic", "", kPictureNameLength);
   return options;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -37,6 +38,16 @@ TEST_F(GeneralOptionsTest, NothingStoredGivesTheDialogsDefaults) {
   EXPECT_EQ(options.backTextPage, 456u);
   EXPECT_EQ(options.mediaDirectory, "");
   EXPECT_EQ(options.backgroundPicture, "");
+}
+
+TEST_F(GeneralOptionsTest, TheRevealSpacesListShowsWhatTheOpenCardFileTakes) {
+  const DisplayDefaults held;
+  for (const auto& [stored, index] : std::vector<std::pair<const char*, int>>{
+           {"0", 0}, {"1", 1}, {"2", 0}, {"-1", 0}, {"drei", 0}}) {
+    cardFileSettings.WriteString("Keys", "Space", stored);
+    EXPECT_EQ(ReadGeneralOptions(cardFileSettings, programSettings, held).revealSpacesIndex, index)
+        << stored;
+  }
 }
 
 TEST_F(GeneralOptionsTest, EverySettingIsWrittenInItsFormAndReadBack) {
