@@ -32,12 +32,6 @@ std::string FoldCase(std::string_view text) {
 
 }  // namespace
 
-void ComparisonCheck::Shown(const IniFile& settings) {
-  inputControl_ = true;
-  // The general options store the item index of "2" or "3"; anything else reads as "2".
-  revealSpaces_ = settings.ReadInteger("Keys", "Space", 0) == 1 ? 3 : 2;
-}
-
 std::string ComparisonCheck::ToggleInputControl() {
   inputControl_ = !inputControl_;
   return inputControl_ ? "Eingabekontrolle eingeschaltet" : "Eingabekontrolle ausgeschaltet";

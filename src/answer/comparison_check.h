@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ini_file.h"
-
 namespace karteo {
 
 // The typed answer holds at most this many characters.
@@ -36,9 +34,10 @@ inline constexpr std::string_view kWrongNote =
 // input control switch and the number of trailing spaces that reveal the answer.
 class ComparisonCheck {
  public:
-  // The window is shown: the input control is on and the reveal count is read again from the
-  // card file settings (`Keys` `Space`: 0 means two spaces, 1 three).
-  void Shown(const IniFile& settings);
+  // The window is shown: the input control is on.
+  void Shown() { inputControl_ = true; }
+  // The trailing spaces that reveal the answer, as the open card file holds them now.
+  void SetRevealSpaceCount(int count) { revealSpaces_ = count; }
   // Toggles the input control; the status text that tells the learner so (UTF-8).
   std::string ToggleInputControl();
 

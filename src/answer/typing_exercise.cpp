@@ -13,7 +13,6 @@ namespace {
 constexpr std::size_t kSpeedMarkSpan = 298;
 constexpr std::size_t kCaptionLimit = 80;
 constexpr std::size_t kErrorLimitLength = 4;
-constexpr std::size_t kSoundNameLength = 29;
 
 template <typename... Args>
 std::string Format(const char* format, Args... args) {
@@ -87,8 +86,6 @@ TypingSettings ReadTypingSettings(const IniFile& settings) {
       settings.ReadString("ttrain", "err", "1.5").substr(0, kErrorLimitLength);
   result.errorLimit = std::strtof(limit.c_str(), nullptr);
   result.requiredSpeed = settings.ReadInteger("ttrain", "min", 150);
-  result.copyCursor = settings.ReadInteger("Show", "Cursor", 1) != 0;
-  result.errorSound = settings.ReadString("Sound", "err", "").substr(0, kSoundNameLength);
   return result;
 }
 
@@ -135,7 +132,7 @@ TypingFeedback TypingExercise::Change(std::string_view learnerText, std::uint64_
   // A wrong very first key is only taken out again.
   if (text.empty()) return feedback;
   const char required = source_[static_cast<std::size_t>(n - 1)];
-  feedback.playErrorSound = !settings_.errorSound.empty();
+  feedback.playErrorSound = true;
   if (!errorShown_) ++errors_;
   errorShown_ = true;
   const double percent = errors_ * 100.0 / static_cast<double>(source_.size());

@@ -28,12 +28,11 @@ int TypingSpeedFactor(std::string_view answer);
 // The window caption: the back side's first line up to "~", at most 80 characters.
 std::string TypingCaption(std::string_view answer);
 
-// The limits from the learning settings and the typing options of the card file settings.
+// The limits from the learning settings, read from the card file settings each time the window
+// is shown. The copy cursor and the error sound are the open card file's (CardFileOptions).
 struct TypingSettings {
   float errorLimit = 1.5F;  // ttrain/err, percent
   int requiredSpeed = 150;  // ttrain/min, strokes per minute
-  bool copyCursor = true;   // Show/Cursor
-  std::string errorSound;   // Sound/err, a file name in the program directory
 };
 TypingSettings ReadTypingSettings(const IniFile& settings);
 
@@ -54,6 +53,7 @@ struct TypingFeedback {
   bool commentChanged = false;
   std::string comment;  // EditKommentar, UTF-8
   TypingMark commentMark = TypingMark::kPlain;
+  // kWrong after the first key: the error sound, when one is set, announces the typo.
   bool playErrorSound = false;
   std::string speed;  // kComplete: EditSec, UTF-8
   TypingMark speedMark = TypingMark::kPlain;

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -102,6 +103,10 @@ TF_wntipp::TF_wntipp(Program& program, TF_wnlern& learning, QWidget* parent)
   Paint(EditKommentar, TypingMark::kPlain);
   Paint(EditSec, TypingMark::kPlain);
   learning_.Session().Register(*this);
+  // The listener outlives a window that is built again on the same program (tests do).
+  program_.displayDefaultsChanged.Add([self = QPointer<TF_wntipp>(this)] {
+    if (self && self->isVisible()) self->StyleInput();
+  });
 }
 
 TF_wntipp::~TF_wntipp() { learning_.Session().Unregister(*this); }
@@ -118,12 +123,7 @@ void TF_wntipp::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous()) return;
   settings_ = ReadTypingSettings(IniFile(program_.state.cardFile.settingsPath));
-  const DisplayDefaults& display = program_.state.cardFile.display;
-  RichEditTipp->setFont(ToQFont(display.backFont));
-  QPalette palette = RichEditTipp->palette();
-  palette.setColor(QPalette::Base, ToQColor(display.backPage));
-  palette.setColor(QPalette::Text, ToQColor(display.backFont.colour));
-  RichEditTipp->setPalette(palette);
+  StyleInput();
   SetLearnerText({});
   exercise_ = TypingExercise();
   EditSec->clear();
@@ -131,6 +131,16 @@ void TF_wntipp::showEvent(QShowEvent* event) {
   Paint(EditKommentar, TypingMark::kPlain);
   Paint(EditSec, TypingMark::kPlain);
   closingWithSession_ = false;
+}
+
+void TF_wntipp::StyleInput() {
+  // The learner copies the front side, yet types on the back side's page.
+  const DisplayDefaults& display = program_.state.cardFile.display;
+  RichEditTipp->setFont(ToQFont(display.backFont));
+  QPalette palette = RichEditTipp->palette();
+  palette.setColor(QPalette::Base, ToQColor(display.backPage));
+  palette.setColor(QPalette::Text, ToQColor(display.backFont.colour));
+  RichEditTipp->setPalette(palette);
 }
 
 void TF_wntipp::closeEvent(QCloseEvent* event) {
@@ -209,7 +219,8 @@ void TF_wntipp::MoveCopyCursor(int position) {
   QTextCursor cursor = display->textCursor();
   const int end = static_cast<int>(display->toPlainText().size());
   cursor.setPosition(std::min(position, end));
-  if (settings_.copyCursor && position < end) {
+  // The general options may switch the copy cursor while the window is open.
+  if (program_.state.cardFile.options.typingCursor && position < end) {
     cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
   }
   display->setTextCursor(cursor);
@@ -264,7 +275,9 @@ void TF_wntipp::Judge(bool known) {
 }
 
 void TF_wntipp::PlayErrorSound() {
-  const std::string path = program_.state.programDirectory + settings_.errorSound;
+  const std::string& name = program_.state.cardFile.options.errorSound;
+  if (name.empty()) return;
+  const std::string path = program_.state.programDirectory + name;
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error) ||
       std::filesystem::file_size(path, error) == 0) {

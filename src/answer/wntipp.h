@@ -57,6 +57,8 @@ class TF_wntipp : public QWidget, public LearningCompanion {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The input in the back side's font and page colour.
+  void StyleInput();
   void ShowFeedback(const TypingFeedback& feedback);
   void Judge(bool known);
   void SetLearnerText(const QString& text);

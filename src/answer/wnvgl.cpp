@@ -140,7 +140,7 @@ void TF_wnvgl::setVisible(bool visible) {
 void TF_wnvgl::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous()) return;
-  check_.Shown(IniFile(program_.state.cardFile.settingsPath));
+  check_.Shown();
   RichEditVgl->setFocus();
 }
 
@@ -211,6 +211,8 @@ void TF_wnvgl::RichEditVglChange() {
     typed = RichEditVgl->toPlainText();
   }
   const int caret = RichEditVgl->textCursor().position();
+  // The general options may change the count while the window is open; it counts at once.
+  check_.SetRevealSpaceCount(program_.state.cardFile.options.revealSpaces);
   const ComparisonResult result = check_.Check(ToCp1252(typed), caret, AnswerSide());
   switch (result.status) {
     case ComparisonStatus::kUnchecked:

@@ -26,6 +26,7 @@
 #include "platform/media.h"
 #include "platform/qt_cp1252.h"
 #include "program/program.h"
+#include "storage/card_file_settings.h"
 #include "ui/help_topics.h"
 #include "ui/qt_conversions.h"
 #include "ui/qt_dialog_layout.h"
@@ -282,7 +283,7 @@ QWidget* TF_dloption::BuildSoundPage() {
   BitBtnSound = MakeButton(page, "BitBtnSound", "Klangdatei im Programmverzeichnis suchen");
   EditSound = new QLineEdit(page);
   EditSound->setObjectName("EditSound");
-  EditSound->setMaxLength(static_cast<int>(kErrorSoundLength) - 1);
+  EditSound->setMaxLength(static_cast<int>(kErrorSoundNameLength));
   EditSound->setAccessibleName("Klang bei Tippfehler");
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(new QLabel("Klang bei Tippfehler in der Tastaturtrainingsmaske", page));
@@ -323,6 +324,8 @@ void TF_dloption::FormShow() {
   file.options.showInput = shown_.showInput;
   file.options.showChoice = shown_.showChoice;
   file.options.showTyping = shown_.showTyping;
+  file.options.typingCursor = shown_.typingCursor;
+  file.options.centredPictures = shown_.centredPictures;
   ShowSamples();
 }
 
@@ -391,7 +394,9 @@ void TF_dloption::ChoosePicture() {
   const std::string name = FileNameOnly(Utf8ToCp1252(chosen.toStdString()));
   EditLogo->setText(FromCp1252(name));
   IniFile(program_.state.programSettingsPath).WriteString("Bckgr", "pic", name);
+  // The new background shows at once, laid out as at the program's start.
   program_.state.backgroundReload = true;
+  program_.LayOutStartFrame();
 }
 
 void TF_dloption::ChooseSound() {
@@ -450,7 +455,7 @@ void TF_dloption::Accept() {
   IniFile programSettings(program_.state.programSettingsPath);
   WriteGeneralOptions(options, cardFileSettings, programSettings);
   ApplyGeneralOptions(options, program_.state.cardFile);
-  if (IsVisible(program_.ports.learning)) program_.ports.learning->ApplyDisplayDefaults();
+  program_.displayDefaultsChanged.Notify();
   accept();
 }
 

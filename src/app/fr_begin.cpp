@@ -15,6 +15,7 @@
 #include "app/wnmain.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "platform/qt_geometry.h"
 #include "program/program.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_icons.h"
@@ -78,7 +79,8 @@ TFrameBegin::TFrameBegin(Program& program, TF_wnmain& main, QWidget* parent)
   ImageAnz->setObjectName("ImageAnz");
   ImageAnz->setScaledContents(true);
   ImageAnz->installEventFilter(this);
-  LabelTitle = new QLabel(PanelBmp);
+  // The title and the buttons stand on the frame: a narrow picture must not cut them off.
+  LabelTitle = new QLabel(content_);
   LabelTitle->setObjectName("LabelTitle");
   LabelTitle->setAlignment(Qt::AlignCenter);
   LabelTitle->setText(
@@ -87,15 +89,15 @@ TFrameBegin::TFrameBegin(Program& program, TF_wnmain& main, QWidget* parent)
   LabelTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   BtQuick =
-      StartButton(PanelBmp, "BtQuick", "Schnellauswahl",
+      StartButton(content_, "BtQuick", "Schnellauswahl",
                   "Zuletzt gewählte Karteien - direkt mit Returntaste", Command::QuickSelection);
   BtBeispiele =
-      StartButton(PanelBmp, "BtBeispiele", "Beispiel",
+      StartButton(content_, "BtBeispiele", "Beispiel",
                   "Beispielkartei: Hypertext mit Bildern und Klang", Command::ExampleHypertext);
   BtBedienung =
-      StartButton(PanelBmp, "BtBedienung", "Bedienung",
+      StartButton(content_, "BtBedienung", "Bedienung",
                   "Kartei zum Kennenlernen: So lernen Sie mit Karteo", Command::ExampleManual);
-  BtTippen = StartButton(PanelBmp, "BtTippen", "Tippen", "Abschreibtexte für das Tipptraining",
+  BtTippen = StartButton(content_, "BtTippen", "Tippen", "Abschreibtexte für das Tipptraining",
                          Command::ExampleTyping);
 
   connect(BtQuick, &QToolButton::clicked, this, [this] { main_.QuickSelectionFromStartFrame(); });
@@ -164,15 +166,16 @@ void TFrameBegin::PlaceButtons() {
   const int count = static_cast<int>(std::size(buttons));
   int rowWidth = (count - 1) * kButtonGap;
   for (const QToolButton* button : buttons) rowWidth += button->width();
+  const QRect panel = PanelBmp->geometry();
   const StartFrameLayout layout =
-      LayOutStartFrame({PanelBmp->width(), PanelBmp->height()}, {rowWidth, kButtonHeight},
-                       LabelTitle->sizeHint().height());
+      LayOutStartFrame(ToRect(panel), {viewport()->width(), viewport()->height()},
+                       {rowWidth, kButtonHeight}, LabelTitle->sizeHint().height());
   int left = layout.buttonsLeft;
   for (QToolButton* button : buttons) {
     button->move(left, layout.buttonsTop);
     left += button->width() + kButtonGap;
   }
-  LabelTitle->setGeometry(0, layout.titleTop, PanelBmp->width(), layout.titleHeight);
+  LabelTitle->setGeometry(panel.left(), layout.titleTop, panel.width(), layout.titleHeight);
   // The title stands in for a background picture, and only where it fits above the buttons.
   LabelTitle->setVisible(background_.isNull() && layout.titleHeight > 0);
 }

@@ -47,8 +47,10 @@ GeneralOptions ReadGeneralOptions(const IniFile& cardFileSettings, const IniFile
   options.showStatistics = ReadSwitch(cardFileSettings, "Stat");
   options.typingCursor = ReadSwitch(cardFileSettings, "Cursor");
   options.centredPictures = ReadSwitch(cardFileSettings, "Align");
-  options.revealSpacesIndex = cardFileSettings.ReadInteger("Keys", "Space", 0) == 1 ? 1 : 0;
-  options.errorSound = cardFileSettings.ReadString("Sound", "err", "", kErrorSoundLength - 1);
+  // The list entry of the spaces the open card file would take: "2" for any odd value.
+  options.revealSpacesIndex =
+      RevealSpacesOfIndex(cardFileSettings.ReadInteger("Keys", "Space", 0)) - 2;
+  options.errorSound = cardFileSettings.ReadString("Sound", "err", "", kErrorSoundNameLength);
   options.backgroundPicture = programSettings.ReadString("Bckgr", "pic", "", kPictureNameLength);
   return options;
 }
@@ -89,6 +91,10 @@ void ApplyGeneralOptions(const GeneralOptions& options, CardFile& cardFile) {
   held.showTyping = options.showTyping;
   held.showChoice = options.showChoice;
   held.showStatistics = options.showStatistics;
+  held.typingCursor = options.typingCursor;
+  held.centredPictures = options.centredPictures;
+  held.revealSpaces = RevealSpacesOfIndex(options.revealSpacesIndex);
+  held.errorSound = options.errorSound;
 }
 
 int VideoSizeIndex(int size) {
@@ -103,7 +109,7 @@ std::string FileNameOnly(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-bool AcceptsErrorSound(std::string_view name) { return name.size() < kErrorSoundLength; }
+bool AcceptsErrorSound(std::string_view name) { return name.size() <= kErrorSoundNameLength; }
 
 std::string RefusalOf(const GeneralOptions& options, std::string_view cardFileDirectory) {
   if (options.mediaDirectory.empty()) return {};

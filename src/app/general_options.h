@@ -44,7 +44,8 @@ void WriteGeneralOptions(const GeneralOptions& options, IniFile& cardFileSetting
                          IniFile& programSettings);
 
 // Gives the open card file what it uses while it stays open: fonts and page colours, the text
-// attachment colours, the media directory, the video size and the learning lines.
+// attachment colours, the media directory, the video size, the learning lines, the copy
+// cursor, the centred pictures, the reveal spaces and the error sound.
 void ApplyGeneralOptions(const GeneralOptions& options, CardFile& cardFile);
 
 // The video size list runs from 50 to 200 percent in steps of 10.
@@ -58,7 +59,6 @@ int VideoSizeOfIndex(int index);
 std::string FileNameOnly(std::string_view path);
 
 // An error sound name is taken only when it is shorter than 30 characters.
-inline constexpr std::size_t kErrorSoundLength = 30;
 bool AcceptsErrorSound(std::string_view name);
 
 // Why OK refuses to store the options: a media directory that does not exist (as the program

@@ -11,12 +11,14 @@ constexpr int kBottomMargin = 24;
 
 }  // namespace
 
-StartFrameLayout LayOutStartFrame(Size panel, Size buttonRow, int titleHeight) {
+StartFrameLayout LayOutStartFrame(Rect panel, Size frame, Size buttonRow, int titleHeight) {
   StartFrameLayout layout;
-  layout.buttonsLeft = std::max(0, (panel.width - buttonRow.width) / 2);
-  layout.buttonsTop = std::max(0, panel.height - buttonRow.height - kBottomMargin);
-  if (titleHeight > 0 && titleHeight <= layout.buttonsTop) {
-    layout.titleTop = (layout.buttonsTop - titleHeight) / 2;
+  const int centred = panel.left + (panel.Width() - buttonRow.width) / 2;
+  layout.buttonsLeft = std::clamp(centred, 0, std::max(0, frame.width - buttonRow.width));
+  const int room = std::max(0, panel.Height() - buttonRow.height - kBottomMargin);
+  layout.buttonsTop = panel.top + room;
+  if (titleHeight > 0 && titleHeight <= room) {
+    layout.titleTop = panel.top + (room - titleHeight) / 2;
     layout.titleHeight = titleHeight;
   }
   return layout;

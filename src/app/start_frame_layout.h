@@ -5,8 +5,8 @@
 namespace karteo {
 
 // Where the start frame puts its row of buttons and, on a panel without a background picture,
-// the program's title: the buttons centred near the bottom, the title centred in the room
-// above them.
+// the program's title, in the frame's coordinates: the buttons centred on the picture panel
+// near its bottom, the title centred in the room above them.
 struct StartFrameLayout {
   int buttonsLeft = 0;
   int buttonsTop = 0;
@@ -17,6 +17,9 @@ struct StartFrameLayout {
   friend bool operator==(const StartFrameLayout&, const StartFrameLayout&) = default;
 };
 
-StartFrameLayout LayOutStartFrame(Size panel, Size buttonRow, int titleHeight);
+// The panel is where the picture panel stands in a frame of that size. A row wider than a
+// narrow picture reaches beyond the picture on both sides, never beyond the frame's left edge
+// nor, where the frame is wide enough, its right edge: every button stays in view.
+StartFrameLayout LayOutStartFrame(Rect panel, Size frame, Size buttonRow, int titleHeight);
 
 }  // namespace karteo

@@ -91,6 +91,8 @@ TF_wnmain::TF_wnmain(Program& program, QWidget* parent)
 
 void TF_wnmain::SetStartButtonsVisible(bool visible) { FrameBegin1->SetButtonsVisible(visible); }
 
+void TF_wnmain::LayOutStartFrame() { FrameBegin1->LayoutFrame(); }
+
 void TF_wnmain::BuildMenu() {
   menuBar()->setObjectName("MainMenu1");
   Ports& ports = program_.ports;

@@ -66,6 +66,7 @@ class TF_wnmain : public QMainWindow, public MainWindowPort {
 
   // --- MainWindowPort.
   void SetStartButtonsVisible(bool visible) override;
+  void LayOutStartFrame() override;
   void SaveOpenCardFile() override { FileSaveExecute(); }
 
   // --- Commands of the menu and the toolbar.

@@ -61,6 +61,9 @@ class CardSearch {
   // Searches from the record after the one where the last run stopped.
   SearchOutcome Continue(TTbo2& cards, const SearchQuery& query, const StatusSink& sink = {});
 
+  // Forgets where the last run stopped: the next run onward begins at the first card.
+  void ForgetLastFound() { stoppedRecord_ = 1; }
+
   // The record where the last run stopped: the card found or the last record looked at.
   int StoppedRecord() const { return stoppedRecord_; }
   int CardsLookedAt() const { return cardsLookedAt_; }

@@ -26,6 +26,7 @@ class TF_wnsuch : public QWidget, public CardSearchPort {
   bool Visible() const override { return isVisible(); }
   void Close() override { close(); }
   void SearchOnward() override;
+  void ForgetLastFound() override { search_.ForgetLastFound(); }
 
   QLineEdit* EditString1;
   QLineEdit* EditString2;

@@ -176,7 +176,12 @@ void TF_wntab::resizeEvent(QResizeEvent* event) {
 
 void TF_wntab::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+  if (event->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    FormActivate();
+  } else {
+    FormDeactivate();
+  }
 }
 
 void TF_wntab::FormShow() {
@@ -207,6 +212,12 @@ void TF_wntab::FormActivate() {
     SetPosition(program_.state.cardFile.cards.RecordNo());
   }
   ShowSelectedPosition();
+  if (program_.ports.cardSearch != nullptr) program_.ports.cardSearch->ForgetLastFound();
+}
+
+void TF_wntab::FormDeactivate() {
+  // Keys go on to the learning window while learning runs, not to whatever window is under.
+  if (IsVisible(program_.ports.learning)) program_.ports.learning->Show();
 }
 
 void TF_wntab::FormClose() {

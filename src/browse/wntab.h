@@ -59,6 +59,7 @@ class TF_wntab : public QWidget, public OverviewTablePort {
   void BuildControls();
   void FormShow();
   void FormActivate();
+  void FormDeactivate();
   void FormClose();
   // Sets the scroll range from the card table and the position to the record, within it.
   void SetScrollRange();

@@ -90,6 +90,10 @@ TF_wned::TF_wned(Program& program, QWidget* parent)
   program_.cardFileSaved.Add([item = QPointer<QAction>(MSaveAll)] {
     if (item) item->setEnabled(false);
   });
+  // Shown or not, the editor's sides take new fonts and page colours at once.
+  program_.displayDefaultsChanged.Add([self = QPointer<TF_wned>(this)] {
+    if (self) self->ApplyDisplayDefaults();
+  });
 }
 
 void TF_wned::BuildMenus() {

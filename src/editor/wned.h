@@ -179,6 +179,9 @@ class TF_wned : public QMainWindow, public EditorPort, public EditorCursorPort {
   void BuildFields();
   void LayOut();
   void FormShow();
+  // The sides, their video backgrounds, text attachment and hypertext pages in the fonts and
+  // page colours the open card file holds now.
+  void ApplyDisplayDefaults();
   void FormClose();
   void PlaceWindow();
   void SetMainWindowCommands(bool enabled);

@@ -141,10 +141,8 @@ bool TF_wned::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void TF_wned::FormShow() {
-  ProgramState& state = program_.state;
-  state.editorCalledFromLearning = state.learningWindowOpen || state.handoverFlag;
-  const DisplayDefaults& display = state.cardFile.display;
+void TF_wned::ApplyDisplayDefaults() {
+  const DisplayDefaults& display = program_.state.cardFile.display;
   RichEditKarteVorne->setFont(ToQFont(display.frontFont));
   RichEditKarteHinten->setFont(ToQFont(display.backFont));
   SetPageColours(RichEditKarteVorne, display.frontPage, display.frontFont.colour);
@@ -155,6 +153,12 @@ void TF_wned::FormShow() {
   SetPageColours(RichEditH, display.backTextPage, display.backFont.colour);
   TFrameHtmlV->SetPageStyle(display.frontFont, display.frontPage);
   TFrameHtmlH->SetPageStyle(display.backFont, display.backPage);
+}
+
+void TF_wned::FormShow() {
+  ProgramState& state = program_.state;
+  state.editorCalledFromLearning = state.learningWindowOpen || state.handoverFlag;
+  ApplyDisplayDefaults();
   SetHypertextEnvironments();
 
   SetMainWindowCommands(false);

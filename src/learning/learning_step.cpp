@@ -20,7 +20,6 @@ LearningShowSettings ReadShowSettings(const IniFile& settings) {
   show.input = settings.ReadInteger("Show", "Input", 0) != 0;
   show.select = settings.ReadInteger("Show", "Select", 0) != 0;
   show.typing = settings.ReadInteger("Show", "Tipp", 0) != 0;
-  show.align = settings.ReadInteger("Show", "Align", 0) != 0;
   return show;
 }
 

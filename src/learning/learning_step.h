@@ -68,7 +68,6 @@ struct LearningShowSettings {
   bool input = false;       // Show/Input
   bool select = false;      // Show/Select
   bool typing = false;      // Show/Tipp
-  bool align = false;       // Show/Align
 };
 LearningShowSettings ReadShowSettings(const IniFile& settings);
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -92,6 +93,10 @@ TF_wnlern::TF_wnlern(Program& program, QWidget* parent)
   connect(frameHtml_, &TFrameHtml::LinkClicked, this, &TF_wnlern::LinkClicked);
 
   EnableButtonsOfPresentWindows();
+  // The listener outlives a window that is built again on the same program (tests do).
+  program_.displayDefaultsChanged.Add([self = QPointer<TF_wnlern>(this)] {
+    if (self) self->ApplyDisplayDefaults();
+  });
 }
 
 void TF_wnlern::Show() {

@@ -57,7 +57,7 @@ class TF_wnlern : public QMainWindow, public LearningShortcutHost, public Learni
   // Shows the front or back of the current card, swapped in inverse mode.
   void ShowCardSide(CardSide side);
   // Gives the side shown the fonts and page colours the program holds now.
-  void ApplyDisplayDefaults() override;
+  void ApplyDisplayDefaults();
   void MakeCardCurrent() override;
 
   // --- Handlers of the buttons, menus and actions.

@@ -158,7 +158,7 @@ void TF_wnlern::PlacePicture() {
   const QSize picture = PanelBMP->size();
   const PictureOffset offset =
       PicturePosition({frame.width(), frame.height()}, {picture.width(), picture.height()},
-                      session_.Show().align, pictureSide_);
+                      program_.state.cardFile.options.centredPictures, pictureSide_);
   PanelBMP->move(offset.left, offset.top);
   pictureCanvas_->resize(std::max(frame.width(), offset.left + picture.width()),
                          std::max(frame.height(), offset.top + picture.height()));

@@ -21,8 +21,6 @@ class WindowPort {
 // The learning window ("Lernen").
 class LearningPort : public WindowPort {
  public:
-  // Gives the side on screen the fonts and page colours the program holds now.
-  virtual void ApplyDisplayDefaults() = 0;
   // Makes the card on display the card table's current record again (another window moved it).
   virtual void MakeCardCurrent() = 0;
 
@@ -67,6 +65,9 @@ class CardSearchPort : public WindowPort {
  public:
   // F3: searches on from the last card found, or from the first card when there is none.
   virtual void SearchOnward() = 0;
+  // The overview table was activated: the search forgets the card it found last, so that
+  // " Weiter F3" begins at the first card.
+  virtual void ForgetLastFound() = 0;
 
  protected:
   ~CardSearchPort() = default;
@@ -91,6 +92,9 @@ class MainWindowPort {
   virtual void SetCommandEnabled(std::string_view name, bool enabled) = 0;
   // Shows or hides the four buttons of the start frame (hidden while learning).
   virtual void SetStartButtonsVisible(bool visible) = 0;
+  // Lays the start frame out again, with the background picture read afresh when the
+  // background reload flag is set.
+  virtual void LayOutStartFrame() = 0;
   // Saves the open card file as the main window's save command does.
   virtual void SaveOpenCardFile() = 0;
 

@@ -11,6 +11,10 @@ void Program::SetMainCommandEnabled(std::string_view name, bool enabled) const {
   if (ports.mainWindow != nullptr) ports.mainWindow->SetCommandEnabled(name, enabled);
 }
 
+void Program::LayOutStartFrame() const {
+  if (ports.mainWindow != nullptr) ports.mainWindow->LayOutStartFrame();
+}
+
 void Program::SetStartButtonsVisible(bool visible) const {
   if (ports.mainWindow != nullptr) ports.mainWindow->SetStartButtonsVisible(visible);
 }

@@ -17,6 +17,9 @@ struct Program {
   Ports ports;
   // After every save of the card file (the editor disables its save item then).
   Listeners<void()> cardFileSaved;
+  // After the general options stored new fonts and page colours: every window that shows card
+  // sides takes those the open card file holds now.
+  Listeners<void()> displayDefaultsChanged;
 
   // Marks the card file changed and tells the main window, when it is there.
   void MarkChanged(bool alsoMenu = false);
@@ -24,6 +27,8 @@ struct Program {
   void SetMainCommandEnabled(std::string_view name, bool enabled) const;
   // Shows or hides the start frame's buttons.
   void SetStartButtonsVisible(bool visible) const;
+  // Lays the start frame out again.
+  void LayOutStartFrame() const;
   // Shows a help topic (0: the contents) when the help window is there.
   void ShowHelp(int topic) const;
 };

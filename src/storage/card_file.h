@@ -34,16 +34,20 @@ struct DisplayDefaults {
 // The settings read from the card file settings file at opening, besides the display
 // defaults.
 struct CardFileOptions {
-  long homeCardId = 1;          // HOME/ID
-  long visualOverviewId = 1;    // Vis/ID
-  int playerSizePercent = 100;  // Player/Size
-  std::string mediaDirectory;   // Media/Dir, as stored
-  bool showInput = false;       // Show/Input
-  bool showStatistics = false;  // Show/Stat
-  bool showTyping = false;      // Show/Tipp
-  bool showChoice = false;      // Show/Select
-  bool noNewCards = false;      // MNoNewCards: more than 50 cards being relearned
-  int sequencePosition = 2;     // ROW/Pos
+  long homeCardId = 1;           // HOME/ID
+  long visualOverviewId = 1;     // Vis/ID
+  int playerSizePercent = 100;   // Player/Size
+  std::string mediaDirectory;    // Media/Dir, as stored
+  bool showInput = false;        // Show/Input
+  bool showStatistics = false;   // Show/Stat
+  bool showTyping = false;       // Show/Tipp
+  bool showChoice = false;       // Show/Select
+  bool typingCursor = true;      // Show/Cursor: typing training marks the next key to type
+  bool centredPictures = false;  // Show/Align: a picture centred on the picture page
+  int revealSpaces = 2;          // Keys/Space: trailing spaces that reveal the answer, 2 or 3
+  std::string errorSound;        // Sound/err: a file in the program directory, sounded on a typo
+  bool noNewCards = false;       // MNoNewCards: more than 50 cards being relearned
+  int sequencePosition = 2;      // ROW/Pos
 };
 
 // The state of the open card file: its three tables, the six paths, and what opening

@@ -47,6 +47,8 @@ void WriteFontSetting(IniFile& settings, std::string_view section, const FontSet
   settings.WriteInteger(section, "Size", font.size);
 }
 
+int RevealSpacesOfIndex(long storedIndex) { return storedIndex == 1 ? 3 : 2; }
+
 void ApplyCardFileSettings(CardFile& cardFile) {
   IniFile settings(cardFile.settingsPath);
   DisplayDefaults& display = cardFile.display;
@@ -66,6 +68,10 @@ void ApplyCardFileSettings(CardFile& cardFile) {
   options.showStatistics = settings.ReadInteger("Show", "Stat", 0) != 0;
   options.showTyping = settings.ReadInteger("Show", "Tipp", 0) != 0;
   options.showChoice = settings.ReadInteger("Show", "Select", 0) != 0;
+  options.typingCursor = settings.ReadInteger("Show", "Cursor", 1) != 0;
+  options.centredPictures = settings.ReadInteger("Show", "Align", 0) != 0;
+  options.revealSpaces = RevealSpacesOfIndex(settings.ReadInteger("Keys", "Space", 0));
+  options.errorSound = settings.ReadString("Sound", "err", "", kErrorSoundNameLength);
 
   settings.WriteString("ROW", "Pos", "2");
   options.sequencePosition = 2;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "platform/ini_file.h"
@@ -12,6 +13,14 @@ namespace karteo {
 FontSetting ReadFontSetting(const IniFile& settings, std::string_view section);
 // Writes the six keys of a font.
 void WriteFontSetting(IniFile& settings, std::string_view section, const FontSetting& font);
+
+// The trailing spaces that reveal the answer for the stored `Keys` `Space` (the item index of
+// "2" or "3"): three for 1, two for anything else, so that no stored value lets a single space
+// or none at all turn the card while the learner types.
+int RevealSpacesOfIndex(long storedIndex);
+
+// An error sound name holds at most this many characters.
+inline constexpr std::size_t kErrorSoundNameLength = 29;
 
 // Reads every display default and option of the card file settings file (CardFile::
 // settingsPath) with its default into the card file, then writes [ROW] Pos = 2 and starts the

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "support/temp_dir.h"
-
 namespace karteo::testing {
 namespace {
 
@@ -93,18 +91,15 @@ TEST(ComparisonCheck, WordsAreCutAt100Characters) {
 
 struct RevealCase {
   const char* typed;
-  int spaceSetting;  // Keys/Space: 1 means three, anything else two
+  int revealSpaces;  // as the open card file holds them: 2 or 3
   bool reveals;
 };
 
 class RevealTest : public ::testing::TestWithParam<RevealCase> {};
 
 TEST_P(RevealTest, OnlySpacesAtTheVeryEndReveal) {
-  TempDir dir;
-  IniFile settings(dir.path().string() + "/kartei.ini");
-  settings.WriteInteger("Keys", "Space", GetParam().spaceSetting);
   ComparisonCheck check;
-  check.Shown(settings);
+  check.SetRevealSpaceCount(GetParam().revealSpaces);
   const std::string typed = GetParam().typed;
   EXPECT_EQ(check.Check(typed, static_cast<int>(typed.size()), "Haus").status ==
                 ComparisonStatus::kReveal,
@@ -113,10 +108,10 @@ TEST_P(RevealTest, OnlySpacesAtTheVeryEndReveal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Spaces, RevealTest,
-    ::testing::Values(RevealCase{"Haus  ", 0, true}, RevealCase{"Haus ", 0, false},
-                      RevealCase{"Ha  us", 0, false}, RevealCase{"Haus  ", 1, false},
-                      RevealCase{"Haus   ", 1, true}, RevealCase{"Haus  ", 7, true},
-                      RevealCase{"  ", 0, true}));
+    ::testing::Values(RevealCase{"Haus  ", 2, true}, RevealCase{"Haus ", 2, false},
+                      RevealCase{"Ha  us", 2, false}, RevealCase{"Haus  ", 3, false},
+                      RevealCase{"Haus   ", 3, true}, RevealCase{"Haus    ", 3, true},
+                      RevealCase{"  ", 2, true}));
 
 TEST(ComparisonCheck, InputControlOffChecksNothingAndRevealsNothing) {
   ComparisonCheck check;
@@ -128,13 +123,11 @@ TEST(ComparisonCheck, InputControlOffChecksNothingAndRevealsNothing) {
 }
 
 TEST(ComparisonCheck, ShowingSwitchesTheInputControlOnAgain) {
-  TempDir dir;
-  const IniFile settings(dir.path().string() + "/kartei.ini");
   ComparisonCheck check;
   check.ToggleInputControl();
-  check.Shown(settings);
+  check.Shown();
   EXPECT_TRUE(check.InputControl());
-  EXPECT_EQ(check.RevealSpaceCount(), 2);
+  EXPECT_EQ(check.RevealSpaceCount(), 2);  // before the open card file tells another
 }
 
 }  // namespace

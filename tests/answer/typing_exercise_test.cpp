@@ -71,14 +71,13 @@ TEST_F(TypingExerciseTest, ASpaceIsRequiredAsLeer) {
   EXPECT_EQ(Key('c').comment, "1. Fehler. Erforderliche Eingabe Leer");
 }
 
-TEST_F(TypingExerciseTest, TheErrorSoundIsAskedForWhenOneIsSet) {
-  TypingSettings settings;
-  settings.errorSound = "fehler.wav";
-  Prepare("Hallo", "", settings);
-  Key('H');
-  EXPECT_TRUE(Key('x').playErrorSound);
+TEST_F(TypingExerciseTest, EveryWrongKeyButAWrongFirstOneAsksForTheErrorSound) {
   Prepare("Hallo");
   EXPECT_FALSE(Key('y').playErrorSound);
+  Key('H');
+  EXPECT_TRUE(Key('x').playErrorSound);
+  EXPECT_TRUE(Key('x').playErrorSound);  // counted once, sounded again
+  EXPECT_FALSE(Key('a').playErrorSound);
 }
 
 TEST_F(TypingExerciseTest, TwoErrorsInSixtyCharactersFailAtAnySpeed) {
@@ -236,16 +235,11 @@ TEST(TypingSettings, ReadFromTheCardFileSettings) {
   const TypingSettings defaults = ReadTypingSettings(settings);
   EXPECT_FLOAT_EQ(defaults.errorLimit, 1.5F);
   EXPECT_EQ(defaults.requiredSpeed, 150);
-  EXPECT_TRUE(defaults.copyCursor);
   settings.WriteString("ttrain", "err", "2.255");
   settings.WriteInteger("ttrain", "min", 90);
-  settings.WriteInteger("Show", "Cursor", 0);
-  settings.WriteString("Sound", "err", "fehler.wav");
   const TypingSettings read = ReadTypingSettings(settings);
   EXPECT_FLOAT_EQ(read.errorLimit, 2.25F);  // four characters
   EXPECT_EQ(read.requiredSpeed, 90);
-  EXPECT_FALSE(read.copyCursor);
-  EXPECT_EQ(read.errorSound, "fehler.wav");
 }
 
 }  // namespace

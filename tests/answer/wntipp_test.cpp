@@ -123,7 +123,7 @@ TEST_F(TypingWindowTest, AnErrorPlaysTheConfiguredSound) {
   builder.AddMany(3, 1, [](TestCard card, int) { return card.Sides("Hallo", "B"); });
   Load(builder);
   Setting("Show", "Tipp", "1");
-  Setting("Sound", "err", "fehler.wav");
+  program.state.cardFile.options.errorSound = "fehler.wav";  // Sound/err as opening reads it
   BuildWindows();
   ShowWindow();
   Key("Hx");

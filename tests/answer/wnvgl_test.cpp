@@ -80,7 +80,7 @@ TEST_F(AnswerWindowTest, AWrongLetterIsReplacedByTheNextKey) {
 
 TEST_F(AnswerWindowTest, TheConfiguredRunOfSpacesAtTheEndTurnsTheCard) {
   OpenWithAnswerWindows(HouseCards(6));
-  Setting("Keys", "Space", "1");  // "3" in the general options
+  program.state.cardFile.options.revealSpaces = 3;  // Keys/Space 1 as opening reads it
   OpenInput();
   Type("Ha  us  ");
   EXPECT_EQ(window->Session().ShownSide(), CardSide::kFront);

@@ -60,6 +60,9 @@ TEST_F(GeneralOptionsDialogTest, ShowsTheStoredSettingsWithTheDialogsDefaults) {
   EXPECT_EQ(dialog->ComboBoxLeertasten->currentText(), "3");
   EXPECT_FALSE(program.state.cardFile.options.showStatistics);
   EXPECT_TRUE(program.state.cardFile.options.showInput);
+  // Every stored switch, with the dialog's default where none is stored, is the program's now.
+  EXPECT_TRUE(program.state.cardFile.options.centredPictures);
+  EXPECT_TRUE(program.state.cardFile.options.typingCursor);
   // The front sample shows the dialog's front page colour.
   EXPECT_EQ(dialog->RichEditFontVorne->palette().color(QPalette::Base), QColor(0xFC, 0xFC, 0x9C));
 }
@@ -95,16 +98,15 @@ TEST_F(GeneralOptionsDialogTest, OkStoresEverySettingAndCloseStoresNothing) {
   EXPECT_EQ(program.state.cardFile.display.frontPage, 10288380u);
 }
 
-TEST_F(GeneralOptionsDialogTest, OkGivesAnOpenLearningWindowTheNewFontsAndColours) {
-  testing::RecordingLearningWindow learning;
-  program.ports.learning = &learning;
+TEST_F(GeneralOptionsDialogTest, OkTellsTheWindowsShowingSidesAndCloseDoesNot) {
+  int told = 0;
+  program.displayDefaultsChanged.Add([&told] { ++told; });
   Open();
-  QTest::mouseClick(dialog->BitBtnOK, Qt::LeftButton);
-  EXPECT_EQ(learning.displayDefaultsApplied, 0);  // not on screen
-  learning.Show();
+  QTest::mouseClick(dialog->BitBtnClose, Qt::LeftButton);
+  EXPECT_EQ(told, 0);
   dialog->Show();
   QTest::mouseClick(dialog->BitBtnOK, Qt::LeftButton);
-  EXPECT_EQ(learning.displayDefaultsApplied, 1);
+  EXPECT_EQ(told, 1);
 }
 
 TEST_F(GeneralOptionsDialogTest, AMediaDirectoryThatDoesNotExistIsToldAndNothingIsStored) {

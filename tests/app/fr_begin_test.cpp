@@ -1,12 +1,20 @@
 #include "app/fr_begin.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <vector>
 
+#include "app/dloption.h"
 #include "app/start_picture.h"
 #include "app/wnjoke.h"
 #include "platform/ini_file.h"
@@ -81,6 +89,24 @@ TEST_F(StartFrameTest, ALowPictureIsStretchedTo350PixelsAndCentred) {
   EXPECT_TRUE(frame->ImageAnz->isVisible());
 }
 
+TEST_F(StartFrameTest, APictureNarrowerThanTheButtonsLeavesEveryButtonWholeInView) {
+  UseBackground("hinter.bmp", 200, 175);  // shown 400 pixels wide, the buttons need 512
+  ShowAt(900, 700);
+  const QRect picture = frame->PanelBmp->geometry();
+  ASSERT_EQ(picture.width(), 400);
+  for (const QToolButton* button :
+       {frame->BtQuick, frame->BtBeispiele, frame->BtBedienung, frame->BtTippen}) {
+    EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect())
+        << button->objectName().toStdString() << " is cut off";
+    EXPECT_TRUE(frame->viewport()->rect().contains(button->geometry()));
+  }
+  // The row stays centred on the picture, near its bottom.
+  const int rowLeft = frame->BtQuick->geometry().left();
+  const int rowRight = frame->BtTippen->geometry().right();
+  EXPECT_LE(std::abs((rowLeft + rowRight) / 2 - picture.center().x()), 1);
+  EXPECT_LT(frame->BtQuick->geometry().bottom(), picture.bottom());
+}
+
 TEST_F(StartFrameTest, WithoutAPictureThePanelFillsTheFrame) {
   UseBackground("a.bm", 200, 175);
   ShowAt(800, 600);
@@ -106,6 +132,55 @@ TEST_F(StartFrameTest, ANewBackgroundIsLoadedOnlyWhenTheReloadFlagIsSet) {
   program.state.backgroundReload = true;
   frame->LayoutFrame();
   EXPECT_EQ(frame->ImageAnz->size(), QSize(400, 350));
+}
+
+// Where the picture, the title and the four buttons stand, and whether the title shows.
+struct FrameGeometry {
+  std::vector<QRect> places;
+  bool titleShown = false;
+  friend bool operator==(const FrameGeometry&, const FrameGeometry&) = default;
+};
+
+FrameGeometry GeometryOf(const TFrameBegin& frame) {
+  FrameGeometry geometry;
+  for (const QWidget* part : std::initializer_list<const QWidget*>{
+           frame.PanelBmp, frame.ImageAnz, frame.LabelTitle, frame.BtQuick, frame.BtBeispiele,
+           frame.BtBedienung, frame.BtTippen}) {
+    geometry.places.push_back(part->geometry());
+  }
+  geometry.titleShown = frame.LabelTitle->isVisible();
+  return geometry;
+}
+
+TEST_F(StartFrameTest, ABackgroundChosenInTheOptionsIsLaidOutAtOnceAsAtAFreshStart) {
+  ShowAt(900, 700);
+  ASSERT_TRUE(frame->LabelTitle->isVisible());
+  // The picture is chosen elsewhere and expected in the program directory by its name.
+  QImage picture(600, 400, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  std::filesystem::create_directory(ProgramFile("bilder"));
+  ASSERT_TRUE(picture.save(QString::fromStdString(ProgramFile("bilder/hinter.bmp")), "BMP"));
+  ASSERT_TRUE(picture.save(QString::fromStdString(ProgramFile("hinter.bmp")), "BMP"));
+
+  TF_dloption& options = windows->Options();
+  options.Show();
+  testing::WhenModalShows([this](QWidget* modal) {
+    auto* files = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(files, nullptr);
+    files->selectFile(QString::fromStdString(ProgramFile("bilder/hinter.bmp")));
+    QMetaObject::invokeMethod(files, "accept");
+  });
+  QTest::mouseClick(options.BitBtnLogo, Qt::LeftButton);
+  EXPECT_EQ(options.EditLogo->text(), "hinter.bmp");
+  EXPECT_EQ(frame->ImageAnz->size(), QSize(600, 400));
+  EXPECT_FALSE(frame->LabelTitle->isVisible());  // the picture takes the title's place
+  const FrameGeometry chosen = GeometryOf(*frame);
+  options.reject();
+
+  // The next start lays the frame out from the stored name.
+  program.state.backgroundReload = true;
+  ShowAt(900, 700);
+  EXPECT_EQ(GeometryOf(*frame), chosen);
 }
 
 TEST_F(StartFrameTest, TheHotSpotOfThePictureShowsASloganForTwoSeconds) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -37,6 +38,16 @@ TEST_F(GeneralOptionsTest, NothingStoredGivesTheDialogsDefaults) {
   EXPECT_EQ(options.backTextPage, 456u);
   EXPECT_EQ(options.mediaDirectory, "");
   EXPECT_EQ(options.backgroundPicture, "");
+}
+
+TEST_F(GeneralOptionsTest, TheRevealSpacesListShowsWhatTheOpenCardFileTakes) {
+  const DisplayDefaults held;
+  for (const auto& [stored, index] : std::vector<std::pair<const char*, int>>{
+           {"0", 0}, {"1", 1}, {"2", 0}, {"-1", 0}, {"drei", 0}}) {
+    cardFileSettings.WriteString("Keys", "Space", stored);
+    EXPECT_EQ(ReadGeneralOptions(cardFileSettings, programSettings, held).revealSpacesIndex, index)
+        << stored;
+  }
 }
 
 TEST_F(GeneralOptionsTest, EverySettingIsWrittenInItsFormAndReadBack) {
@@ -98,6 +109,10 @@ TEST_F(GeneralOptionsTest, ApplyingGivesTheOpenCardFileTheNewValues) {
   options.videoSize = 70;
   options.showStatistics = false;
   options.mediaDirectory = "/media/cd/";
+  options.typingCursor = false;
+  options.centredPictures = true;
+  options.revealSpacesIndex = 1;
+  options.errorSound = "klick.wav";
   ApplyGeneralOptions(options, file);
   EXPECT_EQ(file.display.frontFont.name, "DejaVu Serif");
   EXPECT_EQ(file.display.backPage, 0x123456u);
@@ -106,6 +121,10 @@ TEST_F(GeneralOptionsTest, ApplyingGivesTheOpenCardFileTheNewValues) {
   EXPECT_FALSE(file.options.showStatistics);
   EXPECT_TRUE(file.options.showInput);
   EXPECT_EQ(file.options.mediaDirectory, "/media/cd/");
+  EXPECT_FALSE(file.options.typingCursor);
+  EXPECT_TRUE(file.options.centredPictures);
+  EXPECT_EQ(file.options.revealSpaces, 3);
+  EXPECT_EQ(file.options.errorSound, "klick.wav");
 }
 
 TEST_F(GeneralOptionsTest, AMediaDirectoryThatDoesNotExistIsRefused) {

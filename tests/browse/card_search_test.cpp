@@ -105,6 +105,14 @@ TEST_F(CardSearchTest, StartFindsTheFirstMatchAndContinueGoesOnToTheEnd) {
   EXPECT_EQ(outcome.record, 3);
 }
 
+TEST_F(CardSearchTest, AfterForgettingTheLastFoundCardContinueBeginsAtTheFirstCard) {
+  const SearchQuery query = MakeSearchQuery("haus", "", SearchJoin::kOr, SearchSides::kBoth);
+  search.Start(cards, query);
+  EXPECT_EQ(search.Continue(cards, query).record, 4);
+  search.ForgetLastFound();
+  EXPECT_EQ(search.Continue(cards, query).record, 3);
+}
+
 TEST_F(CardSearchTest, OnlyTheSecondStringLooksAtEveryCardAndFindsNone) {
   const SearchOutcome outcome =
       search.Start(cards, MakeSearchQuery("", "haus", SearchJoin::kOr, SearchSides::kBoth));

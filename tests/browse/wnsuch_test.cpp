@@ -81,6 +81,18 @@ TEST_F(SearchWindowTest, ReturnStartsAndF3GoesOnUntilNothingIsLeft) {
   EXPECT_EQ(Status(), "gefunden in Zeile 2");
 }
 
+TEST_F(SearchWindowTest, ForgettingTheLastFoundCardMakesF3BeginAtTheFirstCard) {
+  Type(window->EditString1, "haus");
+  QTest::keyClick(window->EditString1, Qt::Key_Return);
+  ASSERT_EQ(Status(), "gefunden in Zeile 2");
+  program.ports.cardSearch = window.get();
+  program.ports.cardSearch->ForgetLastFound();  // as the overview's activation does
+  QTest::keyClick(window->EditString1, Qt::Key_F3);
+  EXPECT_EQ(Status(), "gefunden in Zeile 2");
+  QTest::keyClick(window->EditString1, Qt::Key_F3);
+  EXPECT_EQ(Status(), "gefunden in Zeile 3");
+}
+
 TEST_F(SearchWindowTest, AFoundCardIsShownInTheEditorAndTheOverviewWhenTheyAreOpen) {
   editor.Show();
   overview.Show();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -105,6 +106,47 @@ TEST_F(OverviewTableTest, DisablesTheMainWindowsCardCommandsWhileOpen) {
   EXPECT_TRUE(mainWindow.commands.at("MDatabase"));
   const IniFile settings(program.state.cardFile.settingsPath);
   EXPECT_NE(settings.ReadString("POS", "cxU", ""), "");
+}
+
+// Another window of the program takes the activation from the overview and gives it back.
+class OverviewActivationTest : public OverviewTableTest {
+ protected:
+  void ActivateOther() {
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::processEvents();
+  }
+  void ActivateOverview() {
+    QApplication::setActiveWindow(window.get());
+    QApplication::processEvents();
+  }
+  QWidget other;
+};
+
+TEST_F(OverviewActivationTest, LeavingItWhileLearningRunsGivesTheLearningWindowTheFocus) {
+  testing::RecordingLearningWindow learning;
+  program.ports.learning = &learning;
+  Open(CardFileBuilder().AddCards(3));
+  ActivateOverview();
+  ActivateOther();
+  EXPECT_EQ(learning.shows, 0);  // no learning window on screen
+  learning.visible = true;
+  ActivateOverview();
+  EXPECT_EQ(learning.shows, 0);
+  ActivateOther();
+  EXPECT_EQ(learning.shows, 1);
+}
+
+TEST_F(OverviewActivationTest, EveryActivationMakesTheSearchForgetItsLastFoundCard) {
+  testing::RecordingCardSearch search;
+  program.ports.cardSearch = &search;
+  Open(CardFileBuilder().AddCards(3));
+  ActivateOther();
+  const int before = search.forgotten;
+  ActivateOverview();
+  EXPECT_EQ(search.forgotten, before + 1);
+  ActivateOther();
+  EXPECT_EQ(search.forgotten, before + 1);
 }
 
 TEST_F(OverviewTableTest, WithoutAnEditorOpeningACardDoesNothing) {

@@ -571,10 +571,9 @@ TEST_F(LearningSessionTest, TickShowsPracticeTimeAndDeliversACloseRequestOnce) {
 }
 
 TEST_F(LearningSessionTest, ShowSettingsAreReadOnOpening) {
-  extraSettings = {{{"Show", "Tipp"}, "1"}, {{"Show", "Align"}, "1"}};
+  extraSettings = {{{"Show", "Tipp"}, "1"}};
   Start(Unworked(12));
   EXPECT_TRUE(session->Show().typing);
-  EXPECT_TRUE(session->Show().align);
   EXPECT_FALSE(session->Show().statistics);
 }
 

@@ -78,7 +78,7 @@ TEST_F(CardDisplayTest, PictureIsLoadedIntoThePicturePage) {
 
 TEST_F(CardDisplayTest, AlignedPictureIsCentred) {
   Load(CardAtRecord6("#SHOW:bild.jpg"));
-  Setting("Show", "Align", "1");
+  program.state.cardFile.options.centredPictures = true;  // Show/Align as opening reads it
   ShowWindow();
   const QSize frame = Find<QScrollArea>("GrafikFrame")->viewport()->size();
   EXPECT_EQ(Find<QWidget>("PanelBMP")->pos(),

@@ -29,12 +29,10 @@ class RecordingWindow : public Port {
   bool visible = false;
 };
 
-// Stands in for the learning window; counts the fonts and colours given to its side.
+// Stands in for the learning window; counts the times it was told to make its card current.
 class RecordingLearningWindow final : public RecordingWindow<LearningPort> {
  public:
-  void ApplyDisplayDefaults() override { ++displayDefaultsApplied; }
   void MakeCardCurrent() override { ++cardMadeCurrent; }
-  int displayDefaultsApplied = 0;
   int cardMadeCurrent = 0;
 };
 
@@ -62,11 +60,14 @@ class RecordingOverviewTable final : public RecordingWindow<OverviewTablePort> {
   std::vector<int> records;
 };
 
-// Stands in for the search window: counts the F3 presses passed on to it.
+// Stands in for the search window: counts the F3 presses passed on to it and how often it was
+// told to forget the card it found last.
 class RecordingCardSearch final : public RecordingWindow<CardSearchPort> {
  public:
   void SearchOnward() override { ++onward; }
+  void ForgetLastFound() override { ++forgotten; }
   int onward = 0;
+  int forgotten = 0;
 };
 
 // Stands in for the main window: keeps the last state of each command and of the start
@@ -81,10 +82,12 @@ class RecordingMainWindow final : public MainWindowPort {
     commands[std::string(name)] = enabled;
   }
   void SetStartButtonsVisible(bool visible) override { startButtonsVisible = visible; }
+  void LayOutStartFrame() override { ++startFrameLayouts; }
   void SaveOpenCardFile() override { ++saves; }
 
   int changes = 0;
   int saves = 0;
+  int startFrameLayouts = 0;
   bool menuMarkedChanged = false;
   std::map<std::string, bool> commands;
   bool startButtonsVisible = true;
