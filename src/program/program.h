@@ -17,6 +17,9 @@ struct Program {
   Ports ports;
   // After every save of the card file (the editor disables its save item then).
   Listeners<void()> cardFileSaved;
+  // After the home card or the visual overview's start card changed (the learning window
+  // takes them over at once).
+  Listeners<void()> navigationCardsChanged;
 
   // Marks the card file changed and tells the main window, when it is there.
   void MarkChanged(bool alsoMenu = false);
