@@ -53,7 +53,13 @@ TEST_F(LearningWindowTest, HomeCardIsShownFirstAsNavigationCard) {
 }
 
 TEST_F(LearningWindowTest, AHomeCardSetWhileLearningIsTheOneHomeLeadsTo) {
-  Open(Unworked(12), 4);
+  CardFileBuilder builder;
+  builder.AddMany(12, 1, [](TestCard card, int i) {
+    // The home card on display is left without asking whether it was known.
+    if (i == 3) card.Question("<navigation><home><br>Start");
+    return card;
+  });
+  Open(builder, 4);
   StoreHomeCard(program.state.cardFile, "000009");
   program.navigationCardsChanged.Notify();
   Click("SpeedButtonHome");
