@@ -163,6 +163,7 @@ void TF_wned::FormShow() {
   presenting_ = true;
   PageControlEdit->setCurrentIndex(kFrontPage);
   presenting_ = false;
+  OpenMarkupPanel();
   Present(session_.Open());
   TbLern->setEnabled(openedFromLearning_ && program_.ports.learning != nullptr);
   RichEditKarteVorne->setFocus();
@@ -299,6 +300,7 @@ void TF_wned::RefreshCommands() {
   EditPasteIdent->setText(QString::fromStdString(session_.PasteIdent()));
   const bool cut = session_.Clipboard() == ClipboardKind::kCut;
   PaintDisplayField(EditPasteIdent, Qt::black, cut ? kRed : kYellow, false);
+  RefreshMarkupCommands();
 }
 
 void TF_wned::RefreshClipboardPreview() {
