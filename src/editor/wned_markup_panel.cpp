@@ -34,8 +34,6 @@ namespace karteo {
 
 namespace {
 
-constexpr int kHelpHypertextFormats = 20071;
-
 // The extra height of the message window for a text of four or five lines.
 constexpr int kLongMessage = 40;
 

@@ -9,6 +9,7 @@ namespace karteo {
 inline constexpr int kHelpContents = 0;
 inline constexpr int kHelpLearningWindow = 20001;
 inline constexpr int kHelpEditor = 20017;
+inline constexpr int kHelpHypertextFormats = 20071;
 inline constexpr int kHelpCharacterTable = 20051;
 inline constexpr int kHelpExport = 20010;
 inline constexpr int kHelpNewCardFile = 20048;
