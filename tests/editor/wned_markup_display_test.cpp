@@ -1,7 +1,6 @@
 // On a real X server with a window manager: the panel "Hypertext" stands above the editor's
 // pages with readable captions, and its tools that write at the caret look disabled on a page
 // that is not a side, while the media button keeps its look.
-#include <QCursor>
 #include <QGroupBox>
 
 #include "editor_window_fixture.h"
@@ -13,15 +12,10 @@ namespace {
 class MarkupDisplayTest : public EditorWindowTest {
  protected:
   void OpenOnScreen() {
-    QCursor::setPos(1270, 1010);
     CardFileBuilder builder;
     builder.Add(TestCard(1, "ein Haus", "hinten"));
     Load(builder);
-    Open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    SettleScreen();
+    EditorWindowTest::OpenOnScreen();
   }
 };
 

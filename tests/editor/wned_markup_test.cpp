@@ -29,6 +29,15 @@ class MarkupWindowTest : public EditorWindowTest {
     Load(builder);
     Open();
   }
+  // Opens the editor on one card "Text" with the topics "Athen" and "Rom" stored.
+  void OpenWithTopics() {
+    CardFileBuilder builder;
+    builder.Add(TestCard(1, "Text", "B1"));
+    Load(builder);
+    IniFile settings(program.state.cardFile.settingsPath);
+    WriteTopicList(settings, {"Athen", "Rom"});
+    Open();
+  }
   QPlainTextEdit* Front() const { return window->RichEditKarteVorne; }
   QPlainTextEdit* Back() const { return window->RichEditKarteHinten; }
   QComboBox* Topics() const { return Find<QComboBox>("ComboBoxHtmlMark"); }
@@ -262,12 +271,7 @@ TEST_F(MarkupWindowTest, TheLinkButtonTriggersTheHyperlinkItemWhenThatIsEnabled)
 }
 
 TEST_F(MarkupWindowTest, TypingATopicWritesAMarkForEveryTextAndChoosingAnItemWritesOne) {
-  CardFileBuilder builder;
-  builder.Add(TestCard(1, "Text", "B1"));
-  Load(builder);
-  IniFile settings(program.state.cardFile.settingsPath);
-  WriteTopicList(settings, {"Athen", "Rom"});
-  Open();
+  OpenWithTopics();
   Select(Front(), 4, 4);
   QTest::keyClicks(Topics()->lineEdit(), "Kos");
   EXPECT_EQ(Front()->toPlainText(), "Text<topic=\"K\"><topic=\"Ko\"><topic=\"Kos\">");
@@ -279,12 +283,7 @@ TEST_F(MarkupWindowTest, TypingATopicWritesAMarkForEveryTextAndChoosingAnItemWri
 }
 
 TEST_F(MarkupWindowTest, ANewTopicIsAddedSortedAndStoredAndItsMarkWritten) {
-  CardFileBuilder builder;
-  builder.Add(TestCard(1, "Text", "B1"));
-  Load(builder);
-  IniFile settings(program.state.cardFile.settingsPath);
-  WriteTopicList(settings, {"Athen", "Rom"});
-  Open();
+  OpenWithTopics();
   Topics()->lineEdit()->setText("Kos");
   window->RichEditKarteVorne->setPlainText("Text");
   Select(Front(), 4, 4);
