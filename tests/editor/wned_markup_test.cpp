@@ -2,11 +2,15 @@
 // learner uses them: the controls by name, the keys, the enabled states on the pages, and
 // what each command writes into the side and the card file settings.
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QImage>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTimer>
 #include <filesystem>
 #include <set>
 
@@ -435,6 +439,40 @@ TEST_F(MarkupWindowTest, AWrongFileIsRefusedOrIgnoredAndNothingChanges) {
   }
   EXPECT_EQ(Field(4, "Question"), "ein Haus");
   EXPECT_EQ(mainWindow.changes, 0);
+}
+
+TEST_F(MarkupWindowTest, TheRealPictureDialogStartsBesideTheSettingsAndShowsBothLetterCases) {
+  OpenOnHaus();
+  for (const char* name : {"klein.jpg", "GROSS.JPG", "gemischt.Jpg", "notiz.txt"}) {
+    dir.Write(name, "x");
+  }
+  QStringList shown;
+  QString dialogName;
+  QString folder;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    // Closed on every way out, so that a failed check does not leave the test waiting.
+    const auto closing = qScopeGuard([dialog] { dialog->reject(); });
+    dialogName = dialog->objectName();
+    folder = dialog->directory().absolutePath();
+    auto* files = dialog->findChild<QListView*>("listView");
+    ASSERT_NE(files, nullptr);
+    // The folder is read in the background.
+    QTRY_VERIFY_WITH_TIMEOUT(files->model()->rowCount(files->rootIndex()) >= 2, 5000);
+    QTest::qWait(100);
+    for (int row = 0; row < files->model()->rowCount(files->rootIndex()); ++row) {
+      shown << files->model()->index(row, 0, files->rootIndex()).data().toString();
+    }
+  });
+  Find("HtmlImage")->click();
+  EXPECT_EQ(dialogName, "OpenPictureDialogHtml");
+  EXPECT_EQ(folder, QString::fromStdString(dir.path().string()));
+  shown.sort();
+  // Qt's own dialog matches without letter case; a desktop's dialog may not, and the filter
+  // names both forms for it.
+  EXPECT_EQ(shown, (QStringList{"GROSS.JPG", "gemischt.Jpg", "klein.jpg"}));
+  EXPECT_EQ(Front()->toPlainText(), "ein Haus");
 }
 
 }  // namespace
