@@ -181,7 +181,7 @@ TF_autolink::TF_autolink(Program& program, QWidget* parent)
           [this] { program_.ShowHelp(kHelpOverviewMapsGuide); });
   connect(BitBtnClose, &QPushButton::clicked, this, &QDialog::reject);
   connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-          [this] { program_.ShowHelp(kHelpOverviewMaps); });
+          [this] { program_.ShowHelp(kHelpHypertextFormats); });
   chooseSymbol = [this] { return ChooseWithDialog(); };
 }
 
@@ -278,7 +278,12 @@ void TF_autolink::BitBtnVisualMapClick() {
   const BusyCursor busy;
   const OverviewOutcome outcome = generator_.SequenceOverview(
       {ToCp1252(EditEinzel->text()), ToCp1252(EditGruppe->text())}, StatusSink());
-  if (outcome.refusal) ShowRefusal(*outcome.refusal);
+  if (outcome.refusal) {
+    ShowRefusal(*outcome.refusal);
+    return;
+  }
+  // The first index card is the visual overview's start card now.
+  program_.navigationCardsChanged.Notify();
 }
 
 void TF_autolink::BitBtnAutoThemaClick() {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,6 +74,7 @@ TF_wned::TF_wned(Program& program, QWidget* parent)
   BuildButtons();
   BuildPages();
   BuildFields();
+  BuildMarkupPanel();
   LayOut();
   characterTable_ = new TF_wnsign(program_, this);
   characterTable_->SetSideInUse([this]() -> std::optional<CharacterList> {
@@ -549,6 +551,7 @@ void TF_wned::LayOut() {
   auto* central = new QWidget(this);
   auto* outer = new QVBoxLayout(central);
   outer->setContentsMargins(12, 6, 12, 12);
+  outer->addWidget(PanelHypertext);
   auto* tools = new QHBoxLayout;
   tools->setSpacing(0);
   for (QToolButton* button :

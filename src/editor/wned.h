@@ -3,13 +3,20 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "editor/editor_session.h"
+#include "editor/markup_commands.h"
+#include "editor/wned_markup_panel.h"
 #include "program/ports.h"
 #include "ui/qt_command_table.h"
 
 class QAction;
+class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -166,6 +173,45 @@ class TF_wned : public QMainWindow, public EditorPort, public EditorCursorPort {
   QAction* MAutoBild = nullptr;
   QAction* MHelp = nullptr;
 
+  // --- The panel "Hypertext" and the markup items of "Hypertext bearbeiten"
+  // (wned_markup_panel.cpp).
+  QGroupBox* PanelHypertext = nullptr;
+  QToolButton* HtmlBr = nullptr;
+  QToolButton* HtmlTransfer = nullptr;
+  QToolButton* HtmlImage = nullptr;
+  QToolButton* HtmlMedia = nullptr;
+  QToolButton* HtmlInfo = nullptr;
+  QToolButton* HtmlLink = nullptr;
+  QToolButton* HtmlNoLearn = nullptr;
+  QToolButton* HtmlHome = nullptr;
+  QToolButton* HtmlAuto = nullptr;
+  QComboBox* HtmlFontSize = nullptr;
+  QToolButton* FontSize = nullptr;
+  QToolButton* HtmlBold = nullptr;
+  QToolButton* HtmlItalic = nullptr;
+  QToolButton* HtmlUnderline = nullptr;
+  QToolButton* HtmlErsatzKleiner = nullptr;
+  QToolButton* HtmlErsatzGroesser = nullptr;
+  QComboBox* ComboBoxHtmlMark = nullptr;
+  QToolButton* HtmlThema = nullptr;
+  QToolButton* TbRichText = nullptr;
+  QToolButton* BtGrafikAnlage = nullptr;
+  QToolButton* TbAvi = nullptr;
+  QAction* MHtmlInfo = nullptr;
+  QAction* MHtmlStart = nullptr;
+  QAction* MHtmlNavigation = nullptr;
+  QAction* MHtmlAutoStart = nullptr;
+  QAction* MHtmlBr = nullptr;
+  QAction* MHtmlTransfer = nullptr;
+  QAction* MHtmlBold = nullptr;
+  QAction* MHtmlItalic = nullptr;
+  QAction* MHtmlUnderline = nullptr;
+  QAction* MHtmlImage = nullptr;
+  QAction* MHtmlMedia = nullptr;
+  // Asks for the file of the picture, media and attachment commands; the file dialogs unless
+  // a test puts its answer here.
+  MarkupFileChooser chooseMarkupFile;
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -239,6 +285,21 @@ class TF_wned : public QMainWindow, public EditorPort, public EditorCursorPort {
   // A card reached by a link, home, the overview or back: shown on the page "HTML v".
   void ShowTarget(std::optional<ShownCard> card);
 
+  // The markup commands (wned_markup_panel.cpp).
+  void BuildMarkupPanel();
+  void BuildMarkupMenu();
+  void OpenMarkupPanel();
+  void RefreshMarkupCommands();
+  std::optional<std::string> ChooseMarkupFileWithDialog(const MarkupFileRequest& request);
+  // Writes a command's markup into the side edit, as one step its undo takes back.
+  void WriteMarkup(QPlainTextEdit* side, const std::function<SideEdit(const SideEdit&)>& command);
+  void MarkupFileClick(MarkupFileCommand command);
+  void HtmlHomeClick(bool ask);
+  void HtmlAutoClick();
+  void HtmlThemaClick();
+  void TopicTextChanged(const QString& text);
+  void FontSizeClick(int listIndex);
+
   Program& program_;
   EditorSession session_;
   TF_wnsign* characterTable_ = nullptr;
@@ -251,6 +312,10 @@ class TF_wned : public QMainWindow, public EditorPort, public EditorCursorPort {
   bool presenting_ = false;
   // The page shown last, for the direction in which Ctrl+Tab went.
   int shownPage_ = kFrontPage;
+  // The topic names of the list, and the folders the markup file dialogs start in.
+  std::vector<std::string> topics_;
+  bool fillingTopics_ = false;
+  std::array<QString, kMarkupFileDialogCount> markupFolders_;
 };
 
 }  // namespace karteo

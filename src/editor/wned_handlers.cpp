@@ -168,6 +168,7 @@ void TF_wned::FormShow() {
   presenting_ = true;
   PageControlEdit->setCurrentIndex(kFrontPage);
   presenting_ = false;
+  OpenMarkupPanel();
   Present(session_.Open());
   TbLern->setEnabled(state.editorCalledFromLearning && program_.ports.learning != nullptr);
   MAutoLink->setEnabled(program_.ports.overviewMaps != nullptr);
@@ -374,6 +375,7 @@ void TF_wned::RefreshCommands() {
     const bool cut = session_.Clipboard() == ClipboardKind::kCut;
     PaintDisplayField(EditPasteIdent, Qt::black, cut ? kRed : kYellow, false);
   }
+  RefreshMarkupCommands();
 }
 
 void TF_wned::RefreshClipboardPreview() {

@@ -182,6 +182,11 @@ class LearningSession {
   int CurrentRecord() const { return current_; }
   long HomeCardId() const { return homeCardId_; }
   long VisualOverviewId() const { return visualOverviewId_; }
+  // The editor made another card the home card or the visual overview's start card.
+  void SetNavigationCards(long homeCardId, long visualOverviewId) {
+    homeCardId_ = homeCardId;
+    visualOverviewId_ = visualOverviewId;
+  }
   int LastJudgedRecord() const { return lastJudged_; }
   std::uint32_t Now() const { return now_; }
   const LearningDisplay& Display() const { return display_; }

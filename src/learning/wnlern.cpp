@@ -53,6 +53,12 @@ TF_wnlern::TF_wnlern(Program& program, QWidget* parent)
 
   session_.SetLocator(navigation_);
   session_.SetBackAction([this] { SpeedButtonBackClick(); });
+  // The listener outlives a window that is built again on the same program (tests do).
+  program_.navigationCardsChanged.Add([window = QPointer<TF_wnlern>(this)] {
+    if (!window) return;
+    const ProgramState& state = window->program_.state;
+    window->session_.SetNavigationCards(state.HomeCardId(), state.VisualOverviewId());
+  });
 
   query_ = new TF_frage(this);
   navigation_.askQuery = [this] {

@@ -20,6 +20,9 @@ struct Program {
   // After the general options stored new fonts and page colours: every window that shows card
   // sides takes those the open card file holds now.
   Listeners<void()> displayDefaultsChanged;
+  // After the home card or the visual overview's start card changed (the learning window
+  // takes them over at once).
+  Listeners<void()> navigationCardsChanged;
 
   // Marks the card file changed and tells the main window, when it is there.
   void MarkChanged(bool alsoMenu = false);

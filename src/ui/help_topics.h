@@ -9,6 +9,7 @@ namespace karteo {
 inline constexpr int kHelpContents = 0;
 inline constexpr int kHelpLearningWindow = 20001;
 inline constexpr int kHelpEditor = 20017;
+inline constexpr int kHelpHypertextFormats = 20071;
 inline constexpr int kHelpCharacterTable = 20051;
 inline constexpr int kHelpLinkDialog = 20069;
 inline constexpr int kHelpExport = 20010;
@@ -27,8 +28,7 @@ inline constexpr int kHelpRenumbering = 20063;
 inline constexpr int kHelpOverviewTable = 20047;
 inline constexpr int kHelpCardSearch = 20062;
 inline constexpr int kHelpGeneralOptions = 20056;
-// The overview generator's window (the hypertext formats) and its help button.
-inline constexpr int kHelpOverviewMaps = 20071;
+// The overview generator's help button; its window's own topic is the hypertext formats.
 inline constexpr int kHelpOverviewMapsGuide = 20074;
 inline constexpr int kHelpPictureCards = 20070;
 

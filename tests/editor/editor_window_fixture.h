@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -25,6 +26,7 @@
 #include "support/recording_dialogs.h"
 #include "support/recording_media.h"
 #include "support/recording_ports.h"
+#include "support/screen_pixels.h"
 #include "support/temp_dir.h"
 
 namespace karteo::testing {
@@ -60,6 +62,16 @@ class EditorWindowTest : public ::testing::Test {
     window->Show();
     QApplication::setActiveWindow(window.get());
     QApplication::processEvents();
+  }
+  // On a real screen: opens the editor on the loaded card file, active and drawn, with the
+  // mouse pointer out of the way.
+  void OpenOnScreen() {
+    QCursor::setPos(1270, 1010);
+    Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    SettleScreen();
   }
 
   template <typename T = QToolButton>

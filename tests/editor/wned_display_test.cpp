@@ -1,7 +1,6 @@
 // On a real X server with a window manager: the side edits show the card file's page colours
 // and the typed text stands out from them; the status line turns yellow after a card
 // operation; the hypertext page draws the front side.
-#include <QCursor>
 
 #include "editor_window_fixture.h"
 #include "hypertext/fr_html.h"
@@ -13,16 +12,11 @@ namespace {
 class EditorDisplayTest : public EditorWindowTest {
  protected:
   void OpenOnScreen() {
-    QCursor::setPos(1270, 1010);
     CardFileBuilder builder;
     builder.Add(TestCard(1, "<b>Hund</b><br>dog", "Katze"));
     Load(builder);
     program.state.cardFile.display.frontPage = 0x00FFCC00;  // BGR: a bright blue-green
-    Open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    SettleScreen();
+    EditorWindowTest::OpenOnScreen();
   }
 };
 

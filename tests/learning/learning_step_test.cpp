@@ -102,6 +102,17 @@ TEST_F(LearningSessionTest, HomeCardIsShownFirstAsNavigationCard) {
   EXPECT_EQ(selection->display.caption, "Visuelle Lernsteuerung mit Hyperlinks");
 }
 
+TEST_F(LearningSessionTest, AHomeCardSetWhileLearningIsTheOneHomeLeadsTo) {
+  Start(Unworked(12), 5);
+  session->SetNavigationCards(7, 9);
+  session->Request(CardRequest::kHome);
+  session->Step(LearningState::kChoose);
+  EXPECT_EQ(CurrentId(), "000007");
+  session->Request(CardRequest::kVisualOverview);
+  session->Step(LearningState::kChoose);
+  EXPECT_EQ(CurrentId(), "000009");
+}
+
 TEST_F(LearningSessionTest, WithoutHomeCardTheFirstCardIsChosen) {
   Start(Unworked(12));
   EXPECT_FALSE(session->NavigationDisplay());

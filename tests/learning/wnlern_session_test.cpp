@@ -8,6 +8,7 @@
 
 #include "learning/dlfrage.h"
 #include "learning_window_fixture.h"
+#include "storage/card_file_settings.h"
 #include "support/recording_companion.h"
 
 namespace karteo::testing {
@@ -49,6 +50,20 @@ TEST_F(LearningWindowTest, HomeCardIsShownFirstAsNavigationCard) {
   EXPECT_EQ(Text("DisplayStatus"), "Navigationskarte");
   EXPECT_EQ(StatusLine(), QString::fromUtf8("Linkmap Pos.  - 4"));
   EXPECT_EQ(window->windowTitle(), "Visuelle Lernsteuerung mit Hyperlinks");
+}
+
+TEST_F(LearningWindowTest, AHomeCardSetWhileLearningIsTheOneHomeLeadsTo) {
+  CardFileBuilder builder;
+  builder.AddMany(12, 1, [](TestCard card, int i) {
+    // The home card on display is left without asking whether it was known.
+    if (i == 3) card.Question("<navigation><home><br>Start");
+    return card;
+  });
+  Open(builder, 4);
+  StoreHomeCard(program.state.cardFile, "000009");
+  program.navigationCardsChanged.Notify();
+  Click("SpeedButtonHome");
+  EXPECT_EQ(StatusLine(), QString::fromUtf8("Linkmap Pos.  - 9"));
 }
 
 TEST_F(LearningWindowTest, DisplayFieldsShowTheLearningState) {

@@ -22,10 +22,10 @@ TEST(HelpPage, IsTheTopicPageOrTheContents) {
 TEST(HelpTopics, EveryTopicTheWindowsNameHasItsShippedPage) {
   const std::string directory = std::string(KARTEO_SOURCE_DIR) + "/help/";
   for (const int topic :
-       {kHelpLearningWindow, kHelpEditor, kHelpNewCardFile, kHelpManualBackup, kHelpRestore,
-        kHelpQuickSelection, kHelpComparisonInput, kHelpMultipleChoice, kHelpTypingTraining,
-        kHelpMessageWindow, kHelpQuestionWindow, kHelpOverviewTable, kHelpCardSearch,
-        kHelpGeneralOptions, kHelpLinkDialog}) {
+       {kHelpLearningWindow, kHelpEditor, kHelpHypertextFormats, kHelpNewCardFile,
+        kHelpManualBackup, kHelpRestore, kHelpQuickSelection, kHelpComparisonInput,
+        kHelpMultipleChoice, kHelpTypingTraining, kHelpMessageWindow, kHelpQuestionWindow,
+        kHelpOverviewTable, kHelpCardSearch, kHelpGeneralOptions, kHelpLinkDialog}) {
     EXPECT_EQ(HelpPageFor(directory, topic), directory + std::to_string(topic) + ".html");
   }
 }
