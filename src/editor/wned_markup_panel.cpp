@@ -361,6 +361,11 @@ void TF_wned::BuildMarkupMenu() {
     menu->removeAction(role);
     menu->insertAction(MHyperlink, role);
   }
+  // The generators, which write whole cards, close the menu.
+  for (QAction* generator : {MAutoLink, MAutoBild}) {
+    menu->removeAction(generator);
+    menu->addAction(generator);
+  }
 }
 
 void TF_wned::OpenMarkupPanel() {

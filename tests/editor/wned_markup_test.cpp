@@ -153,16 +153,17 @@ TEST_F(MarkupWindowTest, TheMenuHoldsItsItemsInOrderAndTheirKeysCollideWithNoOth
   for (const QAction* action : menu->actions()) {
     if (!action->isSeparator()) items << action->text();
   }
-  EXPECT_EQ(
-      items,
-      (QStringList{QString::fromUtf8("Information zu den Hypertextformaten"),
-                   "Karte als HTML-Startkarte definieren", "Karte als Navigationskarte markieren",
-                   QString::fromUtf8("Karte als Startkarte der automatischen Übersicht "
-                                     "markieren"),
-                   "Hyperlink auf andere Karte setzen", "Zeilenumbruchmarke <br>",
-                   "Alle Zeilenumbruchmarken setzen", "Fettschrift", "Kursivschrift",
-                   "Unterstreichung", QString::fromUtf8("Grafiken einfügen"),
-                   "Video / Sound einfügen"}));
+  EXPECT_EQ(items,
+            (QStringList{
+                QString::fromUtf8("Information zu den Hypertextformaten"),
+                "Karte als HTML-Startkarte definieren", "Karte als Navigationskarte markieren",
+                QString::fromUtf8("Karte als Startkarte der automatischen Übersicht "
+                                  "markieren"),
+                "Hyperlink auf andere Karte setzen", "Zeilenumbruchmarke <br>",
+                "Alle Zeilenumbruchmarken setzen", "Fettschrift", "Kursivschrift",
+                "Unterstreichung", QString::fromUtf8("Grafiken einfügen"), "Video / Sound einfügen",
+                QString::fromUtf8("Auswahlübersichten nach Themen u. Reihenfolge"),
+                "Karteikarten automatisch anhand Bildarchiv erstellen"}));
   const std::pair<const char*, QKeySequence> keys[] = {
       {"MHtmlBr", QKeySequence(Qt::CTRL | Qt::Key_R)},
       {"MHtmlBold", QKeySequence(Qt::CTRL | Qt::Key_B)},
