@@ -95,7 +95,9 @@ function(karteo_subsystem_tests name)
     # Starting an X server per test case would cost more than the tests themselves.
     add_test(NAME test_${name}_display
              COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-display $<TARGET_FILE:test_${name}_display>)
-    set_tests_properties(test_${name}_display PROPERTIES LABELS display
+    # A display test takes seconds; the limit turns a hang (a server or window manager that
+    # never answers) into a failure.
+    set_tests_properties(test_${name}_display PROPERTIES LABELS display TIMEOUT 300
                          ENVIRONMENT "QT_QPA_PLATFORM=xcb;${test_env}_display")
   endif()
 endfunction()

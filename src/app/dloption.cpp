@@ -31,6 +31,7 @@
 #include "ui/qt_conversions.h"
 #include "ui/qt_dialog_layout.h"
 #include "ui/qt_hint.h"
+#include "ui/qt_named_control.h"
 #include "ui/qt_window_frame.h"
 
 namespace karteo {
@@ -38,18 +39,6 @@ namespace karteo {
 namespace {
 
 constexpr int kMediaDirectoryLength = 259;
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(name);
-  return button;
-}
-
-QCheckBox* MakeCheck(QWidget* parent, const char* name, const char* caption) {
-  auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
-  box->setObjectName(name);
-  return box;
-}
 
 // Windows colour value (0x00BBGGRR) of a Qt colour.
 Colour FromQColor(const QColor& colour) {
@@ -101,6 +90,7 @@ TF_dloption::TF_dloption(Program& program, QWidget* parent) : QDialog(parent), p
   setObjectName("F_dloption");
   setWindowTitle("Allgemeine Einstellungen");
   setModal(true);
+  chooseBackground = [this] { return ChooseBackgroundWithDialog(); };
   PageControlOption = new QTabWidget(this);
   PageControlOption->setObjectName("PageControlOption");
   PageControlOption->addTab(BuildFontsPage(), "Schrift und Farben");
@@ -109,13 +99,13 @@ TF_dloption::TF_dloption(Program& program, QWidget* parent) : QDialog(parent), p
   PageControlOption->addTab(BuildKeysPage(), "Tasten ");
   PageControlOption->addTab(BuildSoundPage(), "Sound");
 
-  BitBtnOK = MakeButton(this, "BitBtnOK", "OK");
+  BitBtnOK = MakeNamedControl<QPushButton>(this, "BitBtnOK", "OK");
   SetHint(BitBtnOK, QString::fromUtf8("Änderungen speichern und Dialog schließen."));
   BitBtnOK->setAccessibleName("OK");
-  BitBtnClose = MakeButton(this, "BitBtnClose", "S&chließen");
+  BitBtnClose = MakeNamedControl<QPushButton>(this, "BitBtnClose", "S&chließen");
   SetHint(BitBtnClose, QString::fromUtf8("Dialog schließen, Änderungen nicht speichern."));
   BitBtnClose->setAccessibleName(QString::fromUtf8("Schließen"));
-  BitBtnHelp = MakeButton(this, "BitBtnHelp", "&Hilfe");
+  BitBtnHelp = MakeNamedControl<QPushButton>(this, "BitBtnHelp", "&Hilfe");
   StatusBarOption = new QStatusBar(this);
   StatusBarOption->setObjectName("StatusBarOption");
   StatusBarOption->setSizeGripEnabled(false);
@@ -136,15 +126,15 @@ TF_dloption::TF_dloption(Program& program, QWidget* parent) : QDialog(parent), p
 
 QWidget* TF_dloption::BuildFontsPage() {
   auto* page = new QWidget;
-  BitBtnFontVorne = MakeButton(page, "BitBtnFontVorne", "Nr. 1");
-  BitBtnFontHinten = MakeButton(page, "BitBtnFontHinten", "Nr. 2");
+  BitBtnFontVorne = MakeNamedControl<QPushButton>(page, "BitBtnFontVorne", "Nr. 1");
+  BitBtnFontHinten = MakeNamedControl<QPushButton>(page, "BitBtnFontHinten", "Nr. 2");
   RichEditFontVorne = MakeSample(page, "RichEditFontVorne", "Standardschrift Vorderseite");
   RichEditFontHinten = MakeSample(page, "RichEditFontHinten", "Standardschrift Rückseite");
-  BitBtnColorVorne = MakeButton(page, "BitBtnColorVorne", "Farbe Vorderseite");
-  BitBtnColorHinten1 = MakeButton(page, "BitBtnColorHinten1", "Farbe Rückseite");
+  BitBtnColorVorne = MakeNamedControl<QPushButton>(page, "BitBtnColorVorne", "Farbe Vorderseite");
+  BitBtnColorHinten1 = MakeNamedControl<QPushButton>(page, "BitBtnColorHinten1", "Farbe Rückseite");
   auto* texts = new QGroupBox(QString::fromUtf8("Zusatztexte Seitenfarbe (Text = schwarz)"), page);
-  BitBtnZusatzV = MakeButton(texts, "BitBtnZusatzV", "Farbe Vorderseite");
-  BitBtnZusatzH = MakeButton(texts, "BitBtnZusatzH", "Farbe Rückseite");
+  BitBtnZusatzV = MakeNamedControl<QPushButton>(texts, "BitBtnZusatzV", "Farbe Vorderseite");
+  BitBtnZusatzH = MakeNamedControl<QPushButton>(texts, "BitBtnZusatzH", "Farbe Rückseite");
   LabelZusatzV = new QLabel(QString::fromUtf8("Zusatztext zur Vorderseite der Karteikarte"), texts);
   LabelZusatzV->setObjectName("LabelZusatzV");
   LabelZusatzH = new QLabel(QString::fromUtf8("Zusatztext zur Rückseite der Karteikarte"), texts);
@@ -191,14 +181,20 @@ QWidget* TF_dloption::BuildDisplayPage() {
   for (int index = 0; index < kVideoSizeCount; ++index) {
     ComboBoxZ->addItem(QString::number(VideoSizeOfIndex(index)));
   }
-  CheckBoxInput = MakeCheck(page, "CheckBoxInput", "Beim Lernen Eingabekontrollzeile anzeigen");
-  CheckBoxTipp = MakeCheck(page, "CheckBoxTipp", "Tastaturtrainingszeile anzeigen");
-  CheckBoxAuswahl = MakeCheck(page, "CheckBoxAuswahl", "Beim Lernen Auswahlzeile anzeigen");
-  CheckBoxStat = MakeCheck(page, "CheckBoxStat", "Beim Lernen Statistik anzeigen");
-  CheckBoxCursor = MakeCheck(page, "CheckBoxCursor", "Tipptraining mit Abschreibcursor");
-  CheckBoxAlign = MakeCheck(page, "CheckBoxAlign", "Grafiken zentriert anzeigen");
+  CheckBoxInput = MakeNamedControl<QCheckBox>(page, "CheckBoxInput",
+                                              "Beim Lernen Eingabekontrollzeile anzeigen");
+  CheckBoxTipp =
+      MakeNamedControl<QCheckBox>(page, "CheckBoxTipp", "Tastaturtrainingszeile anzeigen");
+  CheckBoxAuswahl =
+      MakeNamedControl<QCheckBox>(page, "CheckBoxAuswahl", "Beim Lernen Auswahlzeile anzeigen");
+  CheckBoxStat =
+      MakeNamedControl<QCheckBox>(page, "CheckBoxStat", "Beim Lernen Statistik anzeigen");
+  CheckBoxCursor =
+      MakeNamedControl<QCheckBox>(page, "CheckBoxCursor", "Tipptraining mit Abschreibcursor");
+  CheckBoxAlign = MakeNamedControl<QCheckBox>(page, "CheckBoxAlign", "Grafiken zentriert anzeigen");
   CheckBoxAlign->setToolTip("sonst ab der linken oberen Ecke");
-  BitBtnLogo = MakeButton(page, "BitBtnLogo", "Programmhintergrund (leer=ohne Grafik)");
+  BitBtnLogo =
+      MakeNamedControl<QPushButton>(page, "BitBtnLogo", "Programmhintergrund (leer=ohne Grafik)");
   EditLogo = new QLineEdit(page);
   EditLogo->setObjectName("EditLogo");
   EditLogo->setAccessibleName("Programmhintergrund");
@@ -245,7 +241,7 @@ QWidget* TF_dloption::BuildDirectoriesPage() {
   yellow.setColor(QPalette::WindowText, Qt::black);
   explanation->setPalette(yellow);
   explanation->setMargin(6);
-  BitBtnDir = MakeButton(page, "BitBtnDir", "Verzeichnis suchen");
+  BitBtnDir = MakeNamedControl<QPushButton>(page, "BitBtnDir", "Verzeichnis suchen");
   MaskEditDir = new QLineEdit(page);
   MaskEditDir->setObjectName("MaskEditDir");
   MaskEditDir->setMaxLength(kMediaDirectoryLength);
@@ -280,7 +276,8 @@ QWidget* TF_dloption::BuildKeysPage() {
 
 QWidget* TF_dloption::BuildSoundPage() {
   auto* page = new QWidget;
-  BitBtnSound = MakeButton(page, "BitBtnSound", "Klangdatei im Programmverzeichnis suchen");
+  BitBtnSound = MakeNamedControl<QPushButton>(page, "BitBtnSound",
+                                              "Klangdatei im Programmverzeichnis suchen");
   EditSound = new QLineEdit(page);
   EditSound->setObjectName("EditSound");
   EditSound->setMaxLength(static_cast<int>(kErrorSoundNameLength));
@@ -386,12 +383,18 @@ void TF_dloption::ChooseDirectory() {
   IniFile(program_.state.cardFile.settingsPath).WriteString("Media", "Dir", directory);
 }
 
-void TF_dloption::ChoosePicture() {
+std::optional<std::string> TF_dloption::ChooseBackgroundWithDialog() {
   const QString chosen = QFileDialog::getOpenFileName(
       this, "Programmhintergrund", FromUtf8(program_.state.programDirectory),
       "Bilder (*.jpg *.jpeg *.bmp *.png);;Alle Dateien (*)");
-  if (chosen.isEmpty()) return;
-  const std::string name = FileNameOnly(Utf8ToCp1252(chosen.toStdString()));
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.toStdString();
+}
+
+void TF_dloption::ChoosePicture() {
+  const std::optional<std::string> chosen = chooseBackground();
+  if (!chosen) return;
+  const std::string name = FileNameOnly(Utf8ToCp1252(*chosen));
   EditLogo->setText(FromCp1252(name));
   IniFile(program_.state.programSettingsPath).WriteString("Bckgr", "pic", name);
   // The new background shows at once, laid out as at the program's start.

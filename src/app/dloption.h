@@ -2,6 +2,10 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "app/general_options.h"
 #include "program/ports.h"
 
@@ -31,6 +35,10 @@ class TF_dloption : public QDialog, public WindowPort {
   void Show() override;
   bool Visible() const override { return isVisible(); }
   void Close() override { reject(); }
+
+  // Chooses the program's background picture (a host path, UTF-8): the file dialog, unless a
+  // test puts its own choice in.
+  std::function<std::optional<std::string>()> chooseBackground;
 
   QTabWidget* PageControlOption;
   QPushButton* BitBtnFontVorne;
@@ -80,6 +88,7 @@ class TF_dloption : public QDialog, public WindowPort {
   void ChooseColour(Colour& holder, Colour& sample);
   void ChooseDirectory();
   void ChoosePicture();
+  std::optional<std::string> ChooseBackgroundWithDialog();
   void ChooseSound();
   void TypingLineClicked(bool checked);
   void Accept();

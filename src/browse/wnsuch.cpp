@@ -21,6 +21,7 @@
 #include "ui/placement_settings.h"
 #include "ui/qt_conversions.h"
 #include "ui/qt_hint.h"
+#include "ui/qt_named_control.h"
 #include "ui/qt_window_frame.h"
 
 namespace karteo {
@@ -30,15 +31,8 @@ namespace {
 constexpr char kPlacementLetter = 'F';
 constexpr int kSideFontSize = 12;
 
-QRadioButton* MakeRadio(QWidget* parent, const char* name, const char* caption) {
-  auto* radio = new QRadioButton(QString::fromUtf8(caption), parent);
-  radio->setObjectName(name);
-  return radio;
-}
-
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const char* hint) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(name);
+  auto* button = MakeNamedControl<QPushButton>(parent, name, caption);
   if (hint != nullptr) {
     SetHint(button, QString::fromUtf8(hint));
     button->setAccessibleName(button->text().remove('&').trimmed());
@@ -86,12 +80,12 @@ void TF_wnsuch::BuildControls() {
   EditString1->setAccessibleName("Zeichenfolge 1");
   EditString2->setAccessibleName("Zeichenfolge 2");
 
-  RadioButtonOder = MakeRadio(this, "RadioButtonOder", "oder");
-  RadioButtonUnd = MakeRadio(this, "RadioButtonUnd", "und");
-  RadioButtonNicht = MakeRadio(this, "RadioButtonNicht", "und nicht");
-  RadioButtonVorne = MakeRadio(this, "RadioButtonVorne", "vorne");
-  RadioButtonHinten = MakeRadio(this, "RadioButtonHinten", "hinten");
-  RadioButtonBeide = MakeRadio(this, "RadioButtonBeide", "vorne u. hinten");
+  RadioButtonOder = MakeNamedControl<QRadioButton>(this, "RadioButtonOder", "oder");
+  RadioButtonUnd = MakeNamedControl<QRadioButton>(this, "RadioButtonUnd", "und");
+  RadioButtonNicht = MakeNamedControl<QRadioButton>(this, "RadioButtonNicht", "und nicht");
+  RadioButtonVorne = MakeNamedControl<QRadioButton>(this, "RadioButtonVorne", "vorne");
+  RadioButtonHinten = MakeNamedControl<QRadioButton>(this, "RadioButtonHinten", "hinten");
+  RadioButtonBeide = MakeNamedControl<QRadioButton>(this, "RadioButtonBeide", "vorne u. hinten");
   QGroupBox* joins = MakeGroup(this, "Logische Suchverbindung der zwei Suchbegriffe",
                                {RadioButtonOder, RadioButtonUnd, RadioButtonNicht});
   QGroupBox* sides = MakeGroup(this, "Ob auf der ganzen Karte oder nur Teilen gesucht werden soll",

@@ -23,6 +23,7 @@
 #include "ui/placement_settings.h"
 #include "ui/qt_conversions.h"
 #include "ui/qt_hint.h"
+#include "ui/qt_named_control.h"
 #include "ui/qt_window_frame.h"
 
 namespace karteo {
@@ -32,12 +33,6 @@ namespace {
 constexpr char kPlacementLetter = 'U';
 constexpr int kColumnWidths[] = {61, 47, 320, 1014};
 constexpr int kStatusPanelWidth = 100;
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(name);
-  return button;
-}
 
 }  // namespace
 
@@ -78,14 +73,14 @@ void TF_wntab::BuildControls() {
   ScrollBarTab->setMinimum(kOverviewFirstPosition);
   ScrollBarTab->setMaximum(kOverviewFirstPosition);
 
-  BitBtnStart = MakeButton(this, "BitBtnStart", "Suchen");
-  BitBtnEditor = MakeButton(this, "BitBtnEditor", "&Editor aufrufen");
+  BitBtnStart = MakeNamedControl<QPushButton>(this, "BitBtnStart", "Suchen");
+  BitBtnEditor = MakeNamedControl<QPushButton>(this, "BitBtnEditor", "&Editor aufrufen");
   SetHint(BitBtnEditor, QString::fromUtf8("Markierten Satz im Editor anzeigen"));
   BitBtnEditor->setAccessibleName(BitBtnEditor->text().remove('&'));
-  BitBtnFontV = MakeButton(this, "BitBtnFontV", "Schrift vorne");
-  BitBtnFontH = MakeButton(this, "BitBtnFontH", "Schrift hinten");
-  BitBtnHellp = MakeButton(this, "BitBtnHellp", "&Hilfe");
-  BitBtnClose = MakeButton(this, "BitBtnClose", "Schl&ießen");
+  BitBtnFontV = MakeNamedControl<QPushButton>(this, "BitBtnFontV", "Schrift vorne");
+  BitBtnFontH = MakeNamedControl<QPushButton>(this, "BitBtnFontH", "Schrift hinten");
+  BitBtnHellp = MakeNamedControl<QPushButton>(this, "BitBtnHellp", "&Hilfe");
+  BitBtnClose = MakeNamedControl<QPushButton>(this, "BitBtnClose", "Schl&ießen");
   BitBtnClose->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
   StatusBarTab = new QStatusBar(this);

@@ -28,14 +28,14 @@
 #include "ui/qt_busy_cursor.h"
 #include "ui/qt_dialog_layout.h"
 #include "ui/qt_hint.h"
+#include "ui/qt_named_control.h"
 
 namespace karteo {
 
 namespace {
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(name);
+  auto* button = MakeNamedControl<QPushButton>(parent, name, caption);
   button->setAutoDefault(false);
   return button;
 }

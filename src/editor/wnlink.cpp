@@ -23,6 +23,7 @@
 #include "ui/qt_dialog_layout.h"
 #include "ui/qt_display_field.h"
 #include "ui/qt_hint.h"
+#include "ui/qt_named_control.h"
 #include "ui/qt_window_frame.h"
 
 namespace karteo {
@@ -44,18 +45,6 @@ QLineEdit* MakeHiddenField(QWidget* parent, const char* name, const char* role) 
   field->setReadOnly(true);
   field->hide();
   return field;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption) {
-  auto* label = new QLabel(QString::fromUtf8(caption), parent);
-  label->setObjectName(name);
-  return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(name);
-  return button;
 }
 
 void SetTextColour(QLabel* label, const QColor& colour) {
@@ -87,24 +76,25 @@ void TF_wnlink::BuildControls() {
   EditLinkText->setObjectName("EditLinkText");
   EditLinkText->setEnabled(false);
   EditLinkText->setAccessibleName(QString::fromUtf8("Linktext"));
-  LabelQuelle = MakeLabel(this, "LabelQuelle", "Quelle-Ident");
-  LabelLinkText = MakeLabel(this, "LabelLinkText", "Linktext");
-  LabelSuchen =
-      MakeLabel(this, "LabelSuchen", "Suchen Sie jetzt bitte die Zielkarte des Links auf");
+  LabelQuelle = MakeNamedControl<QLabel>(this, "LabelQuelle", "Quelle-Ident");
+  LabelLinkText = MakeNamedControl<QLabel>(this, "LabelLinkText", "Linktext");
+  LabelSuchen = MakeNamedControl<QLabel>(this, "LabelSuchen",
+                                         "Suchen Sie jetzt bitte die Zielkarte des Links auf");
   SetTextColour(LabelSuchen, Qt::blue);
-  LabelBestaetigen = MakeLabel(this, "LabelBestaetigen", "--  und bestätigen Sie mit OK");
+  LabelBestaetigen =
+      MakeNamedControl<QLabel>(this, "LabelBestaetigen", "--  und bestätigen Sie mit OK");
   SetTextColour(LabelBestaetigen, Qt::red);
   for (QLabel* bold : {LabelSuchen, LabelBestaetigen}) {
     QFont font = bold->font();
     font.setBold(true);
     bold->setFont(font);
   }
-  BitBtnLink = MakeButton(this, "BitBtnLink", "OK");
+  BitBtnLink = MakeNamedControl<QPushButton>(this, "BitBtnLink", "OK");
   SetHint(BitBtnLink, QString::fromUtf8(
                           "Die jetzt angezeigte Karte (nach Suchen) als Ziel des Links festlegen"));
   BitBtnLink->setAccessibleName(BitBtnLink->text());
-  BitBtnCancel = MakeButton(this, "BitBtnCancel", "Abbrechen");
-  BitBtnHelp = MakeButton(this, "BitBtnHelp", "Hilfe");
+  BitBtnCancel = MakeNamedControl<QPushButton>(this, "BitBtnCancel", "Abbrechen");
+  BitBtnHelp = MakeNamedControl<QPushButton>(this, "BitBtnHelp", "Hilfe");
   EditQuellePos = MakeHiddenField(this, "EditQuellePos", "Position der Quellkarte");
   EditSelStart = MakeHiddenField(this, "EditSelStart", "Anfang des Linktextes");
   EditSelLength = MakeHiddenField(this, "EditSelLength", "Länge des Linktextes");

@@ -1,7 +1,6 @@
 #include "app/fr_begin.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,12 +163,7 @@ TEST_F(StartFrameTest, ABackgroundChosenInTheOptionsIsLaidOutAtOnceAsAtAFreshSta
 
   TF_dloption& options = windows->Options();
   options.Show();
-  testing::WhenModalShows([this](QWidget* modal) {
-    auto* files = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(files, nullptr);
-    files->selectFile(QString::fromStdString(ProgramFile("bilder/hinter.bmp")));
-    QMetaObject::invokeMethod(files, "accept");
-  });
+  options.chooseBackground = [this] { return ProgramFile("bilder/hinter.bmp"); };
   QTest::mouseClick(options.BitBtnLogo, Qt::LeftButton);
   EXPECT_EQ(options.EditLogo->text(), "hinter.bmp");
   EXPECT_EQ(frame->ImageAnz->size(), QSize(600, 400));
