@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "storage/large_pages.h"
+
 namespace karteo {
 namespace {
 
@@ -77,34 +79,53 @@ struct Card {
 
 // The cards sorted by key, equal keys in record order. Keys of 0 to 2^32 - 1 (all that an
 // index of Scores or IDs holds) take a radix sort of key and entry packed into one word, in
-// passes of 11 bits over the key; others a stable comparison sort.
-std::vector<Card> SortByKey(const std::vector<Card>& cards) {
+// passes of at most 11 bits over the key; others a stable comparison sort.
+LargeArray<Card> SortByKey(const LargeArray<Card>& cards) {
   std::uint64_t highest = 0;
   for (const Card& card : cards) {
     if (card.key < 0 || card.key > 0xFFFFFFFFll) {
-      std::vector<Card> sorted = cards;
+      LargeArray<Card> sorted = cards;
       std::stable_sort(sorted.begin(), sorted.end(),
                        [](const Card& a, const Card& b) { return a.key < b.key; });
       return sorted;
     }
     highest = std::max(highest, static_cast<std::uint64_t>(card.key));
   }
-  constexpr int kDigitBits = 11;
-  constexpr std::uint64_t kDigitMask = (1u << kDigitBits) - 1;
-  std::vector<std::uint64_t> packed(cards.size());
+  LargeArray<std::uint64_t> packed(cards.size());
   for (std::size_t i = 0; i < cards.size(); ++i) {
     packed[i] =
         static_cast<std::uint64_t>(cards[i].key) << 32 | static_cast<std::uint32_t>(cards[i].entry);
   }
-  std::vector<std::uint64_t> scattered(packed.size());
-  for (int shift = 32; shift < 64 && (highest >> (shift - 32)) != 0; shift += kDigitBits) {
-    std::vector<std::size_t> start((1u << kDigitBits) + 1, 0);
-    for (const std::uint64_t word : packed) ++start[((word >> shift) & kDigitMask) + 1];
-    for (std::size_t digit = 1; digit < start.size(); ++digit) start[digit] += start[digit - 1];
-    for (const std::uint64_t word : packed) scattered[start[(word >> shift) & kDigitMask]++] = word;
+  // As few passes as the highest key needs, each with as few buckets as they allow, so that
+  // the scattered writes of a pass stay within the cache. The counts of every pass come from
+  // one read.
+  constexpr int kMostDigitBits = 11;
+  const int keyBits = highest == 0 ? 0 : 64 - __builtin_clzll(highest);
+  const int passes = (keyBits + kMostDigitBits - 1) / kMostDigitBits;
+  const int digitBits = passes == 0 ? 0 : (keyBits + passes - 1) / passes;
+  const std::size_t buckets = std::size_t{1} << digitBits;
+  const std::uint64_t digitMask = buckets - 1;
+  std::vector<std::size_t> starts(static_cast<std::size_t>(passes) * buckets, 0);
+  for (const std::uint64_t word : packed) {
+    for (int pass = 0; pass < passes; ++pass) {
+      ++starts[static_cast<std::size_t>(pass) * buckets +
+               ((word >> (32 + pass * digitBits)) & digitMask)];
+    }
+  }
+  LargeArray<std::uint64_t> scattered(packed.size());
+  for (int pass = 0; pass < passes; ++pass) {
+    std::size_t* const start = &starts[static_cast<std::size_t>(pass) * buckets];
+    std::size_t sum = 0;
+    for (std::size_t digit = 0; digit < buckets; ++digit) {
+      const std::size_t count = start[digit];
+      start[digit] = sum;
+      sum += count;
+    }
+    const int shift = 32 + pass * digitBits;
+    for (const std::uint64_t word : packed) scattered[start[(word >> shift) & digitMask]++] = word;
     packed.swap(scattered);
   }
-  std::vector<Card> sorted(packed.size());
+  LargeArray<Card> sorted(packed.size());
   for (std::size_t i = 0; i < packed.size(); ++i) {
     sorted[i] = {static_cast<std::int64_t>(packed[i] >> 32),
                  static_cast<int>(static_cast<std::uint32_t>(packed[i]))};
@@ -140,8 +161,8 @@ class EntryCounts {
 
 std::vector<int> IndexOrder(std::span<const std::int64_t> keys, std::int64_t endSentinelKey) {
   // The cards that can be entered, in record order.
-  std::vector<int> records;
-  std::vector<Card> cards;
+  LargeArray<int> records;
+  LargeArray<Card> cards;
   records.reserve(keys.size());
   cards.reserve(keys.size());
   for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -156,8 +177,8 @@ std::vector<int> IndexOrder(std::span<const std::int64_t> keys, std::int64_t end
       std::adjacent_find(cards.begin(), cards.end(), [](const Card& a, const Card& b) {
         return a.key >= b.key;
       }) == cards.end();
-  if (rising) return records;
-  const std::vector<Card> sorted = SortByKey(cards);
+  if (rising) return std::vector<int>(records.begin(), records.end());
+  const LargeArray<Card> sorted = SortByKey(cards);
 
   // Within each run of equal keys (sorted in record order), a card's equal keys entered
   // before it are the ones after it in the run, and its smaller keys entered before it are
@@ -165,7 +186,7 @@ std::vector<int> IndexOrder(std::span<const std::int64_t> keys, std::int64_t end
   // the equal ones stand in front of the card when it goes in. A card without an equal key
   // (but the end sentinel's) takes the place before all greater keys whatever the probes do,
   // so only runs of equal keys need the count of smaller keys.
-  std::vector<std::pair<int, int>> runs;  // [begin, end) in sorted order
+  LargeArray<std::pair<int, int>> runs;  // [begin, end) in sorted order
   std::size_t lastCountedRun = 0;
   for (int begin = 0; begin < entered;) {
     int end = begin + 1;
@@ -179,8 +200,8 @@ std::vector<int> IndexOrder(std::span<const std::int64_t> keys, std::int64_t end
     runs.emplace_back(begin, end);
     begin = end;
   }
-  std::vector<int> runOffset(static_cast<std::size_t>(entered), 0);
-  std::vector<char> runHasOffsets(runs.size(), 0);
+  LargeArray<int> runOffset(static_cast<std::size_t>(entered), 0);
+  LargeArray<char> runHasOffsets(runs.size(), 0);
   EntryCounts smaller(lastCountedRun > 0 ? entered : 0);
   for (std::size_t run = 0; run < lastCountedRun; ++run) {
     const auto [begin, end] = runs[run];
