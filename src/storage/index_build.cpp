@@ -12,7 +12,6 @@
 #include "storage/card_schema.h"
 #include "storage/index_order.h"
 #include "storage/index_value_slots.h"
-#include "storage/large_pages.h"
 #include "storage/numeric_field.h"
 
 namespace karteo {
@@ -73,7 +72,7 @@ std::vector<int> SourceColumns(const IndexLayout& layout, const TTbo2& cards) {
 // record, kept together per card so that filling the index in key order does not wander
 // over the whole table again.
 struct CardExtract {
-  LargeArray<std::int64_t> keys;  // keys[r - 2] of card record r
+  std::vector<std::int64_t> keys;  // keys[r - 2] of card record r
   IndexValueSlots values;
   std::size_t valueBytes = 0;  // of all index records together
 };
@@ -82,7 +81,7 @@ CardExtract ExtractCards(const TTbo2& cards, int keyColumn, const std::vector<in
                          Progress& progress) {
   const int n = cards.RecordCount();
   const std::size_t cardCount = static_cast<std::size_t>(n - 2);
-  CardExtract extract{LargeArray<std::int64_t>(cardCount),
+  CardExtract extract{std::vector<std::int64_t>(cardCount),
                       IndexValueSlots(cardCount, sources.size())};
   std::vector<std::string_view> values(sources.size());
   char number[16];

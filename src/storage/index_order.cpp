@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "storage/large_pages.h"
-
 namespace karteo {
 namespace {
 
@@ -89,8 +87,8 @@ bool FitsInHalfAWord(std::int64_t key) { return key >= 0 && key <= 0xFFFFFFFFll;
 // Replaces the upper half of each card's word by the place of its key among the different
 // keys (keys[records[entry] - 2] is its key), and returns the place of `key`, or kNoOrder
 // when no card has it.
-std::uint64_t OrderByPlaces(std::span<const std::int64_t> keys, const LargeArray<int>& records,
-                            LargeArray<std::uint64_t>& words, std::int64_t key) {
+std::uint64_t OrderByPlaces(std::span<const std::int64_t> keys, const std::vector<int>& records,
+                            std::vector<std::uint64_t>& words, std::int64_t key) {
   std::vector<std::int64_t> different;
   different.reserve(records.size());
   for (const int record : records) different.push_back(keys[static_cast<std::size_t>(record - 2)]);
@@ -111,7 +109,7 @@ std::uint64_t OrderByPlaces(std::span<const std::int64_t> keys, const LargeArray
 // sort over the upper half, in as few passes as the highest key needs, each with as few
 // buckets as they allow, so that the scattered writes of a pass stay within the cache. The
 // counts of every pass come from one read.
-void SortCardWords(LargeArray<std::uint64_t>& words) {
+void SortCardWords(std::vector<std::uint64_t>& words) {
   std::uint64_t highest = 0;
   for (const std::uint64_t word : words) highest = std::max(highest, OrderOf(word));
   constexpr int kMostDigitBits = 11;
@@ -127,7 +125,7 @@ void SortCardWords(LargeArray<std::uint64_t>& words) {
                ((word >> (32 + pass * digitBits)) & digitMask)];
     }
   }
-  LargeArray<std::uint64_t> scattered(passes == 0 ? 0 : words.size());
+  std::vector<std::uint64_t> scattered(passes == 0 ? 0 : words.size());
   for (int pass = 0; pass < passes; ++pass) {
     std::size_t* const start = &starts[static_cast<std::size_t>(pass) * buckets];
     std::size_t sum = 0;
@@ -170,8 +168,8 @@ class EntryCounts {
 
 std::vector<int> IndexOrder(std::span<const std::int64_t> keys, std::int64_t endSentinelKey) {
   // The cards that can be entered, in record order.
-  LargeArray<int> records;
-  LargeArray<std::uint64_t> sorted;
+  std::vector<int> records;
+  std::vector<std::uint64_t> sorted;
   records.reserve(keys.size());
   sorted.reserve(keys.size());
   // Keys rising with the record number (the IDs of a well-kept card file) each go in front
@@ -204,7 +202,7 @@ std::vector<int> IndexOrder(std::span<const std::int64_t> keys, std::int64_t end
   // the equal ones stand in front of the card when it goes in. A card without an equal key
   // (but the end sentinel's) takes the place before all greater keys whatever the probes do,
   // so only runs of equal keys need the count of smaller keys.
-  LargeArray<std::pair<int, int>> runs;  // [begin, end) in sorted order
+  std::vector<std::pair<int, int>> runs;  // [begin, end) in sorted order
   std::size_t lastCountedRun = 0;
   for (int begin = 0; begin < entered;) {
     int end = begin + 1;
@@ -218,8 +216,8 @@ std::vector<int> IndexOrder(std::span<const std::int64_t> keys, std::int64_t end
     runs.emplace_back(begin, end);
     begin = end;
   }
-  LargeArray<int> runOffset(static_cast<std::size_t>(entered), 0);
-  LargeArray<char> runHasOffsets(runs.size(), 0);
+  std::vector<int> runOffset(static_cast<std::size_t>(entered), 0);
+  std::vector<char> runHasOffsets(runs.size(), 0);
   EntryCounts smaller(lastCountedRun > 0 ? entered : 0);
   for (std::size_t run = 0; run < lastCountedRun; ++run) {
     const auto [begin, end] = runs[run];

@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/large_pages.h"
-
 namespace karteo {
 
 // The values of one index record per card. Each card's values lie together in one slot of
@@ -40,7 +38,7 @@ class IndexValueSlots {
   };
 
   std::size_t columns_;
-  LargeArray<Slot> slots_;
+  std::vector<Slot> slots_;
   std::vector<std::string> apart_;
 };
 
