@@ -64,6 +64,7 @@ TF_dlexp::TF_dlexp(Program& program, TF_dlnumm& renumbering, QWidget* parent)
   connect(BitBtnZeile, &QPushButton::clicked, this, &TF_dlexp::BitBtnZeileClick);
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpExport); });
   chooseFile = [this] { return ChooseWithDialog(); };
+  freeSpace = FreeSpace;
 }
 
 void TF_dlexp::showEvent(QShowEvent* event) {
@@ -98,7 +99,7 @@ void TF_dlexp::BitBtnDateiClick() {
   EditDatei->setText(QString::fromStdString(path));
   const CardFile& cardFile = program_.state.cardFile;
   const ExportSpace space =
-      ExportSpaceFor(path, cardFile.cards.RecordCount(), cardFile.averageCardSize, FreeSpace(path));
+      ExportSpaceFor(path, cardFile.cards.RecordCount(), cardFile.averageCardSize, freeSpace(path));
   if (space.low) setWindowTitle(kLowSpaceCaption);
   StatusBarExport->showMessage(QString::fromStdString(space.status));
   SetExportEnabled(true);

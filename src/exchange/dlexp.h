@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,6 +36,9 @@ class TF_dlexp : public QDialog, public WindowPort {
 
   // Asks for the export file name; the save dialog unless a test puts its answer here.
   std::function<std::optional<std::string>()> chooseFile;
+  // The free bytes where a file would go; the file system's unless a test puts its answer
+  // here.
+  std::function<std::optional<std::uint64_t>(const std::string&)> freeSpace;
 
   QLineEdit* EditDatei;
   QPushButton* BitBtnDatei;

@@ -8,6 +8,7 @@
 #include "storage/card_file_scan.h"
 #include "storage/card_schema.h"
 #include "storage/index_build.h"
+#include "storage/table_scan.h"
 
 namespace karteo {
 namespace {
@@ -66,21 +67,34 @@ std::string NotTextStatus() { return "Die Importdatei ist keine Textdatei"; }
 TextCardCheck CheckTextCards(std::string_view text, char frontBackSeparator, char cardSeparator) {
   TextCardCheck check;
   char lastSeen = cardSeparator;
-  for (const char c : text) {
+  // False when the separator is out of order: the check stops there.
+  auto take = [&](char c) {
     if (c == frontBackSeparator) {
-      if (lastSeen != cardSeparator) {
-        check.status = WrongSeparators(check.cards);
-        return check;
-      }
-      lastSeen = c;
-    } else if (c == cardSeparator) {
+      if (lastSeen != cardSeparator) return false;
+    } else {
       ++check.cards;
-      if (lastSeen != frontBackSeparator) {
-        check.status = WrongSeparators(check.cards);
-        return check;
-      }
-      lastSeen = c;
+      if (lastSeen != frontBackSeparator) return false;
     }
+    lastSeen = c;
+    return true;
+  };
+  // Only the separators matter: the bytes between them are passed over 64 at a time.
+  const SpecialBytes separators(frontBackSeparator, cardSeparator, frontBackSeparator,
+                                cardSeparator);
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  bool inOrder = true;
+  for (; inOrder && end - at >= 64; at += 64) {
+    for (std::uint64_t found = separators.Mask64(at); inOrder && found != 0; found &= found - 1) {
+      inOrder = take(at[__builtin_ctzll(found)]);
+    }
+  }
+  for (; inOrder && at < end; ++at) {
+    if (separators.Is(*at)) inOrder = take(*at);
+  }
+  if (!inOrder) {
+    check.status = WrongSeparators(check.cards);
+    return check;
   }
   check.passed = true;
   check.status = std::to_string(check.cards) + " Karten gecheckt";

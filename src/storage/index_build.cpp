@@ -11,6 +11,7 @@
 
 #include "storage/card_schema.h"
 #include "storage/index_order.h"
+#include "storage/index_value_slots.h"
 #include "storage/numeric_field.h"
 
 namespace karteo {
@@ -66,59 +67,53 @@ std::vector<int> SourceColumns(const IndexLayout& layout, const TTbo2& cards) {
   return sources;
 }
 
-// What the build reads from the cards, gathered in one backward pass over the card table:
-// the numeric keys, and the texts that the index copies, kept in one compact block so that
-// filling the index in key order does not wander over the whole table again. Each card's
-// text bounds lie together, so that reading a card in key order touches two places only.
-class CardExtract {
- public:
-  CardExtract(const TTbo2& cards, const std::vector<int>& sources)
-      : cardCount_(cards.RecordCount() - 2) {
-    for (int source : sources) {
-      if (source != 0) copied_.push_back(source);
-    }
-    keys_.resize(static_cast<std::size_t>(cardCount_));
-    bounds_.resize((copied_.size() + 1) * static_cast<std::size_t>(cardCount_));
-    text_.reserve(static_cast<std::size_t>(cardCount_) * 16 * copied_.size());
-  }
-
-  // Reads card record r.
-  void Read(const TTbo2& cards, int keyColumn, int record) {
-    const TTBOStringList& fields = *cards.Record(record);
-    keys_[Card(record)] =
-        NumericValue(keyColumn <= cards.FieldCount() ? fields.View(keyColumn) : std::string_view());
-    std::size_t* bounds = &bounds_[Slot(record)];
-    bounds[0] = text_.size();
-    for (std::size_t k = 0; k < copied_.size(); ++k) {
-      if (copied_[k] >= 1 && copied_[k] <= cards.FieldCount())
-        text_.append(fields.View(copied_[k]));
-      bounds[k + 1] = text_.size();
-    }
-  }
-
-  const std::vector<std::int64_t>& Keys() const { return keys_; }
-
-  // The k-th copied text of card record r.
-  std::string_view Text(int record, std::size_t k) const {
-    const std::size_t* bounds = &bounds_[Slot(record)];
-    return std::string_view(text_).substr(bounds[k], bounds[k + 1] - bounds[k]);
-  }
-
-  // Asks the processor for what Text will read of the card: its bounds, or once they are
-  // there, its text.
-  void PrefetchBounds(int record) const { __builtin_prefetch(&bounds_[Slot(record)]); }
-  void PrefetchText(int record) const { __builtin_prefetch(text_.data() + bounds_[Slot(record)]); }
-
- private:
-  std::size_t Card(int record) const { return static_cast<std::size_t>(record - 2); }
-  std::size_t Slot(int record) const { return Card(record) * (copied_.size() + 1); }
-
-  int cardCount_;
-  std::vector<int> copied_;
-  std::vector<std::int64_t> keys_;
-  std::string text_;
-  std::vector<std::size_t> bounds_;  // per card: where its first text begins, then each end
+// What the build reads from the cards, gathered in one walk over the card table from the
+// last card record to the first: the numeric keys, and the values of each card's index
+// record, kept together per card so that filling the index in key order does not wander
+// over the whole table again.
+struct CardExtract {
+  std::vector<std::int64_t> keys;  // keys[r - 2] of card record r
+  IndexValueSlots values;
+  std::size_t valueBytes = 0;  // of all index records together
 };
+
+CardExtract ExtractCards(const TTbo2& cards, int keyColumn, const std::vector<int>& sources,
+                         Progress& progress) {
+  const int n = cards.RecordCount();
+  const std::size_t cardCount = static_cast<std::size_t>(n - 2);
+  CardExtract extract{std::vector<std::int64_t>(cardCount),
+                      IndexValueSlots(cardCount, sources.size())};
+  std::vector<std::string_view> values(sources.size());
+  char number[16];
+  // Card records lie far apart in memory: the bounds of a record are asked for well ahead,
+  // its values once its bounds are there.
+  constexpr int kBoundsAhead = 16;
+  constexpr int kValuesAhead = 8;
+  for (int r = n - 1; r >= 2; --r) {
+    if (r % 100 == 0) progress.SetPosition(n - r);
+    if (r - kBoundsAhead >= 2) cards.Record(r - kBoundsAhead)->PrefetchBounds();
+    if (r - kValuesAhead >= 2) {
+      const TTBOStringList& ahead = *cards.Record(r - kValuesAhead);
+      for (int source : sources) {
+        if (source != 0) __builtin_prefetch(ahead.View(source).data());
+      }
+    }
+    const TTBOStringList& fields = *cards.Record(r);
+    const std::size_t card = static_cast<std::size_t>(r - 2);
+    extract.keys[card] = NumericValue(fields.View(keyColumn));
+    for (std::size_t c = 0; c < sources.size(); ++c) {
+      if (sources[c] == 0) {
+        const auto written = std::to_chars(number, number + sizeof number, r);
+        values[c] = std::string_view(number, static_cast<std::size_t>(written.ptr - number));
+      } else {
+        values[c] = fields.View(sources[c]);
+      }
+    }
+    for (const std::string_view value : values) extract.valueBytes += value.size();
+    extract.values.Store(card, values);
+  }
+  return extract;
+}
 
 bool BuildIndex(CardFile& cardFile, Dialogs& dialogs, const IndexLayout& layout) {
   TTbo2& index = cardFile.*layout.table;
@@ -146,33 +141,23 @@ bool BuildIndex(CardFile& cardFile, Dialogs& dialogs, const IndexLayout& layout)
     const int keyColumn = cards.FieldIndex(layout.keyColumn);
     const std::vector<int> sources = SourceColumns(layout, cards);
     // Cards are entered from the last to the first; the walk leaves record 2 current.
-    CardExtract extract(cards, sources);
-    for (int r = n - 1; r >= 2; --r) {
-      if (r % 100 == 0) progress.SetPosition(n - r);
-      extract.Read(cards, keyColumn, r);
-    }
+    const CardExtract extract = ExtractCards(cards, keyColumn, sources, progress);
     cards.GoTo(2);
 
-    const std::vector<int> order = IndexOrder(extract.Keys(), EndKey(layout));
+    const std::vector<int> order = IndexOrder(extract.keys, EndKey(layout));
     index.DeleteRecordAt(2);
+    std::size_t endSentinelBytes = 0;
+    for (const std::string_view value : layout.endSentinel) endSentinelBytes += value.size();
+    index.ReserveAppendedRecords(static_cast<int>(order.size()) + 1,
+                                 extract.valueBytes + endSentinelBytes);
     std::vector<std::string_view> values(sources.size());
-    char number[16];
-    // Cards come in key order, scattered over the extract: their memory is asked for ahead.
-    constexpr std::size_t kBoundsAhead = 16;
-    constexpr std::size_t kTextAhead = 8;
+    // Cards come in key order, scattered over the extract: their values are asked for ahead.
+    constexpr std::size_t kAhead = 16;
     for (std::size_t i = 0; i < order.size(); ++i) {
-      if (i + kBoundsAhead < order.size()) extract.PrefetchBounds(order[i + kBoundsAhead]);
-      if (i + kTextAhead < order.size()) extract.PrefetchText(order[i + kTextAhead]);
-      const int record = order[i];
-      std::size_t k = 0;
-      for (std::size_t c = 0; c < sources.size(); ++c) {
-        if (sources[c] == 0) {
-          const auto written = std::to_chars(number, number + sizeof number, record);
-          values[c] = std::string_view(number, static_cast<std::size_t>(written.ptr - number));
-        } else {
-          values[c] = extract.Text(record, k++);
-        }
+      if (i + kAhead < order.size()) {
+        extract.values.Prefetch(static_cast<std::size_t>(order[i + kAhead] - 2));
       }
+      extract.values.Load(static_cast<std::size_t>(order[i] - 2), values);
       index.AppendRecord(values);
     }
     AppendValues(index, layout.endSentinel);

@@ -70,46 +70,74 @@ int InsertionPosition(int last, int lower, int upper) {
   return lower;
 }
 
-struct Card {
-  std::int64_t key;
-  int entry;  // position among the entered cards, in record order
-};
+// A card to be entered as one word: the upper half orders it (its key itself when every key
+// lies within 0 .. 2^32 - 1, as all Scores and IDs do, else the key's place among the keys),
+// the lower half is its entry, its position among the entered cards in record order.
+std::uint64_t CardWord(std::uint64_t order, int entry) {
+  return order << 32 | static_cast<std::uint32_t>(entry);
+}
+std::uint64_t OrderOf(std::uint64_t word) { return word >> 32; }
+int EntryOf(std::uint64_t word) { return static_cast<int>(static_cast<std::uint32_t>(word)); }
 
-// The cards sorted by key, equal keys in record order. Keys of 0 to 2^32 - 1 (all that an
-// index of Scores or IDs holds) take a radix sort of key and entry packed into one word, in
-// passes of 11 bits over the key; others a stable comparison sort.
-std::vector<Card> SortByKey(const std::vector<Card>& cards) {
+// The upper half of no card word.
+constexpr std::uint64_t kNoOrder = std::uint64_t{1} << 32;
+
+bool FitsInHalfAWord(std::int64_t key) { return key >= 0 && key <= 0xFFFFFFFFll; }
+
+// Replaces the upper half of each card's word by the place of its key among the different
+// keys (keys[records[entry] - 2] is its key), and returns the place of `key`, or kNoOrder
+// when no card has it.
+std::uint64_t OrderByPlaces(std::span<const std::int64_t> keys, const std::vector<int>& records,
+                            std::vector<std::uint64_t>& words, std::int64_t key) {
+  std::vector<std::int64_t> different;
+  different.reserve(records.size());
+  for (const int record : records) different.push_back(keys[static_cast<std::size_t>(record - 2)]);
+  std::sort(different.begin(), different.end());
+  different.erase(std::unique(different.begin(), different.end()), different.end());
+  auto place = [&different](std::int64_t of) {
+    return static_cast<std::uint64_t>(std::lower_bound(different.begin(), different.end(), of) -
+                                      different.begin());
+  };
+  for (std::size_t entry = 0; entry < records.size(); ++entry) {
+    words[entry] = CardWord(place(keys[static_cast<std::size_t>(records[entry] - 2)]),
+                            static_cast<int>(entry));
+  }
+  return std::binary_search(different.begin(), different.end(), key) ? place(key) : kNoOrder;
+}
+
+// Sorts the card words, which sorts the cards by key with equal keys in record order: a radix
+// sort over the upper half, in as few passes as the highest key needs, each with as few
+// buckets as they allow, so that the scattered writes of a pass stay within the cache. The
+// counts of every pass come from one read.
+void SortCardWords(std::vector<std::uint64_t>& words) {
   std::uint64_t highest = 0;
-  for (const Card& card : cards) {
-    if (card.key < 0 || card.key > 0xFFFFFFFFll) {
-      std::vector<Card> sorted = cards;
-      std::stable_sort(sorted.begin(), sorted.end(),
-                       [](const Card& a, const Card& b) { return a.key < b.key; });
-      return sorted;
+  for (const std::uint64_t word : words) highest = std::max(highest, OrderOf(word));
+  constexpr int kMostDigitBits = 11;
+  const int keyBits = highest == 0 ? 0 : 64 - __builtin_clzll(highest);
+  const int passes = (keyBits + kMostDigitBits - 1) / kMostDigitBits;
+  const int digitBits = passes == 0 ? 0 : (keyBits + passes - 1) / passes;
+  const std::size_t buckets = std::size_t{1} << digitBits;
+  const std::uint64_t digitMask = buckets - 1;
+  std::vector<std::size_t> starts(static_cast<std::size_t>(passes) * buckets, 0);
+  for (const std::uint64_t word : words) {
+    for (int pass = 0; pass < passes; ++pass) {
+      ++starts[static_cast<std::size_t>(pass) * buckets +
+               ((word >> (32 + pass * digitBits)) & digitMask)];
     }
-    highest = std::max(highest, static_cast<std::uint64_t>(card.key));
   }
-  constexpr int kDigitBits = 11;
-  constexpr std::uint64_t kDigitMask = (1u << kDigitBits) - 1;
-  std::vector<std::uint64_t> packed(cards.size());
-  for (std::size_t i = 0; i < cards.size(); ++i) {
-    packed[i] =
-        static_cast<std::uint64_t>(cards[i].key) << 32 | static_cast<std::uint32_t>(cards[i].entry);
+  std::vector<std::uint64_t> scattered(passes == 0 ? 0 : words.size());
+  for (int pass = 0; pass < passes; ++pass) {
+    std::size_t* const start = &starts[static_cast<std::size_t>(pass) * buckets];
+    std::size_t sum = 0;
+    for (std::size_t digit = 0; digit < buckets; ++digit) {
+      const std::size_t count = start[digit];
+      start[digit] = sum;
+      sum += count;
+    }
+    const int shift = 32 + pass * digitBits;
+    for (const std::uint64_t word : words) scattered[start[(word >> shift) & digitMask]++] = word;
+    words.swap(scattered);
   }
-  std::vector<std::uint64_t> scattered(packed.size());
-  for (int shift = 32; shift < 64 && (highest >> (shift - 32)) != 0; shift += kDigitBits) {
-    std::vector<std::size_t> start((1u << kDigitBits) + 1, 0);
-    for (const std::uint64_t word : packed) ++start[((word >> shift) & kDigitMask) + 1];
-    for (std::size_t digit = 1; digit < start.size(); ++digit) start[digit] += start[digit - 1];
-    for (const std::uint64_t word : packed) scattered[start[(word >> shift) & kDigitMask]++] = word;
-    packed.swap(scattered);
-  }
-  std::vector<Card> sorted(packed.size());
-  for (std::size_t i = 0; i < packed.size(); ++i) {
-    sorted[i] = {static_cast<std::int64_t>(packed[i] >> 32),
-                 static_cast<int>(static_cast<std::uint32_t>(packed[i]))};
-  }
-  return sorted;
 }
 
 // A set of entries 0..size-1 that tells how many of them lie below an entry: a bit per
@@ -141,23 +169,32 @@ class EntryCounts {
 std::vector<int> IndexOrder(std::span<const std::int64_t> keys, std::int64_t endSentinelKey) {
   // The cards that can be entered, in record order.
   std::vector<int> records;
-  std::vector<Card> cards;
+  std::vector<std::uint64_t> sorted;
   records.reserve(keys.size());
-  cards.reserve(keys.size());
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (keys[i] > endSentinelKey) continue;
-    cards.push_back({keys[i], static_cast<int>(records.size())});
-    records.push_back(static_cast<int>(i) + 2);
-  }
-  const int entered = static_cast<int>(records.size());
+  sorted.reserve(keys.size());
   // Keys rising with the record number (the IDs of a well-kept card file) each go in front
   // of all cards entered before them: the index keeps the record order.
-  const bool rising =
-      std::adjacent_find(cards.begin(), cards.end(), [](const Card& a, const Card& b) {
-        return a.key >= b.key;
-      }) == cards.end();
-  if (rising) return records;
-  const std::vector<Card> sorted = SortByKey(cards);
+  bool rising = true;
+  bool keysFit = true;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const std::int64_t key = keys[i];
+    if (key > endSentinelKey) continue;
+    if (!records.empty() && keys[static_cast<std::size_t>(records.back() - 2)] >= key) {
+      rising = false;
+    }
+    keysFit = keysFit && FitsInHalfAWord(key);
+    sorted.push_back(CardWord(static_cast<std::uint64_t>(key), static_cast<int>(records.size())));
+    records.push_back(static_cast<int>(i) + 2);
+  }
+  if (rising) return std::vector<int>(records.begin(), records.end());
+  const int entered = static_cast<int>(records.size());
+  std::uint64_t endOrder = kNoOrder;
+  if (!keysFit) {
+    endOrder = OrderByPlaces(keys, records, sorted, endSentinelKey);
+  } else if (FitsInHalfAWord(endSentinelKey)) {
+    endOrder = static_cast<std::uint64_t>(endSentinelKey);
+  }
+  SortCardWords(sorted);
 
   // Within each run of equal keys (sorted in record order), a card's equal keys entered
   // before it are the ones after it in the run, and its smaller keys entered before it are
@@ -169,11 +206,11 @@ std::vector<int> IndexOrder(std::span<const std::int64_t> keys, std::int64_t end
   std::size_t lastCountedRun = 0;
   for (int begin = 0; begin < entered;) {
     int end = begin + 1;
-    while (end < entered && sorted[static_cast<std::size_t>(end)].key ==
-                                sorted[static_cast<std::size_t>(begin)].key) {
+    while (end < entered && OrderOf(sorted[static_cast<std::size_t>(end)]) ==
+                                OrderOf(sorted[static_cast<std::size_t>(begin)])) {
       ++end;
     }
-    if (end - begin > 1 || sorted[static_cast<std::size_t>(begin)].key == endSentinelKey) {
+    if (end - begin > 1 || OrderOf(sorted[static_cast<std::size_t>(begin)]) == endOrder) {
       lastCountedRun = runs.size() + 1;
     }
     runs.emplace_back(begin, end);
@@ -185,23 +222,23 @@ std::vector<int> IndexOrder(std::span<const std::int64_t> keys, std::int64_t end
   for (std::size_t run = 0; run < lastCountedRun; ++run) {
     const auto [begin, end] = runs[run];
     const bool counted =
-        end - begin > 1 || sorted[static_cast<std::size_t>(begin)].key == endSentinelKey;
+        end - begin > 1 || OrderOf(sorted[static_cast<std::size_t>(begin)]) == endOrder;
     for (int p = begin; counted && p < end; ++p) {
-      const Card& card = sorted[static_cast<std::size_t>(p)];
+      const std::uint64_t card = sorted[static_cast<std::size_t>(p)];
       // Every card sorted before the run has a smaller key; those before it in record order
       // were entered after it.
-      const int smallerAfter = begin == 0 ? 0 : begin - smaller.Below(card.entry);
+      const int smallerAfter = begin == 0 ? 0 : begin - smaller.Below(EntryOf(card));
       const int equalAfter = end - p - 1;
-      const int last = 2 + (entered - 1 - card.entry);
+      const int last = 2 + (entered - 1 - EntryOf(card));
       const int lower = 2 + smallerAfter;
       // The end sentinel counts as an equal key for a card whose key is the sentinel's.
-      const int upper = card.key == endSentinelKey ? last + 1 : lower + equalAfter;
+      const int upper = OrderOf(card) == endOrder ? last + 1 : lower + equalAfter;
       const int offset = InsertionPosition(last, lower, upper) - lower;
       runOffset[static_cast<std::size_t>(p)] = offset;
       if (offset != 0) runHasOffsets[run] = 1;
     }
     if (run + 1 < lastCountedRun) {
-      for (int p = begin; p < end; ++p) smaller.Add(sorted[static_cast<std::size_t>(p)].entry);
+      for (int p = begin; p < end; ++p) smaller.Add(EntryOf(sorted[static_cast<std::size_t>(p)]));
     }
   }
 
@@ -216,7 +253,7 @@ std::vector<int> IndexOrder(std::span<const std::int64_t> keys, std::int64_t end
     if (!runHasOffsets[run]) {
       for (int p = begin; p < end; ++p) {
         order[static_cast<std::size_t>(p)] =
-            records[static_cast<std::size_t>(sorted[static_cast<std::size_t>(p)].entry)];
+            records[static_cast<std::size_t>(EntryOf(sorted[static_cast<std::size_t>(p)]))];
       }
       continue;
     }
@@ -224,7 +261,7 @@ std::vector<int> IndexOrder(std::span<const std::int64_t> keys, std::int64_t end
     for (int p = begin; p < end; ++p) {
       const int slot = freeSlots.TakeKth(runOffset[static_cast<std::size_t>(p)] + 1);
       order[static_cast<std::size_t>(begin + slot - 1)] =
-          records[static_cast<std::size_t>(sorted[static_cast<std::size_t>(p)].entry)];
+          records[static_cast<std::size_t>(EntryOf(sorted[static_cast<std::size_t>(p)]))];
     }
   }
   return order;

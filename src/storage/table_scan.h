@@ -1,6 +1,7 @@
 #pragma once
-// Inside the table store: finding the few bytes that the table text format treats specially
-// (line ends, backslashes, the separator), 16 or 32 bytes at a time where the processor allows.
+// Finding the few bytes that a text format treats specially (line ends, backslashes,
+// separators), 16 or 32 bytes at a time where the processor allows: for the table store and
+// for the exchange files.
 
 #include <cstdint>
 
@@ -45,6 +46,13 @@ class SpecialBytes {
     }
     return mask;
 #endif
+  }
+
+  // Bit i set when p[i] (i < 64; all 64 bytes must be readable) is one of them.
+  std::uint64_t Mask64(const char* p) const {
+    return static_cast<std::uint64_t>(Mask(p)) | static_cast<std::uint64_t>(Mask(p + 16)) << 16 |
+           static_cast<std::uint64_t>(Mask(p + 32)) << 32 |
+           static_cast<std::uint64_t>(Mask(p + 48)) << 48;
   }
 
   // The first of them in [p, end), or end.

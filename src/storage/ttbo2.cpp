@@ -170,6 +170,16 @@ void TTbo2::AppendRecord(std::span<const std::string_view> values) {
   records_.PushBack(TTBOStringList::Of(values, FieldCount(), &arena_));
 }
 
+void TTbo2::ReserveAppendedRecords(int records, std::size_t valueBytes) {
+  const int count = FieldCount();
+  if (records <= 0 || count == 0) return;
+  // Each block: its header, a byte between entries, and at most 3 bytes of alignment.
+  constexpr std::size_t kAlignment = 3;
+  const std::size_t perRecord =
+      TTBOStringList::BlockSize(count, static_cast<std::size_t>(count) - 1) + kAlignment;
+  arena_.Reserve(static_cast<std::size_t>(records) * perRecord + valueBytes);
+}
+
 bool TTbo2::InsertRecord() {
   if (CurrentRecord() == nullptr) return false;
   records_.Insert(current_, TTBOStringList::Absent(FieldCount()));

@@ -44,6 +44,9 @@ class TTBOStringList {
   void Append(const FieldValue& value);
   // Removes every entry.
   void Clear() { Adopt(nullptr, false); }
+  // Asks the processor ahead for the list's entry count and value bounds, which every View
+  // reads first: a walk over many records thus waits for memory once, not once per record.
+  void PrefetchBounds() const { __builtin_prefetch(data_); }
 
  private:
   friend class TTbo2;
@@ -163,6 +166,10 @@ class TTbo2 {
   // Its memory comes from the table's arena, as a loaded record's: building a table of many
   // records costs a few allocations.
   void AppendRecord(std::span<const std::string_view> values);
+  // Makes room for `records` records to be appended with values, whose values hold
+  // `valueBytes` bytes together: their memory is then mapped at once, in large pages where the
+  // system grants them, instead of a small chunk at a time.
+  void ReserveAppendedRecords(int records, std::size_t valueBytes);
   // Inserts a record of absent values before the current record and makes it current; false
   // when there is no valid current record.
   bool InsertRecord();

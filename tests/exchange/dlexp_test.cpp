@@ -106,6 +106,36 @@ TEST_F(ExportDialogTest, TheExportButtonsWaitForAFileAndTxtIsAppended) {
   });
 }
 
+// Two cards between the sentinels at 400 bytes each: the file is estimated at 1600 bytes.
+TEST_F(ExportDialogTest, TheCaptionWarnsWhenTheFreeSpaceIsBelowTheEstimate) {
+  struct Space {
+    std::optional<std::uint64_t> freeBytes;
+    bool low;
+    const char* status;
+  };
+  for (const Space& space : {Space{1599, true, "1599 Bytes frei, Datei: 1600 Bytes"},
+                             Space{std::nullopt, true, "0 Bytes frei, Datei: 1600 Bytes"},
+                             Space{1600, false, "1600 Bytes frei, Datei: 1600 Bytes"},
+                             Space{std::uint64_t{1} << 40, false, "1099511627776 Bytes frei"}}) {
+    std::vector<std::string> asked;
+    dialog.freeSpace = [&](const std::string& path) {
+      asked.push_back(path);
+      return space.freeBytes;
+    };
+    chosen = dir.File("karten");
+    WithDialog([&] {
+      EXPECT_EQ(dialog.windowTitle(), "Kartei Export nach Text / Tabelle");
+      dialog.BitBtnDatei->click();
+      EXPECT_EQ(dialog.windowTitle(), space.low ? "Wenig Speicherplatz, bitte checken!"
+                                                : "Kartei Export nach Text / Tabelle")
+          << space.status;
+      EXPECT_TRUE(Status().contains(space.status)) << Status().toStdString();
+      EXPECT_TRUE(dialog.BitBtnNormal->isEnabled()) << space.status;
+    });
+    EXPECT_EQ(asked, std::vector<std::string>{dir.File("karten.txt")}) << space.status;
+  }
+}
+
 TEST_F(ExportDialogTest, TheTextExportOffersRenumberingAndWritesFormatA) {
   chosen = dir.File("karten.txt");
   WithDialog([this] {

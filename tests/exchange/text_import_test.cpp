@@ -107,6 +107,38 @@ TEST_F(TextImport, AFrontWithoutItsBackAtTheEndIsLeftOut) {
   EXPECT_EQ(FieldOf(file.cards, 5, "ID"), "##");
 }
 
+// Long texts are checked 64 bytes at a time: the separators out of order lie at every place
+// of such a block.
+TEST(TextCardCheck, FindsTheFirstSeparatorOutOfOrderInALongText) {
+  const std::string card = "vorne\xA4\nhinten|\n";  // 15 bytes
+  struct Fault {
+    const char* name;
+    std::string bytes;
+    int cardsBefore;  // the cards counted when it stops
+  };
+  for (const Fault& fault : {Fault{"two front/back separators", "a\xA4\nb\xA4", 0},
+                             Fault{"a card separator first", "b|\n", 1}}) {
+    for (int cards = 0; cards < 20; ++cards) {
+      for (std::size_t pad = 0; pad < 64; pad += 7) {
+        std::string text(pad, 'p');
+        for (int i = 0; i < cards; ++i) text += card;
+        text += fault.bytes;
+        text += card;
+        const TextCardCheck check = CheckTextCards(text, '\xA4', '|');
+        EXPECT_FALSE(check.passed) << fault.name;
+        EXPECT_EQ(check.status,
+                  "Falsche(s) Trennzeichen in Karte " + std::to_string(cards + fault.cardsBefore))
+            << fault.name << ", " << cards << " cards after " << pad << " bytes";
+      }
+    }
+  }
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += card;
+  const TextCardCheck check = CheckTextCards(text, '\xA4', '|');
+  EXPECT_TRUE(check.passed);
+  EXPECT_EQ(check.status, "100 Karten gecheckt");
+}
+
 TEST(TextCardCheck, CountsTheCards) {
   const TextCardCheck check = CheckTextCards("a\xA4 b|c\xA4 d|", '\xA4', '|');
   EXPECT_TRUE(check.passed);
