@@ -64,7 +64,7 @@ constexpr std::array<CommandPicture, kCommandCount> kPictures = {{
     {Command::DeleteCardStatistics, nullptr, "delete-card-statistics"},
     {Command::SearchCard, nullptr, "search-card"},
     {Command::OverviewTable, nullptr, "overview-table"},
-    {Command::SpecialCharacter, nullptr, "special-character"},
+    {Command::SpecialCharacter, nullptr, "character-table"},
     {Command::ClearSide, nullptr, "clear-side"},
     {Command::CutText, nullptr, "cut-text"},
     {Command::CopyText, nullptr, "copy-text"},
