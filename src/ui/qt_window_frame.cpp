@@ -3,12 +3,20 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include "ui/qt_screen.h"
 
 namespace karteo {
 
 Size FrameExtent(const QWidget& window) {
+  // The window system's answer, asked each time: the widget's own copy of its frame is renewed
+  // only when the window moves, so on a busy machine it can miss a frame the window manager
+  // put on after the last move.
+  if (const QWindow* handle = window.windowHandle()) {
+    const QMargins margins = handle->frameMargins();
+    return {margins.left() + margins.right(), margins.top() + margins.bottom()};
+  }
   const QSize frame = window.frameGeometry().size();
   const QSize client = window.geometry().size();
   return {frame.width() - client.width(), frame.height() - client.height()};

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <string>
 
 #include "dialog_gallery.h"
@@ -24,14 +25,17 @@ class DialogsOnScreenTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     // A busy machine may keep the window manager from framing it for a while.
     constexpr int kFramingTimeoutMilliseconds = 30'000;
-    ASSERT_TRUE(QTest::qWaitFor([&window] { return window.frameGeometry() != window.geometry(); },
-                                kFramingTimeoutMilliseconds))
+    // The window system is asked each time: the widget's own copy of its frame is renewed only
+    // when the window moves, and a frame put on after the last move would never show there.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&window] { return window.windowHandle()->frameMargins() != QMargins(); },
+                        kFramingTimeoutMilliseconds))
         << "no frame around " << window.objectName().toStdString();
     QTest::qWait(50);
   }
 
   static void ExpectOnScreen(const QWidget& window) {
-    const QRect frame = window.frameGeometry();
+    const QRect frame = window.windowHandle()->frameGeometry();
     const QRect usable = window.screen()->availableGeometry();
     EXPECT_TRUE(usable.contains(frame))
         << window.objectName().toStdString() << ": frame " << frame.x() << "," << frame.y() << " "
