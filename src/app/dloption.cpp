@@ -32,6 +32,7 @@
 #include "ui/qt_dialog_layout.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_named_control.h"
+#include "ui/qt_status_line.h"
 #include "ui/qt_window_frame.h"
 
 namespace karteo {
@@ -106,9 +107,7 @@ TF_dloption::TF_dloption(Program& program, QWidget* parent) : QDialog(parent), p
   SetHint(BitBtnClose, QString::fromUtf8("Dialog schließen, Änderungen nicht speichern."));
   BitBtnClose->setAccessibleName(QString::fromUtf8("Schließen"));
   BitBtnHelp = MakeNamedControl<QPushButton>(this, "BitBtnHelp", "&Hilfe");
-  StatusBarOption = new QStatusBar(this);
-  StatusBarOption->setObjectName("StatusBarOption");
-  StatusBarOption->setSizeGripEnabled(false);
+  StatusBarOption = MakeStatusLine(this, "StatusBarOption", "Statuszeile");
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PageControlOption);

@@ -22,6 +22,7 @@
 #include "ui/qt_conversions.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_named_control.h"
+#include "ui/qt_status_line.h"
 #include "ui/qt_window_frame.h"
 
 namespace karteo {
@@ -100,9 +101,7 @@ void TF_wnsuch::BuildControls() {
                             "Von der zuletzt gefundenen Karte an weitersuchen");
   BitBtn2 = MakeButton(this, "BitBtn2", "Schl&ießen", nullptr);
   BitBtnHelp = MakeButton(this, "BitBtnHelp", "&Hilfe", nullptr);
-  StatusBarSuche = new QStatusBar(this);
-  StatusBarSuche->setObjectName("StatusBarSuche");
-  StatusBarSuche->setSizeGripEnabled(false);
+  StatusBarSuche = MakeStatusLine(this, "StatusBarSuche", "Statuszeile");
 
   auto* strings = new QGridLayout;
   strings->addWidget(label1, 0, 0);

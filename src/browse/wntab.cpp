@@ -24,6 +24,7 @@
 #include "ui/qt_conversions.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_named_control.h"
+#include "ui/qt_status_line.h"
 #include "ui/qt_window_frame.h"
 
 namespace karteo {
@@ -83,9 +84,7 @@ void TF_wntab::BuildControls() {
   BitBtnClose = MakeNamedControl<QPushButton>(this, "BitBtnClose", "Schl&ießen");
   BitBtnClose->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
-  StatusBarTab = new QStatusBar(this);
-  StatusBarTab->setObjectName("StatusBarTab");
-  StatusBarTab->setSizeGripEnabled(false);
+  StatusBarTab = MakeStatusLine(this, "StatusBarTab", "Statuszeile");
   StatusPos = new QLabel(StatusBarTab);
   StatusPos->setObjectName("StatusPos");
   StatusCount = new QLabel(StatusBarTab);

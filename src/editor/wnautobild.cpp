@@ -13,6 +13,7 @@
 #include "ui/help_topics.h"
 #include "ui/qt_busy_cursor.h"
 #include "ui/qt_dialog_layout.h"
+#include "ui/qt_status_line.h"
 
 namespace karteo {
 
@@ -30,10 +31,7 @@ TF_autobild::TF_autobild(Program& program, QWidget* parent) : QDialog(parent), p
   BitBtnClose = new QPushButton(QString::fromUtf8("S&chließen"), this);
   BitBtnClose->setObjectName("BitBtnClose");
   BitBtnClose->setAutoDefault(false);
-  StatusPanel = new QStatusBar(this);
-  StatusPanel->setObjectName("StatusPanel");
-  StatusPanel->setSizeGripEnabled(false);
-  StatusPanel->setAccessibleName(QString::fromUtf8("Statuszeile"));
+  StatusPanel = MakeStatusLine(this, "StatusPanel", "Statuszeile");
 
   auto* warning =
       new QLabel(QString::fromUtf8("Bitte unbedingt vorher die Hilfeinformation lesen!"), this);

@@ -29,6 +29,7 @@
 #include "ui/qt_dialog_layout.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_named_control.h"
+#include "ui/qt_status_line.h"
 
 namespace karteo {
 
@@ -101,10 +102,7 @@ TF_autolink::TF_autolink(Program& program, QWidget* parent)
       "(2) Auswahlübersicht für die Karten von Thema 1 oder 1 AND 2 (logisches UND) erstellen");
   BitBtnHelp = MakeButton(this, "BitBtnHelp", "&Hilfe");
   BitBtnClose = MakeButton(this, "BitBtnClose", "S&chließen");
-  StatusPanel = new QStatusBar(this);
-  StatusPanel->setObjectName("StatusPanel");
-  StatusPanel->setSizeGripEnabled(false);
-  StatusPanel->setAccessibleName(QString::fromUtf8("Statuszeile"));
+  StatusPanel = MakeStatusLine(this, "StatusPanel", "Statuszeile");
 
   auto* purpose = MakeNote(
       this, "Für Lernen in Reihenfolge und die visuelle Kontrolle des Lernzustandes der Kartei");

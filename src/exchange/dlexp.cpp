@@ -17,6 +17,7 @@
 #include "program/program.h"
 #include "ui/help_topics.h"
 #include "ui/qt_dialog_layout.h"
+#include "ui/qt_status_line.h"
 #include "ui/qt_window_frame.h"
 
 namespace karteo {
@@ -47,15 +48,10 @@ TF_dlexp::TF_dlexp(Program& program, TF_dlnumm& renumbering, QWidget* parent)
   BitBtnZeile = MakeExchangeButton(this, "BitBtnZeile", "Kartei nach Tabelle (Text CSV)");
   BitBtnHelp = MakeExchangeButton(this, "BitBtnHelp", "&Hilfe");
   BitBtnClose = MakeExchangeButton(this, "BitBtnClose", "S&chließen");
-  StatusBarExport = new QStatusBar(this);
-  StatusBarExport->setObjectName("StatusBarExport");
-  StatusBarExport->setSizeGripEnabled(false);
-  StatusBarExport->setAccessibleName("Status");
+  StatusBarExport = MakeStatusLine(this, "StatusBarExport", "Status");
 
   QFormLayout* form = MakeForm(*this);
-  form->addRow("Trennzeichen Vorder-/Rückseite", SeparatorRow(*frontBack));
-  form->addRow("Trennzeichen zwischen Karten", SeparatorRow(*cardSep));
-  form->addRow("Ersatz für Anführungszeichen", SeparatorRow(*quote));
+  AddSeparatorRows(*form, *frontBack, *cardSep, *quote);
   form->addRow("Exportdatei", EditDatei);
   LayOutExchangeDialog(*this, form, {BitBtnDatei}, {BitBtnNormal, BitBtnZeile}, BitBtnHelp,
                        BitBtnClose, StatusBarExport, {frontBack, cardSep, quote});
@@ -105,27 +101,18 @@ void TF_dlexp::BitBtnDateiClick() {
   SetExportEnabled(true);
 }
 
-std::optional<char> TF_dlexp::Required(SeparatorPair& pair) {
-  const std::optional<char> value = pair.Value();
-  if (!value) {
-    StatusBarExport->showMessage("Eingabe fehlt");
-    pair.character->setFocus();
-  }
-  return value;
-}
-
 void TF_dlexp::BitBtnNormalClick() {
-  const std::optional<char> separator = Required(*frontBack);
+  const std::optional<char> separator = RequiredSeparator(*frontBack, false, *StatusBarExport);
   if (!separator) return;
-  const std::optional<char> card = Required(*cardSep);
+  const std::optional<char> card = RequiredSeparator(*cardSep, false, *StatusBarExport);
   if (!card) return;
   Export(false, *separator, *card);
 }
 
 void TF_dlexp::BitBtnZeileClick() {
-  const std::optional<char> separator = Required(*frontBack);
+  const std::optional<char> separator = RequiredSeparator(*frontBack, false, *StatusBarExport);
   if (!separator) return;
-  const std::optional<char> replacement = Required(*quote);
+  const std::optional<char> replacement = RequiredSeparator(*quote, false, *StatusBarExport);
   if (!replacement) return;
   Export(true, *separator, *replacement);
 }

@@ -57,8 +57,6 @@ class TF_dlexp : public QDialog, public WindowPort {
  private:
   std::optional<std::string> ChooseWithDialog();
   void SetExportEnabled(bool enabled);
-  // The separator of the pair, or nothing after the status "Eingabe fehlt" and the focus.
-  std::optional<char> Required(SeparatorPair& pair);
   void Export(bool table, char first, char second);
 
   Program& program_;

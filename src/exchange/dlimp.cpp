@@ -17,6 +17,7 @@
 #include "program/program.h"
 #include "ui/help_topics.h"
 #include "ui/qt_dialog_layout.h"
+#include "ui/qt_status_line.h"
 #include "ui/qt_window_frame.h"
 
 namespace karteo {
@@ -47,15 +48,10 @@ TF_dlimp::TF_dlimp(Program& program, QWidget* parent) : QDialog(parent), program
   BitBtnExcel = MakeExchangeButton(this, "BitBtnExcel", "Kartei aus Tabelle (Text CSV)");
   BitBtnHelp = MakeExchangeButton(this, "BitBtnHelp", "&Hilfe");
   BitBtnClose = MakeExchangeButton(this, "BitBtnClose", "S&chließen");
-  StatusBarImport = new QStatusBar(this);
-  StatusBarImport->setObjectName("StatusBarImport");
-  StatusBarImport->setSizeGripEnabled(false);
-  StatusBarImport->setAccessibleName("Status");
+  StatusBarImport = MakeStatusLine(this, "StatusBarImport", "Status");
 
   QFormLayout* form = MakeForm(*this);
-  form->addRow("Trennzeichen Vorder-/Rückseite", SeparatorRow(*frontBack));
-  form->addRow("Trennzeichen zwischen Karten", SeparatorRow(*cardSep));
-  form->addRow("Ersatz für Anführungszeichen", SeparatorRow(*quote));
+  AddSeparatorRows(*form, *frontBack, *cardSep, *quote);
   form->addRow("Importdatei", EditDatei);
   form->addRow(LabelThemaNr, EditThemaNr);
   // The topic number stays hidden with its label: the cards go under topic 0.
@@ -103,15 +99,6 @@ void TF_dlimp::BitBtnDateiClick() {
   SetImportEnabled(true);
 }
 
-std::optional<char> TF_dlimp::Required(SeparatorPair& pair) {
-  const std::optional<char> value = pair.Value(true);
-  if (!value) {
-    Status("Eingabe fehlt");
-    pair.character->setFocus();
-  }
-  return value;
-}
-
 std::optional<std::string> TF_dlimp::ReadImportFile() {
   const std::string path = EditDatei->text().toStdString();
   std::optional<std::string> text = ReadTextFile(path);
@@ -121,9 +108,9 @@ std::optional<std::string> TF_dlimp::ReadImportFile() {
 
 void TF_dlimp::BitBtnVTrainClick() {
   TextImportOptions options;
-  const std::optional<char> separator = Required(*frontBack);
+  const std::optional<char> separator = RequiredSeparator(*frontBack, true, *StatusBarImport);
   if (!separator) return;
-  const std::optional<char> card = Required(*cardSep);
+  const std::optional<char> card = RequiredSeparator(*cardSep, true, *StatusBarImport);
   if (!card) return;
   bool number = false;
   options.topic = EditThemaNr->text().trimmed().toInt(&number);
@@ -149,9 +136,9 @@ void TF_dlimp::BitBtnVTrainClick() {
 void TF_dlimp::BitBtnExcelClick() {
   Dialogs& dialogs = *program_.services.dialogs;
   if (!dialogs.YesNo(TableImportQuestion())) return;
-  const std::optional<char> separator = Required(*frontBack);
+  const std::optional<char> separator = RequiredSeparator(*frontBack, true, *StatusBarImport);
   if (!separator) return;
-  const std::optional<char> replacement = Required(*quote);
+  const std::optional<char> replacement = RequiredSeparator(*quote, true, *StatusBarImport);
   if (!replacement) return;
   if (const std::optional<std::string> collision = SeparatorCollision(*separator, *replacement)) {
     Status(*collision);

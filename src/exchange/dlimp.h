@@ -57,8 +57,6 @@ class TF_dlimp : public QDialog, public WindowPort {
  private:
   std::optional<std::string> ChooseWithDialog();
   void SetImportEnabled(bool enabled);
-  // The stripped separator of the pair, or nothing after "Eingabe fehlt" and the focus.
-  std::optional<char> Required(SeparatorPair& pair);
   // The import file's text, or nothing after a status saying it cannot be read.
   std::optional<std::string> ReadImportFile();
   void Status(const std::string& text);

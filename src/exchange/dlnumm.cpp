@@ -12,6 +12,7 @@
 #include "ui/help_topics.h"
 #include "ui/qt_dialog_layout.h"
 #include "ui/qt_message_window.h"
+#include "ui/qt_status_line.h"
 #include "ui/qt_window_frame.h"
 
 namespace karteo {
@@ -39,10 +40,7 @@ TF_dlnumm::TF_dlnumm(Program& program, QWidget* parent) : QDialog(parent), progr
   BitBtnHelp = new QPushButton("&Hilfe", this);
   BitBtnHelp->setObjectName("BitBtnHelp");
   BitBtnHelp->setAutoDefault(false);
-  StatusBarNummer = new QStatusBar(this);
-  StatusBarNummer->setObjectName("StatusBarNummer");
-  StatusBarNummer->setSizeGripEnabled(false);
-  StatusBarNummer->setAccessibleName("Status");
+  StatusBarNummer = MakeStatusLine(this, "StatusBarNummer", "Status");
 
   QFormLayout* form = MakeForm(*this);
   form->addRow("Startnummer", EditStartNummer);

@@ -19,6 +19,7 @@
 #include "program/program.h"
 #include "ui/help_topics.h"
 #include "ui/qt_dialog_layout.h"
+#include "ui/qt_status_line.h"
 #include "ui/qt_window_frame.h"
 
 namespace karteo {
@@ -46,10 +47,7 @@ TF_dltrans::TF_dltrans(Program& program, QWidget* parent) : QDialog(parent), pro
   BitBtnOK->setDefault(true);
   BitBtnCancel = MakeExchangeButton(this, "BitBtnCancel", "S&chließen");
   BitBtnHelp = MakeExchangeButton(this, "BitBtnHelp", "&Hilfe");
-  StatusBarTrans = new QStatusBar(this);
-  StatusBarTrans->setObjectName("StatusBarTrans");
-  StatusBarTrans->setSizeGripEnabled(false);
-  StatusBarTrans->setAccessibleName("Status");
+  StatusBarTrans = MakeStatusLine(this, "StatusBarTrans", "Status");
 
   auto* source = new QHBoxLayout;
   source->addWidget(EditUrsprung, 1);

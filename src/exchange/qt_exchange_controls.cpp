@@ -27,6 +27,23 @@ QHBoxLayout* SeparatorRow(const SeparatorPair& pair) {
   return row;
 }
 
+void AddSeparatorRows(QFormLayout& form, const SeparatorPair& frontBack,
+                      const SeparatorPair& cardSeparator, const SeparatorPair& quote) {
+  form.addRow("Trennzeichen Vorder-/Rückseite", SeparatorRow(frontBack));
+  form.addRow("Trennzeichen zwischen Karten", SeparatorRow(cardSeparator));
+  form.addRow("Ersatz für Anführungszeichen", SeparatorRow(quote));
+}
+
+std::optional<char> RequiredSeparator(const SeparatorPair& pair, bool stripped,
+                                      QStatusBar& status) {
+  const std::optional<char> value = pair.Value(stripped);
+  if (!value) {
+    status.showMessage("Eingabe fehlt");
+    pair.character->setFocus();
+  }
+  return value;
+}
+
 void LayOutExchangeDialog(QDialog& dialog, QFormLayout* form,
                           std::initializer_list<QWidget*> belowForm,
                           std::initializer_list<QPushButton*> actions, QPushButton* help,

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <initializer_list>
+#include <optional>
 
 class QDialog;
 class QFormLayout;
@@ -20,6 +21,12 @@ class SeparatorPair;
 QPushButton* MakeExchangeButton(QWidget* parent, const char* name, const QString& caption);
 // The character edit and the decimal edit of a separator side by side, for one form row.
 QHBoxLayout* SeparatorRow(const SeparatorPair& pair);
+// The three separator rows that export and import share, in their order.
+void AddSeparatorRows(QFormLayout& form, const SeparatorPair& frontBack,
+                      const SeparatorPair& cardSeparator, const SeparatorPair& quote);
+// The separator of the pair (stripped of blanks when asked), or nothing after the status
+// "Eingabe fehlt" and the focus on the empty edit.
+std::optional<char> RequiredSeparator(const SeparatorPair& pair, bool stripped, QStatusBar& status);
 
 // Lays out an export or import dialog from the top: its form, the controls below it, its
 // action buttons in one row, the help and close buttons in the standard row, and its status

@@ -9,6 +9,14 @@ constexpr int kMessagePadding = 12;
 
 }  // namespace
 
+QStatusBar* MakeStatusLine(QWidget* parent, const char* name, const QString& accessibleName) {
+  auto* line = new QStatusBar(parent);
+  line->setObjectName(name);
+  line->setSizeGripEnabled(false);
+  line->setAccessibleName(accessibleName);
+  return line;
+}
+
 ElidingStatusBar::ElidingStatusBar(QWidget* parent) : ShortensInTheMiddle<QStatusBar>(parent) {
   setSizeGripEnabled(false);
 }

@@ -7,6 +7,10 @@
 
 namespace karteo {
 
+// A dialog's status line under its object name: no size grip, since the dialog's own frame
+// resizes it.
+QStatusBar* MakeStatusLine(QWidget* parent, const char* name, const QString& accessibleName);
+
 // A status line for texts that may be longer than the line, such as file paths.
 class ElidingStatusBar : public ShortensInTheMiddle<QStatusBar> {
  public:
