@@ -146,7 +146,7 @@ class BusyClock final : public Clock {
  public:
   std::uint32_t Now() const override { return 1'700'000'000; }
   LocalTime LocalNow() const override { return {}; }
-  std::uint64_t Milliseconds() const override { return milliseconds_ += 5; }
+  std::uint64_t Milliseconds() const override { return milliseconds_ += 4; }
 
  private:
   mutable std::uint64_t milliseconds_ = 0;
@@ -170,10 +170,10 @@ class LongSearchWindowTest : public ::testing::Test {
   QString Status() const { return window->StatusBarSuche->currentMessage(); }
   // Lets the run go on until it finds the last card.
   bool Found() const {
-    return QTest::qWaitFor([this] { return Status() == "gefunden in Zeile 20000"; });
+    return QTest::qWaitFor([this] { return Status() == "gefunden in Zeile 100000"; });
   }
 
-  static constexpr int kCards = 20'000;
+  static constexpr int kCards = 100'000;
   TempDir directory;
   BusyClock clock;
   Program program;
@@ -182,7 +182,7 @@ class LongSearchWindowTest : public ::testing::Test {
 
 TEST_F(LongSearchWindowTest, ARunGoesOnBetweenEventsAndEscapeStopsItWhereTheSearchGoesOn) {
   QTest::mouseClick(window->BitBtnStart, Qt::LeftButton);
-  EXPECT_NE(Status(), "gefunden in Zeile 20000") << "the first slice returns to the event loop";
+  EXPECT_NE(Status(), "gefunden in Zeile 100000") << "the first slice returns to the event loop";
   QTest::keyClick(window->EditString1, Qt::Key_Escape);
   const QString stopped = Status();
   EXPECT_TRUE(stopped.endsWith(" Karten durchsucht")) << stopped.toStdString();

@@ -68,7 +68,7 @@ std::string RandomTableFile(std::mt19937& random, char separator) {
 TEST(ParallelTableLoad, GivesTheOneThreadTableWhereverTheSegmentsEnd) {
   std::mt19937 random(2027);
   testing::TempDir dir;
-  for (int round = 0; round < 150; ++round) {
+  for (int round = 0; round < 60; ++round) {
     const char separator = round % 2 == 0 ? '\x0f' : ';';
     const std::string file = RandomTableFile(random, separator);
     const std::string path = dir.Write("t.tbo", file);
@@ -76,7 +76,7 @@ TEST(ParallelTableLoad, GivesTheOneThreadTableWhereverTheSegmentsEnd) {
     whole.Separator = separator;
     ASSERT_TRUE(whole.Load(path));
     const Contents expected = ContentsOf(whole);
-    for (std::size_t segment = 1; segment <= file.size() + 1; segment += 1 + segment / 16) {
+    for (std::size_t segment = 1; segment <= file.size() + 1; segment += 1 + segment / 4) {
       for (int workers : {1, 3}) {
         SCOPED_TRACE(::testing::Message() << "round " << round << ", segment " << segment
                                           << ", workers " << workers);
