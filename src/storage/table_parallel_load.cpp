@@ -1,6 +1,7 @@
 #include "storage/table_parallel_load.h"
 
 #include <sched.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -9,7 +10,9 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "storage/table_loader.h"
@@ -20,8 +23,8 @@ namespace {
 // Below this a file loads on one thread in a few milliseconds.
 constexpr std::uint64_t kParallelFrom = 2 * 1024 * 1024;
 constexpr int kMostWorkers = 8;
-constexpr std::size_t kSmallestSegment = 1024 * 1024;
-constexpr std::size_t kLargestSegment = 8 * 1024 * 1024;
+constexpr std::size_t kSmallestSegment = 512 * 1024;
+constexpr std::size_t kLargestSegment = 2 * 1024 * 1024;
 // Ctrl-Z ends a text file, as in the one-thread load.
 constexpr char kEndOfFile = 26;
 
@@ -32,9 +35,40 @@ int ProcessorsToRunOn() {
   return std::max(1, CPU_COUNT(&set));
 }
 
+// Memory for one segment, mapped and unmapped whole: heap blocks of this size, once freed,
+// would stay resident in the process after the load.
+class SegmentBuffer {
+ public:
+  SegmentBuffer() = default;
+  explicit SegmentBuffer(std::size_t size) : size_(size) {
+    void* mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    data_ = static_cast<char*>(mapped);
+  }
+  ~SegmentBuffer() {
+    if (data_ != nullptr) ::munmap(data_, size_);
+  }
+  SegmentBuffer(SegmentBuffer&& other) noexcept
+      : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+  SegmentBuffer& operator=(SegmentBuffer&& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    return *this;
+  }
+  SegmentBuffer(const SegmentBuffer&) = delete;
+  SegmentBuffer& operator=(const SegmentBuffer&) = delete;
+
+  char* data() const { return data_; }
+  std::size_t size() const { return size_; }
+
+ private:
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 // One segment's record lines and what a worker made of them.
 struct Part {
-  std::vector<char> bytes;  // the segment with what the last one left over in front
+  SegmentBuffer bytes;  // the segment with what the last one left over in front
   std::size_t begin = 0;    // the record lines are bytes[begin, end)
   std::size_t end = 0;
   bool last = false;            // the file ends with these bytes, maybe within a line
@@ -53,7 +87,7 @@ ParallelLoadShape ParallelLoadShapeFor(std::uint64_t fileSize) {
   ParallelLoadShape shape;
   shape.workers = std::min(processors, kMostWorkers);
   shape.segmentBytes = std::clamp<std::size_t>(
-      static_cast<std::size_t>(fileSize / (static_cast<std::uint64_t>(shape.workers) * 4)),
+      static_cast<std::size_t>(fileSize / (static_cast<std::uint64_t>(shape.workers) * 8)),
       kSmallestSegment, kLargestSegment);
   return shape;
 }
@@ -94,15 +128,15 @@ class Pipeline {
   Pipeline(const Pipeline&) = delete;
   Pipeline& operator=(const Pipeline&) = delete;
 
-  std::vector<char> TakeBuffer() {
+  SegmentBuffer TakeBuffer() {
     std::lock_guard lock(mutex_);
     if (pool_.empty()) return {};
-    std::vector<char> buffer = std::move(pool_.back());
+    SegmentBuffer buffer = std::move(pool_.back());
     pool_.pop_back();
     return buffer;
   }
 
-  void GiveBuffer(std::vector<char> buffer) {
+  void GiveBuffer(SegmentBuffer buffer) {
     std::lock_guard lock(mutex_);
     pool_.push_back(std::move(buffer));
   }
@@ -190,7 +224,7 @@ class Pipeline {
   std::condition_variable wake_;  // a part parsed or joined
   std::deque<std::unique_ptr<Part>> parts_;  // added, not yet joined, in file order
   std::deque<Part*> queue_;                  // added, not yet taken by a worker
-  std::vector<std::vector<char>> pool_;
+  std::vector<SegmentBuffer> pool_;
   bool stopping_ = false;
   std::vector<std::jthread> threads_;  // last: they end before the rest goes
 };
@@ -222,9 +256,10 @@ bool ParallelTableLoad::Run(TTbo2& table, int fd, std::uint64_t fileSize,
     // that the carried bytes are copied a few times only.
     const auto wanted = static_cast<std::size_t>(
         std::min<std::uint64_t>(std::max(shape.segmentBytes, carry.size()), left));
-    std::vector<char> bytes = pipeline ? pipeline->TakeBuffer() : std::vector<char>();
+    SegmentBuffer bytes = pipeline ? pipeline->TakeBuffer() : SegmentBuffer();
     const std::size_t size = carry.size() + wanted + kScanPadding;
-    if (bytes.size() < size) bytes.resize(size);
+    // Room for a carried-over line besides the segment, so that the buffers go round the pool.
+    if (bytes.size() < size) bytes = SegmentBuffer(std::max(size, shape.segmentBytes * 5 / 4 + kScanPadding));
     if (!carry.empty()) std::memcpy(bytes.data(), carry.data(), carry.size());
     const long read = wanted == 0 ? 0 : ReadTableBytes(fd, bytes.data() + carry.size(), wanted);
     if (read < 0) {
@@ -255,13 +290,14 @@ bool ParallelTableLoad::Run(TTbo2& table, int fd, std::uint64_t fileSize,
         if (last) break;
         continue;
       }
+      // Two parts per worker: a worker that the system holds back for a moment does not stop
+      // the reading at once.
       pipeline = std::make_unique<Pipeline>(table, shape.workers,
                                             static_cast<std::size_t>(shape.workers) * 2);
     }
     const std::size_t end =
         last ? length : begin + EndOfLastRecordLine(bytes.data() + begin, length - begin);
-    carry.assign(bytes.begin() + static_cast<std::ptrdiff_t>(end),
-                 bytes.begin() + static_cast<std::ptrdiff_t>(length));
+    carry.assign(bytes.data() + end, bytes.data() + length);
     auto part = std::make_unique<Part>();
     part->bytes = std::move(bytes);
     part->begin = begin;

@@ -19,7 +19,8 @@ struct ParallelLoadShape {
 
 // How Load reads a file of `fileSize` bytes: one thread for small files, where starting
 // threads costs more than it saves; otherwise one worker per processor this process may run
-// on (at most eight) and segments that give each worker a few.
+// on (at most eight) and segments of a few MiB that give each worker several, so that the
+// segments held besides the table stay a small part of it.
 ParallelLoadShape ParallelLoadShapeFor(std::uint64_t fileSize);
 
 // The end of the last record line in [data, data + size): the position after the last line
