@@ -7,7 +7,10 @@
 //   every window, opens the card file under the progress window, draws the main window and
 //   ends.
 // peak_MiB is the process's peak resident memory, file_MiB the bytes of the three tables.
-// Run under `taskset -c 0,1` for two cores: the processes inherit it.
+// Run under `taskset -c 0,1` for two cores: the processes inherit it. Each program is started
+// by a small runner (this program again, with --run-and-report-peak) that forks it: the
+// kernel's peak for a process started straight from this one would include this process's
+// own memory, which holds a card file while it writes it.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -38,8 +42,18 @@ struct Finished {
   double peakMiB = 0;
 };
 
+constexpr const char* kRunnerOption = "--run-and-report-peak";
+
+std::string& Self() {
+  static std::string self;
+  return self;
+}
+
 // Runs the program with these arguments to its end; aborts when it fails.
-Finished RunToEnd(const std::vector<std::string>& arguments, const std::string& home) {
+Finished RunToEnd(const std::vector<std::string>& program, const std::string& home,
+                  const std::string& peakFile) {
+  std::vector<std::string> arguments = {Self(), kRunnerOption, peakFile};
+  arguments.insert(arguments.end(), program.begin(), program.end());
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -62,13 +76,31 @@ Finished RunToEnd(const std::vector<std::string>& arguments, const std::string& 
   pid_t child = 0;
   if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) std::abort();
   int status = 0;
-  rusage usage{};
-  if (::wait4(child, &status, 0, &usage) != child) std::abort();
+  if (::waitpid(child, &status, 0) != child) std::abort();
   const double seconds = SecondsSince(start);
   posix_spawn_file_actions_destroy(&actions);
   // karteo-tool check ends with 0 when the indexes are valid.
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
-  return {seconds, static_cast<double>(usage.ru_maxrss) / 1024.0};
+  std::ifstream peak(peakFile);
+  double kilobytes = 0;
+  if (!(peak >> kilobytes)) std::abort();
+  return {seconds, kilobytes / 1024.0};
+}
+
+// The runner: forks and runs argv[3..], writes the child's peak resident memory in KiB to
+// argv[2] and ends with the child's exit status.
+int RunAndReportPeak(char** argv) {
+  const pid_t child = ::fork();
+  if (child < 0) return 127;
+  if (child == 0) {
+    ::execv(argv[3], argv + 3);
+    ::_exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (::wait4(child, &status, 0, &usage) != child) return 127;
+  std::ofstream(argv[2]) << usage.ru_maxrss << "\n";
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 127;
 }
 
 enum class Program { kToolCheck, kProgramScreenshot };
@@ -81,6 +113,7 @@ void RunProcesses(benchmark::State& state, Program program) {
   std::filesystem::create_directories(home);
   const std::string programs = KARTEO_PROGRAMS_DIR;
   const std::string screenshot = (file.directory / "start.png").string();
+  const std::string peakFile = (file.directory / "peak.txt").string();
   const std::vector<std::string> arguments =
       program == Program::kToolCheck
           ? std::vector<std::string>{programs + "/cli/karteo-tool", "check", file.cardTable}
@@ -89,7 +122,7 @@ void RunProcesses(benchmark::State& state, Program program) {
   double peak = 0;
   for (auto _ : state) {
     if (pause > 0) ::sleep(pause);
-    const Finished finished = RunToEnd(arguments, home);
+    const Finished finished = RunToEnd(arguments, home, peakFile);
     state.SetIterationTime(finished.seconds);
     peak = std::max(peak, finished.peakMiB);
   }
@@ -119,4 +152,13 @@ BENCHMARK(BM_ProgramStartToMainWindow)->Apply(Sizes);
 }  // namespace
 }  // namespace karteo::bench
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc >= 4 && std::string(argv[1]) == karteo::bench::kRunnerOption) {
+    return karteo::bench::RunAndReportPeak(argv);
+  }
+  karteo::bench::Self() = argv[0];
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
