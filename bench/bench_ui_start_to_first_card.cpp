@@ -6,10 +6,10 @@
 // opened (making every window), the fixed start within the process.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QPixmap>
 #include <QToolButton>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>

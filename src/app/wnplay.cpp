@@ -115,8 +115,7 @@ void MediaPlayerControl::OpenAndPlay(const QString& file) {
 
 TF_wnplay::TF_wnplay(Program& program, QWidget* owner,
                      std::optional<MediaAvailability> availability)
-    : QWidget(owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus),
-      program_(program) {
+    : QWidget(owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus), program_(program) {
   setObjectName("F_wnplay");
   setWindowTitle("Mediaplayer");
   setAccessibleName("Mediaplayer");

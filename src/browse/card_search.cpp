@@ -121,8 +121,8 @@ bool CardSearch::Begin(bool fromStart, const SearchQuery& query) {
   return true;
 }
 
-std::optional<SearchOutcome> CardSearch::Step(TTbo2& cards, const SearchQuery& query,
-                                              int cardCount, const StatusSink& sink) {
+std::optional<SearchOutcome> CardSearch::Step(TTbo2& cards, const SearchQuery& query, int cardCount,
+                                              const StatusSink& sink) {
   return Run(cards, query, sink, std::max(cardCount, 1));
 }
 

@@ -80,8 +80,8 @@ class CardSearch {
  private:
   static constexpr int kWholeRun = 0;
   // Looks at up to `cardCount` cards (kWholeRun: to the end of the run).
-  std::optional<SearchOutcome> Run(TTbo2& cards, const SearchQuery& query,
-                                   const StatusSink& sink, int cardCount);
+  std::optional<SearchOutcome> Run(TTbo2& cards, const SearchQuery& query, const StatusSink& sink,
+                                   int cardCount);
   int stoppedRecord_ = 1;
   int cardsLookedAt_ = 0;
 };

@@ -74,7 +74,7 @@ class TF_wnsuch : public QWidget, public CardSearchPort {
 
   Program& program_;
   CardSearch search_;
-  SystemClock systemClock_;  // when the program gives no clock
+  SystemClock systemClock_;             // when the program gives no clock
   std::optional<SearchQuery> running_;  // the query of the run that goes on in slices
   PaintThrottle statusPaint_;
   std::string pendingStatus_;  // the count told last, not yet shown

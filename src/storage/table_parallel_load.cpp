@@ -41,7 +41,8 @@ class SegmentBuffer {
  public:
   SegmentBuffer() = default;
   explicit SegmentBuffer(std::size_t size) : size_(size) {
-    void* mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* mapped =
+        ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) throw std::bad_alloc();
     data_ = static_cast<char*>(mapped);
   }
@@ -68,11 +69,11 @@ class SegmentBuffer {
 
 // One segment's record lines and what a worker made of them.
 struct Part {
-  SegmentBuffer bytes;  // the segment with what the last one left over in front
-  std::size_t begin = 0;    // the record lines are bytes[begin, end)
+  SegmentBuffer bytes;    // the segment with what the last one left over in front
+  std::size_t begin = 0;  // the record lines are bytes[begin, end)
   std::size_t end = 0;
-  bool last = false;            // the file ends with these bytes, maybe within a line
-  std::uint64_t fileEnd = 0;    // the file position after them
+  bool last = false;          // the file ends with these bytes, maybe within a line
+  std::uint64_t fileEnd = 0;  // the file position after them
   TTBOList records;
   TableArena arena;
   std::exception_ptr error;
@@ -220,8 +221,8 @@ class Pipeline {
   const char separator_;
   const std::size_t inFlight_;
   std::mutex mutex_;
-  std::condition_variable work_;  // a part to parse, or stopping
-  std::condition_variable wake_;  // a part parsed or joined
+  std::condition_variable work_;             // a part to parse, or stopping
+  std::condition_variable wake_;             // a part parsed or joined
   std::deque<std::unique_ptr<Part>> parts_;  // added, not yet joined, in file order
   std::deque<Part*> queue_;                  // added, not yet taken by a worker
   std::vector<SegmentBuffer> pool_;
@@ -231,8 +232,8 @@ class Pipeline {
 
 }  // namespace
 
-bool ParallelTableLoad::Run(TTbo2& table, int fd, std::uint64_t fileSize,
-                            ProgressCounter* progress, const ParallelLoadShape& shape) {
+bool ParallelTableLoad::Run(TTbo2& table, int fd, std::uint64_t fileSize, ProgressCounter* progress,
+                            const ParallelLoadShape& shape) {
   const long base = progress != nullptr ? progress->count : 0;
   TableLoader names(table, progress);
   std::unique_ptr<Pipeline> pipeline;
@@ -247,8 +248,8 @@ bool ParallelTableLoad::Run(TTbo2& table, int fd, std::uint64_t fileSize,
     progressed(part.fileEnd);
   };
 
-  std::vector<char> carry;      // the start of a record line that the last segment left over
-  std::uint64_t position = 0;   // the file position of the next segment's first byte
+  std::vector<char> carry;     // the start of a record line that the last segment left over
+  std::uint64_t position = 0;  // the file position of the next segment's first byte
   std::uint64_t left = fileSize;
   bool cleared = false;
   for (;;) {
@@ -259,7 +260,8 @@ bool ParallelTableLoad::Run(TTbo2& table, int fd, std::uint64_t fileSize,
     SegmentBuffer bytes = pipeline ? pipeline->TakeBuffer() : SegmentBuffer();
     const std::size_t size = carry.size() + wanted + kScanPadding;
     // Room for a carried-over line besides the segment, so that the buffers go round the pool.
-    if (bytes.size() < size) bytes = SegmentBuffer(std::max(size, shape.segmentBytes * 5 / 4 + kScanPadding));
+    if (bytes.size() < size)
+      bytes = SegmentBuffer(std::max(size, shape.segmentBytes * 5 / 4 + kScanPadding));
     if (!carry.empty()) std::memcpy(bytes.data(), carry.data(), carry.size());
     const long read = wanted == 0 ? 0 : ReadTableBytes(fd, bytes.data() + carry.size(), wanted);
     if (read < 0) {
@@ -274,8 +276,8 @@ bool ParallelTableLoad::Run(TTbo2& table, int fd, std::uint64_t fileSize,
     const std::uint64_t start = position - carry.size();  // the file position of bytes[0]
     std::size_t length = carry.size() + static_cast<std::size_t>(read);
     bool last = read == 0 || left == 0;
-    const void* endOfFile = std::memchr(bytes.data() + carry.size(), kEndOfFile,
-                                        static_cast<std::size_t>(read));
+    const void* endOfFile =
+        std::memchr(bytes.data() + carry.size(), kEndOfFile, static_cast<std::size_t>(read));
     if (endOfFile != nullptr) {
       length = static_cast<std::size_t>(static_cast<const char*>(endOfFile) - bytes.data());
       last = true;

@@ -65,7 +65,7 @@ bool TTbo2::Load(const std::string& path, ProgressCounter* progress) {
   // writing ends too.
   std::uint64_t left = fileSize;
   long size = ReadTableBytes(fd, block.get(),
-                        static_cast<std::size_t>(std::min<std::uint64_t>(blockSize, left)));
+                             static_cast<std::size_t>(std::min<std::uint64_t>(blockSize, left)));
   if (size < 0) return false;
   left -= static_cast<std::uint64_t>(size);
   Clear();
@@ -84,7 +84,7 @@ bool TTbo2::Load(const std::string& path, ProgressCounter* progress) {
     offset += length;
     if (endOfFile != nullptr || left == 0) break;
     size = ReadTableBytes(fd, block.get(),
-                     static_cast<std::size_t>(std::min<std::uint64_t>(blockSize, left)));
+                          static_cast<std::size_t>(std::min<std::uint64_t>(blockSize, left)));
     if (size < 0) {
       Clear();
       return false;

@@ -206,8 +206,8 @@ TEST(CardSearch, RunInStepsGivesTheWholeRunsOutcomesCountsAndStatusTexts) {
       std::optional<SearchOutcome> outcome;
       int steps = 0;
       while (!(outcome = search.Step(cards, query, step, [&](const std::string& status) {
-                 inSteps.told.push_back(status);
-               }))) {
+        inSteps.told.push_back(status);
+      }))) {
         ++steps;
         ASSERT_LE(search.StoppedRecord(), cards.RecordCount());
       }
@@ -232,8 +232,8 @@ TEST(CardSearch, RunInStepsGivesTheWholeRunsOutcomesCountsAndStatusTexts) {
 TEST(CardSearch, BeginWithBothStringsEmptyKeepsWhereTheLastRunStopped) {
   TTbo2 cards = CardFileBuilder({TestCard(1, "Haus", ""), TestCard(2, "Haus", "")}).CardTable();
   CardSearch search;
-  ASSERT_TRUE(search.Start(cards, MakeSearchQuery("haus", "", SearchJoin::kOr, SearchSides::kBoth))
-                  .found);
+  ASSERT_TRUE(
+      search.Start(cards, MakeSearchQuery("haus", "", SearchJoin::kOr, SearchSides::kBoth)).found);
   EXPECT_FALSE(search.Begin(true, MakeSearchQuery(" ", "", SearchJoin::kOr, SearchSides::kBoth)));
   EXPECT_EQ(search.StoppedRecord(), 2);
   EXPECT_EQ(search.CardsLookedAt(), 1);

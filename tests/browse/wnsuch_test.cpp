@@ -155,11 +155,12 @@ class BusyClock final : public Clock {
 class LongSearchWindowTest : public ::testing::Test {
  protected:
   LongSearchWindowTest() {
-    program.state.cardFile =
-        CardFileBuilder()
-            .AddMany(kCards, 1,
-                     [](TestCard card, int i) { return card.Question(i == kCards - 1 ? "Ziel" : "x"); })
-            .InMemory();
+    program.state.cardFile = CardFileBuilder()
+                                 .AddMany(kCards, 1,
+                                          [](TestCard card, int i) {
+                                            return card.Question(i == kCards - 1 ? "Ziel" : "x");
+                                          })
+                                 .InMemory();
     program.state.cardFile.settingsPath = directory.File("kartei.ini");
     program.services.clock = &clock;
     window = std::make_unique<TF_wnsuch>(program);

@@ -13,11 +13,14 @@
 
 #include "platform/files.h"
 #include "storage/ttbo2.h"
+#include "support/logging_progress.h"
 #include "support/temp_dir.h"
 #include "table_contents.h"
 
 namespace karteo {
 namespace {
+
+using testing::PositionLog;
 
 struct LineEndCase {
   const char* name;
@@ -34,8 +37,7 @@ TEST_P(EndOfLastRecordLineTest, FindsTheLastLineFeedNoBackslashEscapes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, EndOfLastRecordLineTest,
-    ::testing::Values(LineEndCase{"NoLineFeed", "abc;def", 0},
-                      LineEndCase{"Empty", "", 0},
+    ::testing::Values(LineEndCase{"NoLineFeed", "abc;def", 0}, LineEndCase{"Empty", "", 0},
                       LineEndCase{"PlainLineEnd", "a;b\r\nc;d", 5},
                       LineEndCase{"LastOfSeveral", "a\r\nb\r\nc", 6},
                       LineEndCase{"EscapedLineFeedIsNoEnd", "a\r\nb\\\nc", 3},
@@ -78,8 +80,8 @@ TEST(ParallelTableLoad, GivesTheOneThreadTableWhereverTheSegmentsEnd) {
     const Contents expected = ContentsOf(whole);
     for (std::size_t segment = 1; segment <= file.size() + 1; segment += 1 + segment / 4) {
       for (int workers : {1, 3}) {
-        SCOPED_TRACE(::testing::Message() << "round " << round << ", segment " << segment
-                                          << ", workers " << workers);
+        SCOPED_TRACE(::testing::Message()
+                     << "round " << round << ", segment " << segment << ", workers " << workers);
         TTbo2 inParts;
         inParts.Separator = separator;
         ASSERT_TRUE(LoadInSegments(inParts, path, segment, workers));
@@ -101,7 +103,9 @@ TEST(ParallelTableLoad, LargeCardTableLoadsAsItWasSaved) {
     const std::string n = std::to_string(i);
     saved.SetFieldByIndex(1, n);
     saved.SetFieldByIndex(2, "Frage " + n + "\nmit \\ und \x0f und " + std::string(i % 97, 'x'));
-    if (i % 5 != 0) saved.SetFieldByIndex(3, std::string(i % 997 == 0 ? 70'000 : 40, static_cast<char>('a' + i % 26)));
+    if (i % 5 != 0)
+      saved.SetFieldByIndex(
+          3, std::string(i % 997 == 0 ? 70'000 : 40, static_cast<char>('a' + i % 26)));
   }
   testing::TempDir dir;
   const std::string path = dir.File("t.tbo");
@@ -125,24 +129,13 @@ TEST(ParallelTableLoad, LargeCardTableLoadsAsItWasSaved) {
   }
 }
 
-// Keeps every bar position it is given.
-class PositionLog final : public Progress {
- public:
-  void Show() override {}
-  void Close() override {}
-  void SetCaption(std::string_view) override {}
-  void SetStep(std::string_view, Colour) override {}
-  void SetStatus(std::string_view) override {}
-  void SetRange(long, long) override {}
-  void SetPosition(long position) override { positions.push_back(position); }
-  std::vector<long> positions;
-};
-
 TEST(ParallelTableLoad, BarMovesForwardToTheBytesBeforeCtrlZ) {
   std::string file = "A;B\r\n";
   for (int i = 0; i < 200; ++i) file += std::to_string(i) + ";x\\\r\ny\r\n";
   const std::size_t ctrlZ = file.size();
-  file += "\x1a" "1;2\r\n";
+  file +=
+      "\x1a"
+      "1;2\r\n";
   testing::TempDir dir;
   const std::string path = dir.Write("t.tbo", file);
   PositionLog bar;

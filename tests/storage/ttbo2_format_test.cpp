@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "storage/ttbo2.h"
+#include "support/logging_progress.h"
 #include "support/non_regular_files.h"
 #include "support/temp_dir.h"
 #include "table_contents.h"
 
 namespace karteo {
 namespace {
+
+using testing::PositionLog;
 
 // A table filled with the given columns and records.
 TTbo2 TableWith(const Contents& contents, char separator) {
@@ -295,19 +298,6 @@ TEST_P(RoundTripTest, SavedTableLoadsBackWithAbsentAsEmptyAndWithoutCarriageRetu
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, RoundTripTest, ::testing::Values('\x0f', ';'));
-
-// Progress sink that keeps every bar position it was given.
-class PositionLog final : public Progress {
- public:
-  void Show() override {}
-  void Close() override {}
-  void SetCaption(std::string_view) override {}
-  void SetStep(std::string_view, Colour) override {}
-  void SetStatus(std::string_view) override {}
-  void SetRange(long, long) override {}
-  void SetPosition(long position) override { positions.push_back(position); }
-  std::vector<long> positions;
-};
 
 TEST(TableProgress, LoadCountsBytesAndMovesBarAfterEachRecordWhenDisplayed) {
   testing::TempDir dir;
