@@ -45,24 +45,31 @@ RecordShape ShapeOfRecord(std::string_view record) {
   RecordShape shape;
   std::size_t length = 0;
   std::size_t idEnd = std::string_view::npos;
+  bool escaped = false;  // the byte before was an escaping backslash
   for (std::size_t i = 0; i < record.size(); ++i) {
     const char c = record[i];
-    if (c == '\\') {
-      if (i + 1 == record.size() || record[i + 1] == kCardFileSeparator) {
+    // The reader drops every carriage return before it looks at escapes.
+    if (c == '\r') continue;
+    if (escaped) {
+      escaped = false;
+      if (c == kCardFileSeparator) {
         shape.escapeAtFieldEnd = true;
         return shape;
       }
-      ++i;
       ++length;
+    } else if (c == '\\') {
+      escaped = true;
     } else if (c == kCardFileSeparator) {
       if (idEnd == std::string_view::npos) idEnd = i;
       shape.longestValue = std::max(shape.longestValue, length);
       length = 0;
       ++shape.fields;
-    } else if (c != '\r') {
+    } else {
       ++length;
     }
   }
+  // A backslash at the end would take the line feed.
+  shape.escapeAtFieldEnd = escaped;
   shape.longestValue = std::max(shape.longestValue, length);
   shape.id = record.substr(0, idEnd);
   return shape;

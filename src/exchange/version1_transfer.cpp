@@ -47,7 +47,10 @@ std::vector<std::pair<std::string, std::string>> TopicsOf(std::string_view line,
   return topics;
 }
 
+// Appends one card line, its line feed (or the end of the table) ending the record whatever
+// the field separator is.
 void AppendConvertedLine(std::string& out, std::string_view line, char fieldSeparator) {
+  if (line.ends_with('\n')) line.remove_suffix(1);
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
     if (c == '\\') {
@@ -61,8 +64,7 @@ void AppendConvertedLine(std::string& out, std::string_view line, char fieldSepa
       out += c;
     }
   }
-  // A last line without its line feed still ends before the end record.
-  if (line.empty() || line.back() != '\n') out += '\n';
+  out += '\n';
 }
 
 }  // namespace
@@ -92,8 +94,9 @@ Version1Transfer TransferVersion1(std::string_view table, char fieldSeparator) {
       transfer.topics = TopicsOf(line, fieldSeparator);
       break;
     }
-    // An empty line is no card: it would become one without a number.
-    if (line == "\n") continue;
+    // An empty line is no card: it would become one without a number (the reader drops
+    // carriage returns).
+    if (line.find_first_not_of("\r\n") == std::string_view::npos) continue;
     const std::size_t recordStart = out.size();
     AppendConvertedLine(out, line, fieldSeparator);
     const RecordShape shape =

@@ -71,6 +71,7 @@ TEST(TableImportText, RefusesWhatTheCardTableCannotHold) {
       {"backslash before a separator", "1;2;C:\\Temp\\;4;5;6;7;8\n", "Formatfehler in Zeile 1"},
       {"backslash at the line end", "\n1;2;3;4;5;6;7;8\\\n", "Formatfehler in Zeile 2"},
       {"backslash before a dropped quote", "1;2;a\\\";4;5;6;7;8\n", "Formatfehler in Zeile 1"},
+      {"backslash before a carriage return", "1;2;a\\\r;4;5;6;7;8\n", "Formatfehler in Zeile 1"},
       {"over-long value", "1;2;3;4;5;6;7;8\n\n1;2;3;" + longValue + ";5;6;7;8\n",
        "Text zu lang auf Karte 2 (mehr als 65537 Zeichen)"},
       {"ID limit", "000001;2;3;4;5;6;7;8\n999999;2;3;4;5;6;7;8\n",

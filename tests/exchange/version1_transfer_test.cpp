@@ -123,6 +123,12 @@ TEST(Version1Transfer, TakesADosExportWithItsEndMarkAndSkipsEmptyLines) {
   EXPECT_EQ(testing::FieldOf(table, 3, "ID"), "##");
 }
 
+TEST(Version1Transfer, ALineFeedAsFieldSeparatorStillEndsEachCard) {
+  const Version1Transfer transfer = TransferVersion1("Kopf\n000001\n000002\n", '\n');
+  EXPECT_EQ(transfer.cardsWritten, 2);
+  EXPECT_EQ(transfer.cardTableText, kHead + "000001\n000002\n" + kEnd);
+}
+
 TEST(Version1Transfer, ReplacesAnExistingCardFileKeepingItsBackup) {
   testing::TempDir dir;
   const std::string source = dir.Write("alt.txt", "Kopf\n000001;00;neu;new;1;0;f;0\n");
