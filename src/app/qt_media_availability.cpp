@@ -30,15 +30,15 @@ constexpr Element kRequiredElements[] = {
 // The URI schemes of sources and sinks that stay on this machine. Every other URI handler
 // (http, rtsp, udp, srt, ...) leaves the registry, so that no element can reach the network
 // for a URL that a file names.
-constexpr std::array<std::string_view, 6> kLocalProtocols = {"file", "fd",   "appsrc",
+constexpr std::array<std::string_view, 6> kLocalProtocols = {"file",    "fd",   "appsrc",
                                                              "appsink", "data", "resource"};
 
 // Media types that name other media to fetch: streaming manifests, playlists and session
 // descriptions. The elements that read them would open the URLs inside.
 constexpr std::array<const char*, 10> kPlaylistTypes = {
-    "application/x-hls", "application/dash+xml", "application/vnd.ms-sstr+xml",
-    "application/sdp",   "text/uri-list",        "audio/x-mpegurl",
-    "application/x-mpegurl", "audio/x-scpls",    "application/xspf+xml",
+    "application/x-hls",     "application/dash+xml", "application/vnd.ms-sstr+xml",
+    "application/sdp",       "text/uri-list",        "audio/x-mpegurl",
+    "application/x-mpegurl", "audio/x-scpls",        "application/xspf+xml",
     "application/smil"};
 
 // GStreamer 1.x's public structures that the set-up reads, as its headers lay them out.

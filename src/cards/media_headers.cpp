@@ -40,8 +40,8 @@ bool HasMediaHeader(std::string_view start, MediaKind kind) {
     case MediaKind::kSound:
       return IsRiff(start, "WAVE") || start.starts_with("MThd");
     case MediaKind::kVideo:
-      return IsRiff(start, "AVI ") || IsProgramStream(start) ||
-             IsTransportStream(start, 0, 188) || IsTransportStream(start, 4, 192);
+      return IsRiff(start, "AVI ") || IsProgramStream(start) || IsTransportStream(start, 0, 188) ||
+             IsTransportStream(start, 4, 192);
   }
   return false;
 }

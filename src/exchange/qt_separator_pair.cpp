@@ -14,8 +14,8 @@ SeparatorPair::SeparatorPair(QWidget* parent, const char* characterName, const c
   character->setObjectName(characterName);
   character->setMaxLength(1);
   character->setAccessibleName(label);
-  decimal = new QLineEdit(initialCode.isEmpty() ? QString::number(SignedCodeOf(initial)) : initialCode,
-                          parent);
+  decimal = new QLineEdit(
+      initialCode.isEmpty() ? QString::number(SignedCodeOf(initial)) : initialCode, parent);
   decimal->setObjectName(decimalName);
   decimal->setMaxLength(3);
   decimal->setAccessibleName(label + " (Code)");

@@ -23,7 +23,7 @@ std::string TableImportNote();
 // card table holds, or a card number reaches the link index's end mark.
 struct CardTableText {
   std::optional<std::string> text;
-  int lines = 0;  // the cards converted
+  int lines = 0;       // the cards converted
   std::string status;  // UTF-8
 };
 CardTableText ConvertTableText(std::string_view table, char fieldSeparator, char quoteReplacement);

@@ -24,16 +24,19 @@ class LocalMediaTest : public testing::ShellTest {
  protected:
   LocalMediaTest() {
     std::filesystem::create_directories(home.path() / "fremd");
-    const std::string hls = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n"
-                            "#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:2.0,\n" +
-                            listener.Url("teil0.ts") + "\n#EXTINF:2.0,\n" +
-                            listener.Url("teil1.ts") + "\n#EXT-X-ENDLIST\n";
+    const std::string hls =
+        "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n"
+        "#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:2.0,\n" +
+        listener.Url("teil0.ts") + "\n#EXTINF:2.0,\n" + listener.Url("teil1.ts") +
+        "\n#EXT-X-ENDLIST\n";
     const std::string dash =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<MPD xmlns=\"urn:mpeg:dash:schema:mpd:2011\" type=\"static\" "
         "mediaPresentationDuration=\"PT4S\" minBufferTime=\"PT1S\" "
         "profiles=\"urn:mpeg:dash:profile:isoff-on-demand:2011\">\n"
-        "<BaseURL>" + listener.Url("") + "</BaseURL>\n"
+        "<BaseURL>" +
+        listener.Url("") +
+        "</BaseURL>\n"
         "<Period><AdaptationSet mimeType=\"audio/mp4\"><Representation id=\"a\" "
         "bandwidth=\"64000\" codecs=\"mp4a.40.2\"><BaseURL>ton.mp4</BaseURL>"
         "</Representation></AdaptationSet></Period></MPD>\n";
@@ -53,7 +56,8 @@ TEST_F(LocalMediaTest, LearningCardsThatNamePlaylistsConnectsNowhere) {
   ASSERT_NE(listener.Port(), 0);
   testing::CardFileBuilder builder;
   for (int k = 1; k <= 12; ++k) {
-    builder.Add(testing::TestCard(k, "Frage " + std::to_string(k) + " #WAVE:liste.wav #PLAY:plan.mpg",
+    builder.Add(testing::TestCard(k,
+                                  "Frage " + std::to_string(k) + " #WAVE:liste.wav #PLAY:plan.mpg",
                                   "Antwort #WAVE:plan.wav #PLAY:liste.mpg"));
   }
   const std::string cardTable = builder.Write(home.File("fremd"), "fremd");

@@ -83,8 +83,7 @@ TEST_F(MediaPlayerTest, OnlyAFileOfTheKindTheCardNamesReachesTheMediaLayer) {
   player.PlaySound(video);
   EXPECT_TRUE(player.MPlayerSound->player()->source().isEmpty()) << "a video is no sound";
   player.PlayVideo(video, display, Rect{});
-  EXPECT_EQ(player.MPlayer->player()->source(),
-            QUrl::fromLocalFile(QString::fromStdString(video)));
+  EXPECT_EQ(player.MPlayer->player()->source(), QUrl::fromLocalFile(QString::fromStdString(video)));
 }
 
 // GStreamer's own registry, read as the program's media set-up reads it.
@@ -94,8 +93,10 @@ TEST_F(MediaPlayerTest, TheMediaSetUpLeavesNoNetworkSourceAndNoPlaylistReader) {
   ASSERT_NE(library, nullptr);
   const auto supported = reinterpret_cast<int (*)(unsigned, const char*)>(
       dlsym(library, "gst_uri_protocol_is_supported"));
-  const auto find = reinterpret_cast<void* (*)(const char*)>(dlsym(library, "gst_element_factory_find"));
-  const auto rank = reinterpret_cast<unsigned (*)(void*)>(dlsym(library, "gst_plugin_feature_get_rank"));
+  const auto find =
+      reinterpret_cast<void* (*)(const char*)>(dlsym(library, "gst_element_factory_find"));
+  const auto rank =
+      reinterpret_cast<unsigned (*)(void*)>(dlsym(library, "gst_plugin_feature_get_rank"));
   const auto unref = reinterpret_cast<void (*)(void*)>(dlsym(library, "gst_object_unref"));
   ASSERT_TRUE(supported != nullptr && find != nullptr && rank != nullptr && unref != nullptr);
   constexpr unsigned kSource = 2;
@@ -103,8 +104,8 @@ TEST_F(MediaPlayerTest, TheMediaSetUpLeavesNoNetworkSourceAndNoPlaylistReader) {
     EXPECT_FALSE(supported(kSource, protocol)) << protocol;
   }
   EXPECT_TRUE(supported(kSource, "file"));
-  for (const char* reader : {"hlsdemux", "hlsdemux2", "dashdemux", "dashdemux2", "mssdemux",
-                             "sdpdemux"}) {
+  for (const char* reader :
+       {"hlsdemux", "hlsdemux2", "dashdemux", "dashdemux2", "mssdemux", "sdpdemux"}) {
     if (void* factory = find(reader)) {
       EXPECT_EQ(rank(factory), 0u) << reader;
       unref(factory);

@@ -7,9 +7,9 @@
 #include "exchange/exchange_files.h"
 #include "exchange/import_checks.h"
 #include "platform/files.h"
-#include "storage/card_schema.h"
 #include "platform/ini_file.h"
 #include "storage/card_file_open.h"
+#include "storage/card_schema.h"
 #include "support/card_file_builder.h"
 #include "support/fake_clock.h"
 #include "support/fake_random.h"
@@ -95,8 +95,8 @@ TEST(Version1Transfer, RefusesWhatTheCardTableCannotHold) {
       {"NUL", "Kopf\n" + card + std::string("\0", 1), "Steuerzeichen in Zeile 3"},
       {"UTF-16", std::string("K\0o\0p\0f\0\n\0", 10), "Steuerzeichen in Zeile 1"},
       {"random bytes", noise, *ControlCharacterFault(noise)},
-      {"over-long value", "Kopf\n" + card + "000002;00;" + std::string(kLongestFieldValue, 'x') +
-                              "||;b;1;0;f;0\n",
+      {"over-long value",
+       "Kopf\n" + card + "000002;00;" + std::string(kLongestFieldValue, 'x') + "||;b;1;0;f;0\n",
        "Text zu lang auf Karte 2 (mehr als 65537 Zeichen)"},
       {"seven-digit ID", "Kopf\n" + card + "\n1000000;00;a;b;1;0;f;0\n",
        "Kartennummer zu hoch in Zeile 4: bitte Karten vorher neu nummerieren"},
@@ -132,9 +132,9 @@ TEST(Version1Transfer, ALineFeedAsFieldSeparatorStillEndsEachCard) {
 TEST(Version1Transfer, ReplacesAnExistingCardFileKeepingItsBackup) {
   testing::TempDir dir;
   const std::string source = dir.Write("alt.txt", "Kopf\n000001;00;neu;new;1;0;f;0\n");
-  const std::string existing =
-      testing::CardFileBuilder().Add(testing::TestCard(1, "alt", "old")).Write(dir.path().string(),
-                                                                               "liste");
+  const std::string existing = testing::CardFileBuilder()
+                                   .Add(testing::TestCard(1, "alt", "old"))
+                                   .Write(dir.path().string(), "liste");
   const std::string before = testing::TempDir::Read(existing);
   const TransferTargets targets = TransferTargetsOf(source, "liste");
   ASSERT_TRUE(TransferTargetExists(targets));
