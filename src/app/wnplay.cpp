@@ -15,7 +15,6 @@
 #include <QVideoWidget>
 #include <utility>
 
-#include "platform/files.h"
 #include "platform/qt_geometry.h"
 #include "program/program.h"
 #include "ui/placement_settings.h"

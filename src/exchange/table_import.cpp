@@ -1,7 +1,5 @@
 #include "exchange/table_import.h"
 
-#include <algorithm>
-
 #include "cards/card_id.h"
 #include "exchange/exchange_files.h"
 #include "exchange/import_checks.h"
