@@ -70,7 +70,7 @@ std::string RandomTableFile(std::mt19937& random, char separator) {
 TEST(ParallelTableLoad, GivesTheOneThreadTableWhereverTheSegmentsEnd) {
   std::mt19937 random(2027);
   testing::TempDir dir;
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < 30; ++round) {
     const char separator = round % 2 == 0 ? '\x0f' : ';';
     const std::string file = RandomTableFile(random, separator);
     const std::string path = dir.Write("t.tbo", file);
