@@ -278,9 +278,13 @@ TEST_F(EditorWindowTest, EmptySideHintAndTheGotoButton) {
   EXPECT_EQ(Shown("EditMeldung"), "Hinweis: leere Vorderseite an Pos. 2");
   EXPECT_TRUE(Find("SpeedButtonGoto")->isEnabled());
   EXPECT_EQ(window->RichEditKarteVorne->toPlainText(), "");
+  // The full card before it keeps the hint: "oo" leads back to the empty side.
   Press(QKeyCombination(Qt::Key_F4));
-  EXPECT_EQ(Shown("EditMeldung"), "");
-  EXPECT_FALSE(Find("SpeedButtonGoto")->isEnabled());
+  EXPECT_EQ(Shown("EditScrollPos"), "1");
+  EXPECT_EQ(Shown("EditMeldung"), "Hinweis: leere Vorderseite an Pos. 2");
+  ASSERT_TRUE(Find("SpeedButtonGoto")->isEnabled());
+  Find("SpeedButtonGoto")->click();
+  EXPECT_EQ(Shown("EditScrollPos"), "2");
 }
 
 TEST_F(EditorWindowTest, CtrlTabPassesOverThePagesOfAttachmentsTheCardHasNot) {
