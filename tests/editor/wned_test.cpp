@@ -264,10 +264,14 @@ TEST_F(EditorWindowTest, UndoingTheWholeSideRestoresWhatTheCardHolds) {
   Type("xyz");
   EXPECT_TRUE(Find("CardUndo")->isEnabled());
   EXPECT_TRUE(Find("CardSave")->isEnabled());
+  EXPECT_EQ(Shown("StatusBarEdit"), "Textlänge: 5 Bytes (Zeichen, Leerzeichen, Zeilenumbrüche)");
   Find("CardUndo")->click();
   EXPECT_EQ(window->RichEditKarteVorne->toPlainText(), "F2");
   EXPECT_FALSE(window->HasUnsavedCard());
   EXPECT_FALSE(Find("CardUndo")->isEnabled());
+  // The status line and the hypertext page follow the side put back.
+  EXPECT_EQ(Shown("StatusBarEdit"), "Textlänge: 2 Bytes (Zeichen, Leerzeichen, Zeilenumbrüche)");
+  EXPECT_EQ(window->TFrameHtmlV->Side(), "F2");
 }
 
 TEST_F(EditorWindowTest, EmptySideHintAndTheGotoButton) {
