@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "app/quick_selection.h"
-#include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "storage/card_file_settings.h"
@@ -105,8 +104,7 @@ std::string MissingMediaDirectoryNote(std::string_view mediaDirectory,
   if (mediaDirectory.empty()) return {};
   const std::string path = HostPathOf(mediaDirectory, cardFileDirectory);
   if (!path.empty() && DirectoryExists(path)) return {};
-  return "Medienverzeichnis zurzeit nicht vorhanden (wird trotzdem gespeichert): " +
-         Cp1252ToUtf8(mediaDirectory);
+  return "Medienverzeichnis zurzeit nicht vorhanden, wird trotzdem gespeichert";
 }
 
 std::string FontFallbackNotice(std::string_view stored, std::string_view shown) {

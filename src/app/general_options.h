@@ -62,7 +62,8 @@ bool AcceptsErrorSound(std::string_view name);
 
 // The note for a media directory that does not exist (as the program resolves it beside the
 // card file): a CD or a stick may just not be inserted, so it is stored all the same. Empty
-// when there is nothing to say. UTF-8.
+// when there is nothing to say. UTF-8, short enough for the dialog's status line; the field
+// beside it shows the directory.
 std::string MissingMediaDirectoryNote(std::string_view mediaDirectory,
                                       std::string_view cardFileDirectory);
 

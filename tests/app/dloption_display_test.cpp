@@ -2,6 +2,9 @@
 // file uses and every caption whole.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QTextEdit>
 
 #include "app/dloption.h"
@@ -30,6 +33,14 @@ TEST(GeneralOptionsDisplay, TheSamplesShowThePageColoursInForce) {
   EXPECT_EQ(MostCommonColour(OnScreen(dialog.RichEditFontHinten->viewport())), QColor(Qt::red));
   EXPECT_EQ(CutTexts(&dialog), std::vector<std::string>{});
   EXPECT_EQ(UnnamedButtons(&dialog), std::vector<std::string>{});
+
+  // The note on a media directory that is not there is read whole in the status line.
+  dialog.PageControlOption->setCurrentIndex(2);
+  dialog.MaskEditDir->setText("/media/cdrom/karteo/");
+  emit dialog.MaskEditDir->editingFinished();
+  SettleScreen();
+  EXPECT_FALSE(dialog.StatusBarOption->currentMessage().isEmpty());
+  EXPECT_EQ(CutTexts(&dialog), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -149,8 +149,7 @@ TEST_F(GeneralOptionsDialogTest, AMediaDirectoryThatIsNotThereIsNotedAndStored) 
   dialog->MaskEditDir->setText("/gibt/es/nicht/");
   QTest::keyClick(dialog->MaskEditDir, Qt::Key_Tab);
   EXPECT_EQ(dialog->StatusBarOption->currentMessage(),
-            "Medienverzeichnis zurzeit nicht vorhanden (wird trotzdem gespeichert): "
-            "/gibt/es/nicht/");
+            "Medienverzeichnis zurzeit nicht vorhanden, wird trotzdem gespeichert");
   dialog->CheckBoxAlign->click();
   QTest::mouseClick(dialog->BitBtnOK, Qt::LeftButton);
   EXPECT_FALSE(dialog->isVisible());

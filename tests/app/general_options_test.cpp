@@ -162,7 +162,7 @@ TEST_F(GeneralOptionsTest, AMediaDirectoryThatIsNotThereGetsANoteOnly) {
     EXPECT_EQ(MissingMediaDirectoryNote(present, cardFileDirectory), "") << present;
   }
   EXPECT_EQ(MissingMediaDirectoryNote("D:\\Fehlt\\", cardFileDirectory),
-            "Medienverzeichnis zurzeit nicht vorhanden (wird trotzdem gespeichert): D:\\Fehlt\\");
+            "Medienverzeichnis zurzeit nicht vorhanden, wird trotzdem gespeichert");
 }
 
 TEST(GeneralOptions, VideoSizeListEntries) {
