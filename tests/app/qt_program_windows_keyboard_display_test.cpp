@@ -21,6 +21,7 @@
 #include "editor/wned.h"
 #include "shell_fixture.h"
 #include "support/card_file_builder.h"
+#include "support/paste_gestures.h"
 #include "support/screen_pixels.h"
 
 namespace karteo {
@@ -68,22 +69,13 @@ class ProgramKeyboardTest : public testing::ShellTest {
 };
 
 TEST_F(ProgramKeyboardTest, APasteOfNothingLeavesBothSidesAsTheyAre) {
-  const std::pair<const char*, std::function<void(QPlainTextEdit*)>> pastes[] = {
-      {"Ctrl+V", [](QPlainTextEdit* side) { QTest::keyClick(side, Qt::Key_V, Qt::ControlModifier); }},
-      {"Shift+Insert",
-       [](QPlainTextEdit* side) { QTest::keyClick(side, Qt::Key_Insert, Qt::ShiftModifier); }},
-      {"middle click",
-       [](QPlainTextEdit* side) {
-         QTest::mouseClick(side->viewport(), Qt::MiddleButton, {}, QPoint(20, 10));
-       }},
-  };
   for (const int page : {TF_wned::kFrontPage, TF_wned::kBackPage}) {
     Editor().PageControlEdit->setCurrentIndex(page);
     auto* side = static_cast<QPlainTextEdit*>(Editor().PageControlEdit->currentWidget());
     const QString before = side->toPlainText();
-    for (const auto& [name, paste] : pastes) {
-      SCOPED_TRACE(name);
-      paste(side);
+    for (const testing::PasteGesture& gesture : testing::PasteGestures()) {
+      SCOPED_TRACE(gesture.name);
+      gesture.paste(side);
       QApplication::processEvents();
       EXPECT_EQ(side->toPlainText(), before);
       EXPECT_FALSE(Editor().HasUnsavedCard());

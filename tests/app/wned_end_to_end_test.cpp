@@ -36,6 +36,21 @@ class EditorEndToEndTest : public testing::ShellTest {
     QTest::keyClick(target != nullptr ? target : &Editor(), key, modifiers);
   }
   void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+  // Writes a card file of three cards and opens it; returns its card table.
+  std::string OpenThreeCards() {
+    std::filesystem::create_directories(home.path() / "k");
+    const std::string cardTable =
+        testing::CardFileBuilder().AddCards(3).Write(home.File("k"), "k");
+    main->OpenCardFileDirectly(cardTable);
+    return cardTable;
+  }
+  // Shows the editor, active, with the keys at the end of the front side.
+  void ShowEditorForTyping() {
+    Editor().Show();
+    QApplication::setActiveWindow(&Editor());
+    Editor().RichEditKarteVorne->setFocus();
+    Editor().RichEditKarteVorne->moveCursor(QTextCursor::End);
+  }
   // The card file on disk, opened afresh.
   CardFile Reopened(const std::string& cardTable) {
     CardFile file;
@@ -126,13 +141,8 @@ TEST_F(EditorEndToEndTest, TwentyCardsWrittenWithTheKeyboardAreOnDiskAfterThePro
 }
 
 TEST_F(EditorEndToEndTest, EndingTheProgramWhileTypingStoresTheCardAndOffersToSaveIt) {
-  std::filesystem::create_directories(home.path() / "k");
-  const std::string cardTable = testing::CardFileBuilder().AddCards(3).Write(home.File("k"), "k");
-  main->OpenCardFileDirectly(cardTable);
-  Editor().Show();
-  QApplication::setActiveWindow(&Editor());
-  Editor().RichEditKarteVorne->setFocus();
-  Editor().RichEditKarteVorne->moveCursor(QTextCursor::End);
+  const std::string cardTable = OpenThreeCards();
+  ShowEditorForTyping();
   Type(" getippt");
   dialogs.Answer(true);  // save before ending
   EXPECT_TRUE(main->close());
@@ -194,14 +204,10 @@ TEST_F(EditorEndToEndTest, TheSearchAndTheOverviewTableMoveTheEditorAndALinkFind
 // Alt with a letter is a command key: one whose command is disabled (nothing in the card
 // clipboard; no deleting beside the learning window) types nothing into the card.
 TEST_F(EditorEndToEndTest, ADisabledAltCommandTypesNothingIntoTheCard) {
-  std::filesystem::create_directories(home.path() / "k");
-  const std::string cardTable = testing::CardFileBuilder().AddCards(3).Write(home.File("k"), "k");
-  main->OpenCardFileDirectly(cardTable);
+  OpenThreeCards();
   program.state.handoverFlag = true;
   program.state.handoverCardId = 2;
-  Editor().Show();
-  QApplication::setActiveWindow(&Editor());
-  Editor().RichEditKarteVorne->setFocus();
+  ShowEditorForTyping();
   ASSERT_FALSE(Editor().MCardPaste->isEnabled());
   ASSERT_FALSE(Editor().MCardDelete->isEnabled());
   const QString front = Editor().RichEditKarteVorne->toPlainText();
@@ -231,13 +237,8 @@ TEST_F(EditorEndToEndTest, TheEditorOpenedBesideTheOverviewTableStartsOnItsSelec
 
 // Ctrl+S right after typing saves the card file with what was typed.
 TEST_F(EditorEndToEndTest, CtrlSRightAfterTypingSavesWhatWasTyped) {
-  std::filesystem::create_directories(home.path() / "k");
-  const std::string cardTable = testing::CardFileBuilder().AddCards(3).Write(home.File("k"), "k");
-  main->OpenCardFileDirectly(cardTable);
-  Editor().Show();
-  QApplication::setActiveWindow(&Editor());
-  Editor().RichEditKarteVorne->setFocus();
-  Editor().RichEditKarteVorne->moveCursor(QTextCursor::End);
+  const std::string cardTable = OpenThreeCards();
+  ShowEditorForTyping();
   Type("!");
   EXPECT_TRUE(Editor().MSaveAll->isEnabled());
   Press(Qt::Key_S, Qt::ControlModifier);

@@ -13,7 +13,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <functional>
+
+#include "support/paste_gestures.h"
 
 namespace karteo {
 namespace {
@@ -41,11 +42,6 @@ class TextEntryGuardTest : public ::testing::Test {
     if (auto* r = qobject_cast<QTextEdit*>(edit)) return r->toPlainText();
     return qobject_cast<QLineEdit*>(edit)->text();
   }
-  // Where an edit takes the mouse.
-  static QWidget* MouseArea(QWidget* edit) {
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(edit)) return area->viewport();
-    return edit;
-  }
 
   TextEntryGuard guard;
   QWidget window;
@@ -55,21 +51,12 @@ class TextEntryGuardTest : public ::testing::Test {
 };
 
 TEST_F(TextEntryGuardTest, APasteOfNothingLeavesEveryTextEditAsItWas) {
-  const std::pair<const char*, std::function<void(QWidget*)>> pastes[] = {
-      {"Ctrl+V", [](QWidget* edit) { QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); }},
-      {"Shift+Insert",
-       [](QWidget* edit) { QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier); }},
-      {"middle click",
-       [](QWidget* edit) {
-         QTest::mouseClick(MouseArea(edit), Qt::MiddleButton, {}, QPoint(10, 8));
-       }},
-  };
   for (QWidget* edit : edits()) {
     SCOPED_TRACE(edit->metaObject()->className());
     edit->setFocus();
-    for (const auto& [name, paste] : pastes) {
-      SCOPED_TRACE(name);
-      paste(edit);
+    for (const testing::PasteGesture& gesture : testing::PasteGestures()) {
+      SCOPED_TRACE(gesture.name);
+      gesture.paste(edit);
       QApplication::processEvents();
       EXPECT_EQ(TextOf(edit), "Haus");
     }
