@@ -12,23 +12,23 @@ namespace karteo {
 // picture, which karteo.ini keeps. Unset, each holds what an opening gives a card file whose
 // settings file lacks it.
 struct GeneralOptions {
-  std::string mediaDirectory;                           // Media/Dir
-  FontSetting frontFont;                                // FontV
-  FontSetting backFont;                                 // FontH
-  Colour frontPage = DisplayDefaults{}.frontPage;       // ColorV/c
-  Colour backPage = DisplayDefaults{}.backPage;         // ColorH/c
-  int videoSize = 100;                                  // Player/Size, percent
+  std::string mediaDirectory;                              // Media/Dir
+  FontSetting frontFont;                                   // FontV
+  FontSetting backFont;                                    // FontH
+  Colour frontPage = DisplayDefaults{}.frontPage;          // ColorV/c
+  Colour backPage = DisplayDefaults{}.backPage;            // ColorH/c
+  int videoSize = 100;                                     // Player/Size, percent
   Colour frontTextPage = DisplayDefaults{}.frontTextPage;  // ClText/clV
   Colour backTextPage = DisplayDefaults{}.backTextPage;    // ClText/clH
-  bool showInput = false;         // Show/Input
-  bool showTyping = false;        // Show/Tipp
-  bool showChoice = false;        // Show/Select
-  bool showStatistics = false;    // Show/Stat
-  bool typingCursor = true;       // Show/Cursor
-  bool centredPictures = false;   // Show/Align
-  int revealSpacesIndex = 0;      // Keys/Space: 0 for 2 spaces, 1 for 3
-  std::string errorSound;         // Sound/err
-  std::string backgroundPicture;  // karteo.ini Bckgr/pic
+  bool showInput = false;                                  // Show/Input
+  bool showTyping = false;                                 // Show/Tipp
+  bool showChoice = false;                                 // Show/Select
+  bool showStatistics = false;                             // Show/Stat
+  bool typingCursor = true;                                // Show/Cursor
+  bool centredPictures = false;                            // Show/Align
+  int revealSpacesIndex = 0;                               // Keys/Space: 0 for 2 spaces, 1 for 3
+  std::string errorSound;                                  // Sound/err
+  std::string backgroundPicture;                           // karteo.ini Bckgr/pic
   friend bool operator==(const GeneralOptions&, const GeneralOptions&) = default;
 };
 

@@ -21,8 +21,8 @@ bool IsTextInput(const QObject* object) {
 
 // The text edits take the mouse on their viewport, a child of the edit.
 bool IsTextViewport(const QObject* object) {
-  const auto* area = object != nullptr ? qobject_cast<const QAbstractScrollArea*>(object->parent())
-                                       : nullptr;
+  const auto* area =
+      object != nullptr ? qobject_cast<const QAbstractScrollArea*>(object->parent()) : nullptr;
   return area != nullptr && IsTextInput(area) && area->viewport() == object;
 }
 

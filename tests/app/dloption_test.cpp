@@ -16,11 +16,11 @@
 #include "platform/ini_file.h"
 #include "program/program.h"
 #include "storage/card_file_settings.h"
-#include "ui/qt_conversions.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_ports.h"
 #include "support/temp_dir.h"
 #include "support/when_modal_shows.h"
+#include "ui/qt_conversions.h"
 
 namespace karteo {
 namespace {

@@ -41,8 +41,8 @@ class ProgramKeyboardTest : public testing::ShellTest {
     main = &windows->Main();
     main->show();
     std::filesystem::create_directories(home.path() / "vokabeln");
-    main->OpenCardFileDirectly(testing::CardFileBuilder().AddCards(3).Write(
-        home.File("vokabeln"), "vokabeln"));
+    main->OpenCardFileDirectly(
+        testing::CardFileBuilder().AddCards(3).Write(home.File("vokabeln"), "vokabeln"));
     ShowActive(*main);
     main->MEditor->trigger();
     ShowActive(Editor());

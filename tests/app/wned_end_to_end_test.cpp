@@ -39,8 +39,7 @@ class EditorEndToEndTest : public testing::ShellTest {
   // Writes a card file of three cards and opens it; returns its card table.
   std::string OpenThreeCards() {
     std::filesystem::create_directories(home.path() / "k");
-    const std::string cardTable =
-        testing::CardFileBuilder().AddCards(3).Write(home.File("k"), "k");
+    const std::string cardTable = testing::CardFileBuilder().AddCards(3).Write(home.File("k"), "k");
     main->OpenCardFileDirectly(cardTable);
     return cardTable;
   }
@@ -231,8 +230,7 @@ TEST_F(EditorEndToEndTest, TheEditorOpenedBesideTheOverviewTableStartsOnItsSelec
   main->MEditor->trigger();
   ASSERT_TRUE(Editor().isVisible());
   EXPECT_EQ(Editor().EditScrollPos->text(), "3");
-  EXPECT_EQ(Editor().EditID->text().toStdString(),
-            FieldOf(program.state.cardFile.cards, 4, "ID"));
+  EXPECT_EQ(Editor().EditID->text().toStdString(), FieldOf(program.state.cardFile.cards, 4, "ID"));
 }
 
 // Ctrl+S right after typing saves the card file with what was typed.

@@ -151,10 +151,9 @@ TEST_F(EditorSessionTest, ShowingACardHintsAtItsEmptySidesAndTheGotoButtonGoesTh
   program.state.cardFile = builder.InMemory();
   program.services.dialogs = &dialogs;
   session.Open();
-  const std::vector<std::string> hints = {"Hinweis: leere Vorderseite an Pos. 1",
-                                          "Hinweis: leere Rückseite an Pos. 2",
-                                          "Hinweis: leere Karte an Pos. 3",
-                                          "Hinweis: leere Karte an Pos. 3"};
+  const std::vector<std::string> hints = {
+      "Hinweis: leere Vorderseite an Pos. 1", "Hinweis: leere Rückseite an Pos. 2",
+      "Hinweis: leere Karte an Pos. 3", "Hinweis: leere Karte an Pos. 3"};
   for (int record = 2; record <= 5; ++record) {
     const ShownCard card = session.SetCursor(record, {"F", "B"});
     EXPECT_EQ(session.EmptyHint(), hints[static_cast<std::size_t>(record - 2)]);

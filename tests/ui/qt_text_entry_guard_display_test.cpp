@@ -84,7 +84,7 @@ TEST_F(TextEntryGuardTest, AltLettersNeverTypeAndAltGrCharactersDo) {
   const Case cases[] = {
       {Qt::AltModifier, "v", false},
       {Qt::AltModifier | Qt::ShiftModifier, "D", false},
-      {Qt::GroupSwitchModifier, "@", true},           // AltGr on X11
+      {Qt::GroupSwitchModifier, "@", true},                // AltGr on X11
       {Qt::ControlModifier | Qt::AltModifier, "@", true},  // AltGr as Windows sends it
       {Qt::NoModifier, "x", true},
   };
