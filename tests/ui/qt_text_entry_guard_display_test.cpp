@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeySequenceEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -100,6 +101,16 @@ TEST_F(TextEntryGuardTest, AltLettersNeverTypeAndAltGrCharactersDo) {
       EXPECT_EQ(TextOf(edit), expected) << c.text.toStdString();
     }
   }
+}
+
+// The learning shortcut dialog records Alt keys in its own edit, which holds a text field.
+TEST_F(TextEntryGuardTest, AShortcutEditStillTakesAltKeys) {
+  auto* shortcut = new QKeySequenceEdit(&window);
+  window.layout()->addWidget(shortcut);
+  shortcut->show();
+  shortcut->setFocus();
+  QTest::keyClick(shortcut, Qt::Key_W, Qt::AltModifier);
+  EXPECT_EQ(shortcut->keySequence(), QKeySequence(Qt::ALT | Qt::Key_W));
 }
 
 }  // namespace
