@@ -1,10 +1,12 @@
 #include "ui/qt_window_frame.h"
 
 #include <QApplication>
+#include <QRect>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/placement_settings.h"
 #include "ui/qt_screen.h"
 
 namespace karteo {
@@ -47,6 +49,37 @@ void PlaceFrame(QWidget& window, const Placement& placement, PlacementFit fit) {
   window.resize(fitted.width, fitted.height);
   // QWidget::move() places the frame of a top-level window.
   window.move(fitted.left, fitted.top);
+}
+
+void PlaceFrameBeside(QWidget& window, const Placement& placement, PlacementFit fit,
+                      const QWidget* owner) {
+  if (owner == nullptr || !owner->isVisible()) {
+    PlaceFrame(window, placement, fit);
+    return;
+  }
+  const Size extent = ExpectedFrameExtent(window);
+  const Rect screen = AvailableScreenArea(window, placement);
+  Placement frame = FitFrame(placement, extent, screen, fit);
+  frame.width += extent.width;
+  frame.height += extent.height;
+  const QRect ownerFrame = owner->frameGeometry();
+  const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+  frame = KeepClearOf(frame, {least.width() + extent.width, least.height() + extent.height},
+                      {ownerFrame.left(), ownerFrame.top(), ownerFrame.left() + ownerFrame.width(),
+                       ownerFrame.top() + ownerFrame.height()},
+                      screen);
+  window.resize(frame.width - extent.width, frame.height - extent.height);
+  window.move(frame.left, frame.top);
+}
+
+void PlaceCompanion(QWidget& window, const IniFile& settings, char letter,
+                    const Placement& fallback, PlacementFit fit, const QWidget* owner) {
+  const Placement placement = ReadPlacement(settings, letter, fallback);
+  if (HasPlacement(settings, {&letter, 1})) {
+    PlaceFrame(window, placement, fit);
+  } else {
+    PlaceFrameBeside(window, placement, fit, owner);
+  }
 }
 
 namespace {
