@@ -32,7 +32,8 @@ void PlaceCompanion(QWidget& window, const IniFile& settings, char letter,
                     const Placement& fallback, PlacementFit fit, const QWidget* owner);
 
 // For a window whose place the toolkit or the window manager chooses (a dialog centred on its
-// owner, the help window): on every show, before it reaches the screen, shrinks the frame to
+// owner, the help window): on every show, before it reaches the screen, centres a dialog's
+// frame on its owner's frame (unless it was moved to a place of its own), shrinks the frame to
 // the usable area of its screen and moves it inside, with FitWholly.
 void KeepWhollyOnScreen(QWidget& window);
 
