@@ -1,0 +1,70 @@
+#pragma once
+
+// What the tests of the learning window among the program's windows share: the program with
+// recording media and a card file of its own open, and learning started as "Lernen" does.
+// Header only: the window tests alone include it.
+#include <QToolButton>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "answer/wntipp.h"
+#include "answer/wnvgl.h"
+#include "answer/wnwahl.h"
+#include "learning/wnlern.h"
+#include "platform/ini_file.h"
+#include "shell_fixture.h"
+#include "support/card_file_builder.h"
+#include "support/recording_media.h"
+
+namespace karteo::testing {
+
+class LearningShellTest : public ShellTest {
+ protected:
+  using Settings = std::map<std::pair<std::string, std::string>, std::string>;
+
+  // The program's windows with recording media and the main window on screen.
+  void StartProgram() {
+    ProgramWindowsOptions options;
+    options.dialogs = &dialogs;
+    options.clock = &clock;
+    options.random = &random;
+    options.media = &media;
+    windows = std::make_unique<ProgramWindows>(program, options);
+    main = &windows->Main();
+    ShowMain();
+  }
+  // Opens the cards as the card file "kartei" with these card file settings, without a home
+  // card unless they name one.
+  void OpenCards(const CardFileBuilder& builder, const Settings& settings = {}) {
+    const std::string cardTable = builder.Write(home.path().string(), "kartei");
+    IniFile ini(home.File("kartei.ini"));
+    ini.WriteString("HOME", "ID", "0");
+    for (const auto& [key, value] : settings) ini.WriteString(key.first, key.second, value);
+    main->OpenCardFileDirectly(cardTable);
+    ASSERT_TRUE(program.state.cardFile.open);
+  }
+  // "Lernen", and the learning window on screen.
+  void Learn() {
+    main->LernAuswahlExecute();
+    ASSERT_TRUE(Learning().isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Learning()));
+  }
+  // The cards presented in this learning session: each judgement presents the next one
+  // (also where it records nothing, as "Weiß ich" on an overlearning card).
+  long Presented() const { return Learning().Selection().state.presentedCount; }
+  static CardFileBuilder Cards(int count, const std::string& front, const std::string& back) {
+    CardFileBuilder builder;
+    builder.AddMany(count, 1, [&](TestCard card, int) { return card.Sides(front, back); });
+    return builder;
+  }
+
+  TF_wnlern& Learning() const { return windows->Learning(); }
+  TF_wnvgl& Comparison() const { return windows->Comparison(); }
+  TF_wnwahl& Choice() const { return windows->Choice(); }
+  TF_wntipp& Typing() const { return windows->Typing(); }
+
+  RecordingMedia media;
+};
+
+}  // namespace karteo::testing
