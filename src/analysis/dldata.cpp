@@ -113,9 +113,8 @@ void TF_dldata::BuildControls() {
     header->setToolTip(caption);
     header->setData(Qt::AccessibleTextRole, caption);
     TabelleData->setHorizontalHeaderItem(column, header);
-    const int widest =
-        std::max(QFontMetrics(gridFont).horizontalAdvance(kWidestCells[column]),
-                 QFontMetrics(headerFont).horizontalAdvance(HeaderLabel(caption)));
+    const int widest = std::max(QFontMetrics(gridFont).horizontalAdvance(kWidestCells[column]),
+                                QFontMetrics(headerFont).horizontalAdvance(HeaderLabel(caption)));
     TabelleData->setColumnWidth(column, std::max(kColumnWidths[column], widest + kCellPadding));
   }
   connect(TabelleData, &QTableWidget::cellClicked, this, &TF_dldata::TabelleDataClick);

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QRect>
 #include <QEvent>
+#include <QRect>
 #include <QWidget>
 #include <QWindow>
 #include <optional>
@@ -22,8 +22,8 @@ QMargins FrameMargins(const QWidget& window) {
   if (const QWindow* handle = window.windowHandle()) return handle->frameMargins();
   const QRect frame = window.frameGeometry();
   const QRect client = window.geometry();
-  return {client.left() - frame.left(), client.top() - frame.top(),
-          frame.right() - client.right(), frame.bottom() - client.bottom()};
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
 }
 
 Size ExtentOf(const QMargins& margins) {
@@ -36,7 +36,11 @@ Size ExtentOf(const QMargins& margins) {
 QMargins ExpectedFrameMargins(const QWidget& window) {
   const QMargins own = FrameMargins(window);
   if (!own.isNull()) return own;
-  if (window.parentWidget() != nullptr) return FrameMargins(*window.parentWidget()->window());
+  if (window.parentWidget() != nullptr) {
+    // The window it belongs to may be on its way to the screen itself.
+    const QMargins owner = FrameMargins(*window.parentWidget()->window());
+    if (!owner.isNull()) return owner;
+  }
   for (const QWidget* other : QApplication::topLevelWidgets()) {
     if (other == &window || !other->isVisible()) continue;
     const QMargins margins = FrameMargins(*other);
@@ -70,7 +74,11 @@ void PlaceFrameBeside(QWidget& window, const Placement& placement, PlacementFit 
   Placement frame = FitFrame(placement, extent, screen, fit);
   frame.width += extent.width;
   frame.height += extent.height;
-  const QRect ownerFrame = owner->frameGeometry();
+  // An owner shown a moment ago has no frame yet: it gets one around its size at its corner.
+  const QRect ownerFrame =
+      owner->windowHandle() != nullptr && !owner->windowHandle()->frameMargins().isNull()
+          ? owner->windowHandle()->frameGeometry()
+          : QRect(owner->pos(), owner->size().grownBy(ExpectedFrameMargins(*owner)));
   const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
   frame = KeepClearOf(frame, {least.width() + extent.width, least.height() + extent.height},
                       {ownerFrame.left(), ownerFrame.top(), ownerFrame.left() + ownerFrame.width(),
@@ -109,8 +117,8 @@ class ScreenFitting : public QObject {
     if (!decided_) {
       // A dialog that nobody placed opens in the centre of its owner, each time.
       decided_ = true;
-      centre_ = qobject_cast<const QDialog*>(&window_) != nullptr &&
-                !window_.testAttribute(Qt::WA_Moved);
+      centre_ =
+          qobject_cast<const QDialog*>(&window_) != nullptr && !window_.testAttribute(Qt::WA_Moved);
     }
     const std::optional<Placement> centred = centre_ ? CentredOnOwner() : std::nullopt;
     const Placement placement = centred.value_or(StoredPlacement(window_));

@@ -4,6 +4,7 @@
 // recording media and a card file of its own open, and learning started as "Lernen" does.
 // Header only: the window tests alone include it.
 #include <QToolButton>
+#include <QWindow>
 #include <map>
 #include <string>
 #include <utility>
@@ -33,6 +34,13 @@ class LearningShellTest : public ShellTest {
     windows = std::make_unique<ProgramWindows>(program, options);
     main = &windows->Main();
     ShowMain();
+    // On a real screen the learner starts once the window manager has framed the main window.
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) return;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+          return main->windowHandle() != nullptr && !main->windowHandle()->frameMargins().isNull();
+        },
+        30'000));
   }
   // Opens the cards as the card file "kartei" with these card file settings, without a home
   // card unless they name one.

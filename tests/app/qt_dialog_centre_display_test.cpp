@@ -16,9 +16,10 @@ class DialogCentreDisplayTest : public ShellTest {
     CreateWindows();
     ShowMain();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return main->windowHandle()->frameMargins() != QMargins(); },
-                                30'000));
-    const std::string cardTable = CardFileBuilder().AddCards(12).Write(home.path().string(), "kartei");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return main->windowHandle()->frameMargins() != QMargins(); }, 30'000));
+    const std::string cardTable =
+        CardFileBuilder().AddCards(12).Write(home.path().string(), "kartei");
     main->OpenCardFileDirectly(cardTable);
     ASSERT_TRUE(program.state.cardFile.open);
   }

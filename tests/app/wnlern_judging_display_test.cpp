@@ -29,7 +29,8 @@ class JudgingDisplayTest : public LearningShellTest {
   }
   // Clicks the control as the learner does, with the pointer.
   static void Click(QWidget* control) {
-    ASSERT_TRUE(control->isVisible() && control->isEnabled()) << control->objectName().toStdString();
+    ASSERT_TRUE(control->isVisible() && control->isEnabled())
+        << control->objectName().toStdString();
     QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
   }
   // Time passes for the program's clock and for the window system alike.
@@ -53,8 +54,8 @@ class JudgingDisplayTest : public LearningShellTest {
   // that the keyboard sends while the key is down, then the release.
   void Hold(Qt::Key key, const QString& text = QString()) {
     QWidget* focused = QApplication::focusWidget();
-    QWindow* window = focused != nullptr ? focused->window()->windowHandle()
-                                         : QGuiApplication::focusWindow();
+    QWindow* window =
+        focused != nullptr ? focused->window()->windowHandle() : QGuiApplication::focusWindow();
     ASSERT_NE(window, nullptr);
     QTest::simulateEvent(window, true, key, Qt::NoModifier, text, false);
     for (int repeat = 0; repeat < kRepeats; ++repeat) {

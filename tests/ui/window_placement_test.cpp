@@ -263,10 +263,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Below there is less room than it has height: it gives some up.
         ClearOfCase{"Typing", {1, 480, 802, 225}, {200, 100}, kScreen1024, {1, 585, 802, 183}},
         // Below and above too low for it: on the right, narrower.
-        ClearOfCase{"Statistics", {582, 230, 454, 535}, {340, 300}, kScreen1024,
-                    {644, 230, 380, 535}},
-        ClearOfCase{"StatisticsWide", {582, 230, 454, 535}, {340, 300}, kScreen1280,
-                    {644, 230, 454, 535}},
+        ClearOfCase{
+            "Statistics", {582, 230, 454, 535}, {340, 300}, kScreen1024, {644, 230, 380, 535}},
+        ClearOfCase{
+            "StatisticsWide", {582, 230, 454, 535}, {340, 300}, kScreen1280, {644, 230, 454, 535}},
         // Nowhere room enough: the place stays as it was.
         ClearOfCase{"NoRoom", {300, 300, 500, 400}, {500, 400}, kScreen1024, {300, 300, 500, 400}}),
     [](const ::testing::TestParamInfo<ClearOfCase>& info) { return info.param.name; });
