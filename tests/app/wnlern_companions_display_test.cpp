@@ -66,8 +66,8 @@ TEST_F(CompanionPlacesDisplayTest, NoWindowCoversTheLearningWindowAtItsDefaultPl
                                             {{"Show", "Select"}, "1"},
                                             {{"Show", "Tipp"}, "1"}});
   Learn();
-  for (QWidget* companion : std::initializer_list<QWidget*>{
-           &Comparison(), &Choice(), &Typing(), &windows->CardStatistics()}) {
+  for (QWidget* companion : std::initializer_list<QWidget*>{&Comparison(), &Choice(), &Typing(),
+                                                            &windows->CardStatistics()}) {
     SCOPED_TRACE(companion->objectName().toStdString());
     ASSERT_TRUE(companion->isVisible());
     ExpectClear(*companion, Learning());
@@ -90,7 +90,8 @@ TEST_F(CompanionPlacesDisplayTest, TheStatisticsViewKeepsItsWidthBesideTheLearni
   EXPECT_LE(view.width(), 452);
   EXPECT_GE(view.width(), 300);
   // The first card is unworked: the view says what it is.
-  EXPECT_EQ(view.windowTitle(), QString::fromUtf8("Statistik und Behaltenszeitprognose - Einzelkarte"));
+  EXPECT_EQ(view.windowTitle(),
+            QString::fromUtf8("Statistik und Behaltenszeitprognose - Einzelkarte"));
 }
 
 TEST_F(CompanionPlacesDisplayTest, TheLinkDialogOpensClearOfTheEditor) {
