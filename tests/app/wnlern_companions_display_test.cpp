@@ -3,7 +3,10 @@
 // clear of the window they belong to at their default places, a session that never showed one
 // leaves no place of it behind, and the comparison input has the keys from its first show.
 // The program's test run checks this on screens of 1280 x 1024, 1280 x 800 and 1024 x 768.
+#include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTextCursor>
 #include <QWindow>
 
@@ -89,6 +92,10 @@ TEST_F(CompanionPlacesDisplayTest, TheStatisticsViewKeepsItsWidthBesideTheLearni
   // At most its own width of 452, fewer where the screen beside the learning window is narrower.
   EXPECT_LE(view.width(), 452);
   EXPECT_GE(view.width(), 300);
+  // The columns scroll sideways inside it; each header names its column in full as a tooltip.
+  EXPECT_GT(view.TabelleData->horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(view.TabelleData->horizontalHeaderItem(2)->toolTip(), "Zeit (Sys.sec) ->Click!");
+  EXPECT_LE(view.TabelleData->horizontalHeader()->height(), 3 * view.fontMetrics().height());
   // The first card is unworked: the view says what it is.
   EXPECT_EQ(view.windowTitle(),
             QString::fromUtf8("Statistik und Behaltenszeitprognose - Einzelkarte"));
