@@ -40,7 +40,7 @@ class CompanionsTest : public LearningShellTest {
 
 TEST_F(CompanionsTest, TheComparisonInputsCharacterButtonOpensTheTableThatTypesIntoIt) {
   StartProgram();
-  OpenCards(Cards(12, "Wer?", "Das M\xe4dchen"), {{{"Show", "Input"}, "1"}});
+  OpenCards(Cards(12, "Wer?", "Das M\xe4" "dchen"), {{{"Show", "Input"}, "1"}});
   Learn();
   auto* sign = In<QPushButton>(Comparison(), "BitBtnSign");
   ASSERT_TRUE(sign->isEnabled());
