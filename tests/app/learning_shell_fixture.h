@@ -26,13 +26,7 @@ class LearningShellTest : public ShellTest {
 
   // The program's windows with recording media and the main window on screen.
   void StartProgram() {
-    ProgramWindowsOptions options;
-    options.dialogs = &dialogs;
-    options.clock = &clock;
-    options.random = &random;
-    options.media = &media;
-    windows = std::make_unique<ProgramWindows>(program, options);
-    main = &windows->Main();
+    CreateWindows(&media);
     ShowMain();
     // On a real screen the learner starts once the window manager has framed the main window.
     if (QGuiApplication::platformName() != QStringLiteral("xcb")) return;
@@ -66,6 +60,23 @@ class LearningShellTest : public ShellTest {
     builder.AddMany(count, 1, [&](TestCard card, int) { return card.Sides(front, back); });
     return builder;
   }
+
+  // A control of the window itself (the learning window's query window has buttons of the
+  // same names).
+  template <typename T>
+  static T* In(const QWidget& window, const char* name) {
+    for (T* control : window.findChildren<T*>(name)) {
+      if (control->window() == &window) return control;
+    }
+    ADD_FAILURE() << "no control " << name;
+    return nullptr;
+  }
+
+  // Every companion opens with the learning window.
+  inline static const Settings kEveryCompanion = {{{"Show", "Stat"}, "1"},
+                                                  {{"Show", "Input"}, "1"},
+                                                  {{"Show", "Select"}, "1"},
+                                                  {{"Show", "Tipp"}, "1"}};
 
   TF_wnlern& Learning() const { return windows->Learning(); }
   TF_wnvgl& Comparison() const { return windows->Comparison(); }

@@ -64,10 +64,7 @@ TEST_F(CompanionPlacesDisplayTest, ASessionThatShowedNoCompanionLeavesNoPlaceOfO
 
 TEST_F(CompanionPlacesDisplayTest, NoWindowCoversTheLearningWindowAtItsDefaultPlace) {
   StartProgram();
-  OpenCards(Cards(12, "Frage", "Antwort"), {{{"Show", "Stat"}, "1"},
-                                            {{"Show", "Input"}, "1"},
-                                            {{"Show", "Select"}, "1"},
-                                            {{"Show", "Tipp"}, "1"}});
+  OpenCards(Cards(12, "Frage", "Antwort"), kEveryCompanion);
   Learn();
   for (QWidget* companion : std::initializer_list<QWidget*>{&Comparison(), &Choice(), &Typing(),
                                                             &windows->CardStatistics()}) {

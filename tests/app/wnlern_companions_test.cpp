@@ -28,19 +28,14 @@ class CompanionsTest : public LearningShellTest {
         << control->objectName().toStdString();
     actions->doAction(QAccessibleActionInterface::toggleAction());
   }
-  template <typename T>
-  static T* In(const QWidget& window, const char* name) {
-    for (T* control : window.findChildren<T*>(name)) {
-      if (control->window() == &window) return control;
-    }
-    ADD_FAILURE() << "no control " << name;
-    return nullptr;
-  }
 };
 
 TEST_F(CompanionsTest, TheComparisonInputsCharacterButtonOpensTheTableThatTypesIntoIt) {
   StartProgram();
-  OpenCards(Cards(12, "Wer?", "Das M\xe4" "dchen"), {{{"Show", "Input"}, "1"}});
+  OpenCards(Cards(12, "Wer?",
+                  "Das M\xe4"
+                  "dchen"),
+            {{{"Show", "Input"}, "1"}});
   Learn();
   auto* sign = In<QPushButton>(Comparison(), "BitBtnSign");
   ASSERT_TRUE(sign->isEnabled());
@@ -99,10 +94,7 @@ TEST_F(CompanionsTest, AChoiceBoxTickedAccessiblyEnablesTheCheck) {
 
 TEST_F(CompanionsTest, EveryWindowNamesItselfInItsTitle) {
   StartProgram();
-  OpenCards(Cards(12, "Frage", "Antwort"), {{{"Show", "Stat"}, "1"},
-                                            {{"Show", "Input"}, "1"},
-                                            {{"Show", "Select"}, "1"},
-                                            {{"Show", "Tipp"}, "1"}});
+  OpenCards(Cards(12, "Frage", "Antwort"), kEveryCompanion);
   Learn();
   // The first card is unworked: the statistics view has no card to name.
   ASSERT_TRUE(windows->CardStatistics().isVisible());

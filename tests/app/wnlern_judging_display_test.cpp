@@ -74,16 +74,6 @@ class JudgingDisplayTest : public LearningShellTest {
         << QApplication::focusWidget()->objectName().toStdString() << " in "
         << QApplication::activeWindow()->objectName().toStdString();
   }
-  // A control of the window itself (the learning window's query window has buttons of the
-  // same names).
-  template <typename T>
-  static T* In(const QWidget& window, const char* name) {
-    for (T* control : window.findChildren<T*>(name)) {
-      if (control->window() == &window) return control;
-    }
-    ADD_FAILURE() << "no control " << name;
-    return nullptr;
-  }
 };
 
 TEST_F(JudgingDisplayTest, ADoubleClickOnTheLearningWindowsButtonsJudgesOneCard) {
