@@ -29,7 +29,7 @@ struct Program {
   Listeners<void(const std::string&)> characterChosen;
 
   // Marks the card file changed and tells the main window, when it is there.
-  void MarkChanged(bool alsoMenu = false);
+  void MarkChanged();
   // Enables or disables a main window command by its objectName.
   void SetMainCommandEnabled(std::string_view name, bool enabled) const;
   // Shows or hides the start frame's buttons.
