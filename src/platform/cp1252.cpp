@@ -42,6 +42,12 @@ char32_t Cp1252ToCodePoint(unsigned char byte) {
   return byte;
 }
 
+std::string CodePointToUtf8(char32_t codePoint) {
+  std::string out;
+  AppendUtf8(out, codePoint);
+  return out;
+}
+
 int CodePointToCp1252(char32_t codePoint) {
   if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
     return static_cast<int>(codePoint);

@@ -16,6 +16,9 @@ std::string Utf8ToCp1252(std::string_view utf8);
 // The Unicode code point of one Windows-1252 byte (the undefined five as C1 controls).
 char32_t Cp1252ToCodePoint(unsigned char byte);
 
+// One code point in UTF-8.
+std::string CodePointToUtf8(char32_t codePoint);
+
 // The Windows-1252 byte of a code point, or -1 when Windows-1252 has none.
 int CodePointToCp1252(char32_t codePoint);
 

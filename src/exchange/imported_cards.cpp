@@ -1,0 +1,177 @@
+#include "exchange/imported_cards.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "cards/plain_text.h"
+#include "learning/history.h"
+#include "learning/prediction.h"
+#include "storage/card_file_scan.h"
+#include "storage/card_schema.h"
+#include "storage/index_build.h"
+
+namespace karteo {
+namespace {
+
+// The longest value a card table field can hold: its loader keeps at most this many bytes.
+constexpr std::size_t kLongestFieldValue = 65537;
+// Topic names stand in the topic list with at most this many characters.
+constexpr std::size_t kLongestTopicName = 100;
+
+std::string Formatted(const char* format, long long value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, format, value);
+  return buffer;
+}
+
+std::string SideOrEmpty(const std::string& side) {
+  for (const char c : side) {
+    if (c != ' ' && c != '\n') return side;
+  }
+  return std::string(kEmptySide);
+}
+
+// The statistics fields of a new card in card table order from Score on.
+struct Statistics {
+  std::string score;
+  std::string timeLearned;
+  std::string yesNoRow;
+  std::string timeRow;
+};
+
+Statistics StatisticsOf(const ImportedCard& card, long long order) {
+  if (!card.history) {
+    return {Formatted("%09lld", 60 * order), "0", UnworkedYesNoRow(), UnworkedTimeRow()};
+  }
+  const ImportedHistory& history = *card.history;
+  const long long retention =
+      history.answers[0] == 'w'
+          ? KnownRetention(PredictRetention(history.times, history.answers).combined)
+          : 0;
+  return {FormatScore(retention), Formatted("%lld", history.secondsLearned),
+          FormatYesNoRow(history.answers), FormatTimeRow(history.times, kHistoryLength)};
+}
+
+}  // namespace
+
+std::string ImportReport::Status() const {
+  if (cardsAdded == 0) return NoCardFoundRefusal();
+  return std::to_string(cardsAdded) + " Karten importiert";
+}
+
+std::string ImportReport::Summary() const {
+  std::string summary = Status();
+  if (histories > 0) {
+    summary += "\n" + std::to_string(histories) + " Karten mit Lernstatistik übernommen";
+  }
+  if (mediaCopied > 0) summary += "\n" + std::to_string(mediaCopied) + " Mediendateien kopiert";
+  if (!mediaMissing.empty()) {
+    summary += "\n" + std::to_string(mediaMissing.size()) + " Mediendateien fehlen:";
+    for (const std::string& name : mediaMissing) summary += "\n  " + name;
+  }
+  if (!skipped.empty()) {
+    summary += "\n" + std::to_string(skipped.size()) + " Zeilen übersprungen:";
+    for (const std::string& line : skipped) summary += "\n  " + line;
+  }
+  return summary;
+}
+
+void TakeListFields(ReadCards& read, const std::vector<std::string>& fields, long line) {
+  const std::string place = "Zeile " + std::to_string(line);
+  if (fields.size() < 2) {
+    read.skipped.push_back(place + ": kein Trennzeichen");
+    return;
+  }
+  if (SideOrEmpty(fields[0]) == kEmptySide && SideOrEmpty(fields[1]) == kEmptySide) {
+    read.skipped.push_back(place + ": Vorder- und Rückseite leer");
+    return;
+  }
+  for (std::size_t i = 0; i < fields.size() && i < 3; ++i) {
+    if (std::optional<std::string> fault = UnstorableSideFault(fields[i], place)) {
+      read.refusal = std::move(fault);
+      return;
+    }
+  }
+  read.cards.push_back({fields[0], fields[1], fields.size() > 2 ? fields[2] : std::string(), {}});
+}
+
+std::string NoCardFoundRefusal() { return "Keine Karte gefunden: Trennzeichen?"; }
+
+std::optional<std::string> UnstorableSideFault(std::string_view side, std::string_view place) {
+  const std::string where(place);
+  if (side.find('\0') != std::string_view::npos) {
+    return where + ": Nullzeichen kann in einer Kartei nicht gespeichert werden";
+  }
+  if (side.find('\x1A') != std::string_view::npos) {
+    return where + ": Zeichen Strg-Z (Code 26) kann in einer Kartei nicht gespeichert werden";
+  }
+  if (side.size() > kLongestFieldValue) {
+    return where + ": Kartenseite mit " + std::to_string(side.size()) +
+           " Zeichen ist zu lang (höchstens " + std::to_string(kLongestFieldValue) + ")";
+  }
+  return std::nullopt;
+}
+
+std::string WithTopicMark(std::string_view front, std::string_view topic) {
+  std::string name;
+  // A quote or an angle bracket would end the mark early.
+  for (const char c : topic.substr(0, kLongestTopicName)) {
+    name += c == '"' || c == '<' || c == '>' ? '\'' : c;
+  }
+  std::string marked = "<topic=\"" + name + "\">";
+  if (HasMarkup(front)) {
+    marked += front;
+    return marked;
+  }
+  for (const char c : front) {
+    if (c == '\n') {
+      marked += "<br>";
+    } else {
+      marked += c;
+    }
+  }
+  return marked;
+}
+
+void AppendImportedCards(CardFile& cardFile, const std::vector<ImportedCard>& cards,
+                         Dialogs& dialogs, Random& random, const Clock& clock) {
+  if (cards.empty()) return;
+  TTbo2& table = cardFile.cards;
+  // The new cards take the end record's place; a new end record follows them.
+  if (table.Last() && IsEndSentinelId(table.FieldView(card_column::kId))) table.DeleteRecord();
+  // Where each card table column stands in this table, which loads them in any order.
+  const int columns = table.FieldCount();
+  std::array<int, kCardTableColumns.size()> column{};
+  for (std::size_t i = 0; i < kCardTableColumns.size(); ++i) {
+    column[i] = table.FieldIndex(kCardTableColumns[i]);
+  }
+  std::size_t valueBytes = 0;
+  for (const ImportedCard& card : cards) valueBytes += card.front.size() + card.back.size() + 400;
+  table.ReserveAppendedRecords(static_cast<int>(cards.size()), valueBytes);
+  std::vector<std::string_view> values(static_cast<std::size_t>(columns));
+  long id = cardFile.highestCardId;
+  long long order = 0;
+  for (const ImportedCard& card : cards) {
+    const std::string idText = FormatCardId(++id);
+    const std::string front =
+        card.topic.empty() ? SideOrEmpty(card.front) : WithTopicMark(card.front, card.topic);
+    const std::string back = SideOrEmpty(card.back);
+    const Statistics statistics = StatisticsOf(card, card.history ? 0 : ++order);
+    const std::array<std::string_view, kCardTableColumns.size()> fields = {
+        idText, kUnworkedTopic, front, back, statistics.score, statistics.timeLearned,
+        statistics.yesNoRow, statistics.timeRow};
+    std::fill(values.begin(), values.end(), std::string_view());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (column[i] >= 1) values[static_cast<std::size_t>(column[i] - 1)] = fields[i];
+    }
+    table.AppendRecord(values);
+  }
+  AppendSentinelRecord(table, kEndSentinelId);
+  BuildPositionIndex(cardFile, dialogs);
+  BuildLinkIndex(cardFile, dialogs);
+  ScanCardTable(cardFile, dialogs.ProgressWindow(), random, clock);
+  cardFile.changed = true;
+}
+
+}  // namespace karteo

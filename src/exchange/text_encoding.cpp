@@ -1,0 +1,197 @@
+#include "exchange/text_encoding.h"
+
+#include <cstdio>
+
+#include "platform/cp1252.h"
+
+namespace karteo {
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
+
+// The length of the well-formed UTF-8 sequence at `at` and its code point, or 0 when the
+// bytes there are no such sequence (overlong forms and surrogates included).
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t at, char32_t& codePoint) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    codePoint = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    codePoint = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    codePoint = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (at + length > text.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto byte = static_cast<unsigned char>(text[at + i]);
+    if (byte < (i == 1 ? low : 0x80) || byte > (i == 1 ? high : 0xBF)) return 0;
+    codePoint = (codePoint << 6) | (byte & 0x3F);
+  }
+  return length;
+}
+
+bool IsValidUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    char32_t codePoint = 0;
+    const std::size_t length = Utf8SequenceAt(text, i, codePoint);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
+// Collects the decoded text: line ends become line feeds, and lines are counted for the
+// refusal of a character that Windows-1252 cannot hold.
+class TextSink {
+ public:
+  explicit TextSink(std::size_t sizeHint) { text_.reserve(sizeHint); }
+
+  // False (and the refusal set) when the character has no Windows-1252 byte.
+  bool Put(char32_t codePoint) {
+    if (codePoint == '\r') {
+      text_ += '\n';
+      ++line_;
+      afterCr_ = true;
+      return true;
+    }
+    const bool lineFeedAfterCr = codePoint == '\n' && afterCr_;
+    afterCr_ = false;
+    if (lineFeedAfterCr) return true;
+    if (codePoint == '\n') ++line_;
+    const int byte = CodePointToCp1252(codePoint);
+    if (byte < 0) {
+      refusal_ = UnstorableCharacterRefusal("Zeile " + std::to_string(line_), codePoint);
+      return false;
+    }
+    text_ += static_cast<char>(byte);
+    return true;
+  }
+
+  DecodedText Result(TextEncoding encoding) {
+    DecodedText decoded;
+    decoded.encoding = encoding;
+    if (refusal_.empty()) {
+      decoded.text = std::move(text_);
+    } else {
+      decoded.refusal = std::move(refusal_);
+    }
+    return decoded;
+  }
+
+ private:
+  std::string text_;
+  std::string refusal_;
+  long line_ = 1;
+  bool afterCr_ = false;
+};
+
+DecodedText DecodeUtf16(std::string_view bytes, bool bigEndian) {
+  const TextEncoding encoding =
+      bigEndian ? TextEncoding::kUtf16BigEndian : TextEncoding::kUtf16LittleEndian;
+  TextSink sink(bytes.size() / 2);
+  const auto unit = [&](std::size_t at) -> char32_t {
+    const auto first = static_cast<unsigned char>(bytes[at]);
+    const auto second = static_cast<unsigned char>(bytes[at + 1]);
+    return bigEndian ? (first << 8) | second : (second << 8) | first;
+  };
+  for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
+    char32_t codePoint = unit(at);
+    if (codePoint >= 0xD800 && codePoint <= 0xDBFF && at + 3 < bytes.size()) {
+      const char32_t trail = unit(at + 2);
+      if (trail >= 0xDC00 && trail <= 0xDFFF) {
+        codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (trail - 0xDC00);
+        at += 2;
+      }
+    }
+    if (!sink.Put(codePoint)) break;
+  }
+  return sink.Result(encoding);
+}
+
+DecodedText DecodeUtf8(std::string_view text) {
+  TextSink sink(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t codePoint = static_cast<unsigned char>(text[i]);
+    std::size_t length = 1;
+    if (codePoint >= 0x80) length = Utf8SequenceAt(text, i, codePoint);
+    if (!sink.Put(codePoint)) break;
+    i += length;
+  }
+  return sink.Result(TextEncoding::kUtf8);
+}
+
+DecodedText DecodeCp1252(std::string_view bytes) {
+  DecodedText decoded;
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r') {
+      text += bytes[i];
+    } else if (i + 1 >= bytes.size() || bytes[i + 1] != '\n') {
+      text += '\n';
+    }
+  }
+  decoded.text = std::move(text);
+  return decoded;
+}
+
+}  // namespace
+
+DecodedText DecodeImportText(std::string_view bytes) {
+  if (bytes.starts_with(kUtf16LittleMark)) return DecodeUtf16(bytes.substr(2), false);
+  if (bytes.starts_with(kUtf16BigMark)) return DecodeUtf16(bytes.substr(2), true);
+  if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
+  if (IsValidUtf8(bytes)) return DecodeUtf8(bytes);
+  return DecodeCp1252(bytes);
+}
+
+std::string UnstorableCharacterRefusal(std::string_view place, char32_t codePoint) {
+  std::string character;
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(codePoint));
+  // The character itself; a control character would not show.
+  if (codePoint >= 0x20) character = CodePointToUtf8(codePoint);
+  return std::string(place) + ": Zeichen \xE2\x80\x9E" + character + "\xE2\x80\x9C (" + hex +
+         ") kann in einer Kartei nicht gespeichert werden";
+}
+
+std::optional<char32_t> AppendUtf8AsCp1252(std::string_view utf8, std::string& out) {
+  out.reserve(out.size() + utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if (byte < 0x80) {
+      out += utf8[i++];
+      continue;
+    }
+    char32_t codePoint = 0;
+    const std::size_t length = Utf8SequenceAt(utf8, i, codePoint);
+    if (length == 0) {
+      out += utf8[i++];
+      continue;
+    }
+    const int mapped = CodePointToCp1252(codePoint);
+    if (mapped < 0) return codePoint;
+    out += static_cast<char>(mapped);
+    i += length;
+  }
+  return std::nullopt;
+}
+
+}  // namespace karteo
