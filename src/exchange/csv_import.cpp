@@ -40,12 +40,14 @@ ReadCards ReadCsvCards(std::string_view text, char delimiter, bool header) {
   long recordLine = 1;  // the line its record began on
   long records = 0;
   bool quoted = false;
+  bool fieldStart = true;  // a quote opens a quoted field only at its start
   bool anyText = false;  // the record holds more than empty unquoted fields
   const auto endRecord = [&] {
     ++records;
     if (anyText && !(header && records == 1)) TakeListFields(read, fields, recordLine);
     fields.assign(1, std::string());
     anyText = false;
+    fieldStart = true;
     recordLine = line;
   };
   for (std::size_t i = 0; i < text.size() && !read.refusal; ++i) {
@@ -60,17 +62,21 @@ ReadCards ReadCsvCards(std::string_view text, char delimiter, bool header) {
       } else {
         quoted = false;
       }
-    } else if (c == '"') {
+    } else if (c == '"' && fieldStart) {
       quoted = true;
       anyText = true;
     } else if (c == delimiter) {
       fields.emplace_back();
+      fieldStart = true;
+      continue;
     } else if (c == '\n') {
       endRecord();
+      continue;
     } else {
       fields.back() += c;
       anyText = true;
     }
+    fieldStart = false;
   }
   if (!read.refusal && (anyText || fields.size() > 1)) endRecord();
   return read;

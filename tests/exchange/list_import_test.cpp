@@ -58,8 +58,8 @@ TEST_F(ListImport, EachKindGivesItsCards) {
        {"a | b"}},
       {"csv comma", "a,\"b, c\"\n\"x\ny\",\"\"\"q\"\"\"\n", ImportKind::kCsv, {},
        {"a | b, c", "x\ny | \"q\""}},
-      {"csv semicolon detected", "K\xC3\xA4se;Br\xC3\xB6tchen, warm\n", ImportKind::kCsv, {},
-       {"K\xE4se | Br\xF6tchen, warm"}},
+      {"csv semicolon detected", "K\xC3\xA4se;Br\xC3\xB6tchen, warm\nBrot;bread\n",
+       ImportKind::kCsv, {}, {"K\xE4se | Br\xF6tchen, warm", "Brot | bread"}},
       {"csv delimiter given", "a;b,c\n", ImportKind::kCsv, {.delimiter = ','}, {"a;b | c"}},
       {"csv header", "front,back\nx,y\n,\n", ImportKind::kCsv, {.header = true}, {"x | y"}},
   };
