@@ -258,9 +258,13 @@ AnkiImportOutcome ImportAnkiPackage(CardFile& cardFile, const std::string& packa
                                     Dialogs& dialogs, Random& random, const Clock& clock) {
   AnkiImportOutcome outcome;
   const Package package(packagePath);
-  if (!package.IsOpen()) {
+  if (!IsReadableRegularFile(packagePath)) {
     outcome.unreadable = true;
     outcome.status = "Anki-Paket " + packagePath + " nicht lesbar";
+    return outcome;
+  }
+  if (!package.IsOpen()) {
+    outcome.status = "Die Datei ist kein Anki-Paket (kein Zip-Archiv)";
     return outcome;
   }
   std::optional<std::string> database;

@@ -109,11 +109,15 @@ TEST_F(AnkiPackageImport, TheReviewLogBecomesTheHistoryAndTheRetentionTime) {
 TEST_F(AnkiPackageImport, RefusedPackagesLeaveTheCardFileAndItsFoldersUnchanged) {
   const std::string notZip = dir.Write("kaputt.apkg", "PK\x03\x04 no zip");
   const std::string text = dir.Write("liste.apkg", "Haus\thouse\n");
-  for (const std::string& package : {notZip, text, dir.File("fehlt.apkg")}) {
+  for (const std::string& package : {notZip, text}) {
     const AnkiImportOutcome outcome = Import(package);
     EXPECT_FALSE(outcome.imported) << package;
-    EXPECT_TRUE(outcome.unreadable) << package;
+    EXPECT_FALSE(outcome.unreadable) << package;
+    EXPECT_EQ(outcome.status, "Die Datei ist kein Anki-Paket (kein Zip-Archiv)");
   }
+  const AnkiImportOutcome missing = Import(dir.File("fehlt.apkg"));
+  EXPECT_TRUE(missing.unreadable);
+  EXPECT_EQ(missing.status, "Anki-Paket " + dir.File("fehlt.apkg") + " nicht lesbar");
   EXPECT_EQ(file.cards.RecordCount(), 3);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "Picture"));
 }
