@@ -11,6 +11,7 @@
 
 #include "exchange/exchange_files.h"
 #include "exchange/fr_foreign_import.h"
+#include "exchange/imported_cards.h"
 #include "exchange/qt_exchange_controls.h"
 #include "exchange/qt_separator_pair.h"
 #include "exchange/separator_codes.h"
@@ -136,7 +137,8 @@ void TF_dlimp::BitBtnVTrainClick() {
   const TextImportOutcome outcome =
       ImportTextCards(program_.state.cardFile, *text, options, *program_.services.dialogs,
                       *program_.services.random, *program_.services.clock);
-  Status(outcome.status);
+  // A file without a complete card is a failure, not an import of nothing.
+  Status(outcome.imported && outcome.cardsImported == 0 ? NoCardFoundRefusal() : outcome.status);
   if (outcome.cardsImported > 0) program_.MarkChanged(true);
 }
 

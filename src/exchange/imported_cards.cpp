@@ -61,17 +61,24 @@ std::string ImportReport::Status() const {
 }
 
 std::string ImportReport::Summary() const {
+  // The counts of a report read as sentences: one card, two cards.
+  const auto count = [](std::size_t n, const char* one, const char* many) {
+    return "\n" + std::to_string(n) + " " + (n == 1 ? one : many);
+  };
   std::string summary = Status();
   if (histories > 0) {
-    summary += "\n" + std::to_string(histories) + " Karten mit Lernstatistik übernommen";
+    summary += count(static_cast<std::size_t>(histories), "Karte mit Lernstatistik übernommen",
+                     "Karten mit Lernstatistik übernommen");
   }
-  if (mediaCopied > 0) summary += "\n" + std::to_string(mediaCopied) + " Mediendateien kopiert";
+  if (mediaCopied > 0) {
+    summary += count(static_cast<std::size_t>(mediaCopied), "Mediendatei kopiert", "Mediendateien kopiert");
+  }
   if (!mediaMissing.empty()) {
-    summary += "\n" + std::to_string(mediaMissing.size()) + " Mediendateien fehlen:";
+    summary += count(mediaMissing.size(), "Mediendatei fehlt:", "Mediendateien fehlen:");
     for (const std::string& name : mediaMissing) summary += "\n  " + name;
   }
   if (!skipped.empty()) {
-    summary += "\n" + std::to_string(skipped.size()) + " Zeilen übersprungen:";
+    summary += count(skipped.size(), "Zeile übersprungen:", "Zeilen übersprungen:");
     for (const std::string& line : skipped) summary += "\n  " + line;
   }
   return summary;

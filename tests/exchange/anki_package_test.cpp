@@ -84,7 +84,7 @@ TEST_F(AnkiPackageImport, EachCardBecomesACardWithMarkupTopicAndMedia) {
   EXPECT_EQ(outcome.report.mediaMissing, std::vector<std::string>{"fehlt.jpg"});
   EXPECT_EQ(outcome.report.Summary(),
             "5 Karten importiert\n2 Karten mit Lernstatistik \xC3\xBC" "bernommen\n2 "
-            "Mediendateien kopiert\n1 Mediendateien fehlen:\n  fehlt.jpg");
+            "Mediendateien kopiert\n1 Mediendatei fehlt:\n  fehlt.jpg");
   EXPECT_TRUE(file.changed);
 }
 
