@@ -92,7 +92,7 @@ TEST_F(ForeignImportTest, ACsvImportAddsTheCardsAndReportsWhatItSkipped) {
     frame().ComboBoxTrennzeichen->setCurrentIndex(2);
     frame().BitBtnImportAndere->click();
     EXPECT_EQ(Status(), "1 Karten importiert");
-    EXPECT_EQ(Report(), QString("1 Karten importiert\n1 Zeilen übersprungen:\n  Zeile 3: kein "
+    EXPECT_EQ(Report(), QString("1 Karten importiert\n1 Zeile übersprungen:\n  Zeile 3: kein "
                                 "Trennzeichen"));
     EXPECT_FALSE(frame().BitBtnImportAndere->isEnabled());
   });
