@@ -25,11 +25,11 @@ std::string Formatted(const char* format, long long value) {
   return buffer;
 }
 
-std::string SideOrEmpty(const std::string& side) {
+std::string_view SideOrEmpty(std::string_view side) {
   for (const char c : side) {
     if (c != ' ' && c != '\n') return side;
   }
-  return std::string(kEmptySide);
+  return kEmptySide;
 }
 
 // The statistics fields of a new card in card table order from Score on.
@@ -84,7 +84,7 @@ std::string ImportReport::Summary() const {
   return summary;
 }
 
-void TakeListFields(ReadCards& read, const std::vector<std::string>& fields, long line) {
+void TakeListFields(ReadCards& read, std::vector<std::string>& fields, long line) {
   const std::string place = "Zeile " + std::to_string(line);
   if (fields.size() < 2) {
     read.skipped.push_back(place + ": kein Trennzeichen");
@@ -100,7 +100,8 @@ void TakeListFields(ReadCards& read, const std::vector<std::string>& fields, lon
       return;
     }
   }
-  read.cards.push_back({fields[0], fields[1], fields.size() > 2 ? fields[2] : std::string(), {}});
+  read.cards.push_back({std::move(fields[0]), std::move(fields[1]),
+                        fields.size() > 2 ? std::move(fields[2]) : std::string(), {}});
 }
 
 std::string NoCardFoundRefusal() { return "Keine Karte gefunden: Trennzeichen?"; }
@@ -161,9 +162,10 @@ void AppendImportedCards(CardFile& cardFile, const std::vector<ImportedCard>& ca
   long long order = 0;
   for (const ImportedCard& card : cards) {
     const std::string idText = FormatCardId(++id);
-    const std::string front =
-        card.topic.empty() ? SideOrEmpty(card.front) : WithTopicMark(card.front, card.topic);
-    const std::string back = SideOrEmpty(card.back);
+    std::string marked;
+    if (!card.topic.empty()) marked = WithTopicMark(card.front, card.topic);
+    const std::string_view front = card.topic.empty() ? SideOrEmpty(card.front) : marked;
+    const std::string_view back = SideOrEmpty(card.back);
     const Statistics statistics = StatisticsOf(card, card.history ? 0 : ++order);
     const std::array<std::string_view, kCardTableColumns.size()> fields = {
         idText, kUnworkedTopic, front, back, statistics.score, statistics.timeLearned,

@@ -52,8 +52,8 @@ struct ReadCards {
 
 // Takes one line (or record) of a list: front, back and an optional topic. A line with one
 // field, or with both sides empty, is noted in `read.skipped` instead; a side that the card
-// table cannot hold refuses the file.
-void TakeListFields(ReadCards& read, const std::vector<std::string>& fields, long line);
+// table cannot hold refuses the file. The fields taken are moved out.
+void TakeListFields(ReadCards& read, std::vector<std::string>& fields, long line);
 
 // The refusal of a file in which no card was found (UTF-8).
 std::string NoCardFoundRefusal();

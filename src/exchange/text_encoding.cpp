@@ -1,6 +1,8 @@
 #include "exchange/text_encoding.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/cp1252.h"
 
@@ -43,8 +45,19 @@ std::size_t Utf8SequenceAt(std::string_view text, std::size_t at, char32_t& code
   return length;
 }
 
+// True when none of the eight bytes at `at` has its high bit set.
+bool EightAscii(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return (word & 0x8080808080808080ULL) == 0;
+}
+
 bool IsValidUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
+    if (i + 8 <= text.size() && EightAscii(text.data() + i)) {
+      i += 8;
+      continue;
+    }
     if (static_cast<unsigned char>(text[i]) < 0x80) {
       ++i;
       continue;
@@ -57,8 +70,12 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
-// Collects the decoded text: line ends become line feeds, and lines are counted for the
-// refusal of a character that Windows-1252 cannot hold.
+// The line of a refusal: the line feeds decoded so far, plus one.
+long LineAfter(std::string_view decoded) {
+  return 1 + static_cast<long>(std::count(decoded.begin(), decoded.end(), '\n'));
+}
+
+// Collects UTF-16 text decoded character by character: line ends become line feeds.
 class TextSink {
  public:
   explicit TextSink(std::size_t sizeHint) { text_.reserve(sizeHint); }
@@ -67,17 +84,15 @@ class TextSink {
   bool Put(char32_t codePoint) {
     if (codePoint == '\r') {
       text_ += '\n';
-      ++line_;
       afterCr_ = true;
       return true;
     }
     const bool lineFeedAfterCr = codePoint == '\n' && afterCr_;
     afterCr_ = false;
     if (lineFeedAfterCr) return true;
-    if (codePoint == '\n') ++line_;
     const int byte = CodePointToCp1252(codePoint);
     if (byte < 0) {
-      refusal_ = UnstorableCharacterRefusal("Zeile " + std::to_string(line_), codePoint);
+      refusal_ = UnstorableCharacterRefusal("Zeile " + std::to_string(LineAfter(text_)), codePoint);
       return false;
     }
     text_ += static_cast<char>(byte);
@@ -98,7 +113,6 @@ class TextSink {
  private:
   std::string text_;
   std::string refusal_;
-  long line_ = 1;
   bool afterCr_ = false;
 };
 
@@ -125,28 +139,50 @@ DecodedText DecodeUtf16(std::string_view bytes, bool bigEndian) {
   return sink.Result(encoding);
 }
 
+// Both single-byte decodings copy the runs between the bytes they must look at in one step:
+// the CRs of line ends and, in UTF-8, the bytes of multi-byte characters.
 DecodedText DecodeUtf8(std::string_view text) {
-  TextSink sink(text.size());
+  DecodedText decoded;
+  decoded.encoding = TextEncoding::kUtf8;
+  std::string out;
+  out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    char32_t codePoint = static_cast<unsigned char>(text[i]);
-    std::size_t length = 1;
-    if (codePoint >= 0x80) length = Utf8SequenceAt(text, i, codePoint);
-    if (!sink.Put(codePoint)) break;
-    i += length;
+    std::size_t run = i;
+    while (run < text.size() && static_cast<unsigned char>(text[run]) < 0x80 && text[run] != '\r') {
+      ++run;
+    }
+    out.append(text.data() + i, run - i);
+    i = run;
+    if (i >= text.size()) break;
+    if (text[i] == '\r') {
+      out += '\n';
+      i += i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
+      continue;
+    }
+    char32_t codePoint = 0;
+    i += Utf8SequenceAt(text, i, codePoint);
+    const int byte = CodePointToCp1252(codePoint);
+    if (byte < 0) {
+      decoded.refusal =
+          UnstorableCharacterRefusal("Zeile " + std::to_string(LineAfter(out)), codePoint);
+      return decoded;
+    }
+    out += static_cast<char>(byte);
   }
-  return sink.Result(TextEncoding::kUtf8);
+  decoded.text = std::move(out);
+  return decoded;
 }
 
 DecodedText DecodeCp1252(std::string_view bytes) {
   DecodedText decoded;
   std::string text;
   text.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r') {
-      text += bytes[i];
-    } else if (i + 1 >= bytes.size() || bytes[i + 1] != '\n') {
-      text += '\n';
-    }
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t cr = std::min(bytes.find('\r', i), bytes.size());
+    text.append(bytes.data() + i, cr - i);
+    if (cr >= bytes.size()) break;
+    text += '\n';
+    i = cr + (cr + 1 < bytes.size() && bytes[cr + 1] == '\n' ? 2 : 1);
   }
   decoded.text = std::move(text);
   return decoded;
