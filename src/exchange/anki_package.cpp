@@ -324,6 +324,10 @@ AnkiImportOutcome ImportAnkiPackage(CardFile& cardFile, const std::string& packa
     outcome.status = NoCardFoundRefusal();
     return outcome;
   }
+  if (const std::optional<std::string> fault = CardNumbersFault(cardFile, cards.size())) {
+    outcome.status = *fault;
+    return outcome;
+  }
   media.Copy(outcome.report);
   AppendImportedCards(cardFile, cards, dialogs, random, clock);
   outcome.imported = true;

@@ -15,7 +15,9 @@ namespace karteo {
 namespace {
 
 // The longest value a card table field can hold: its loader keeps at most this many bytes.
-constexpr std::size_t kLongestFieldValue = 65537;
+constexpr std::size_t kLongestCardTableValue = 65537;
+// Card numbers stay below the link index's end mark.
+constexpr long kCardNumberEnd = 999999;
 // Topic names stand in the topic list with at most this many characters.
 constexpr std::size_t kLongestTopicName = 100;
 
@@ -114,11 +116,19 @@ std::optional<std::string> UnstorableSideFault(std::string_view side, std::strin
   if (side.find('\x1A') != std::string_view::npos) {
     return where + ": Zeichen Strg-Z (Code 26) kann in einer Kartei nicht gespeichert werden";
   }
-  if (side.size() > kLongestFieldValue) {
+  if (side.size() > kLongestCardTableValue) {
     return where + ": Kartenseite mit " + std::to_string(side.size()) +
-           " Zeichen ist zu lang (höchstens " + std::to_string(kLongestFieldValue) + ")";
+           " Zeichen ist zu lang (höchstens " + std::to_string(kLongestCardTableValue) + ")";
   }
   return std::nullopt;
+}
+
+std::optional<std::string> CardNumbersFault(const CardFile& cardFile, std::size_t cards) {
+  if (static_cast<long long>(cardFile.highestCardId) + static_cast<long long>(cards) <
+      kCardNumberEnd) {
+    return std::nullopt;
+  }
+  return "Kartennummern reichen nicht: bitte zuerst Karten neu nummerieren";
 }
 
 std::string WithTopicMark(std::string_view front, std::string_view topic) {

@@ -62,6 +62,10 @@ std::string NoCardFoundRefusal();
 // Ctrl-Z (byte 26, which ends a table file) or more bytes than a field may have.
 std::optional<std::string> UnstorableSideFault(std::string_view side, std::string_view place);
 
+// The refusal (UTF-8) of an import whose cards would take card numbers up to the link index's
+// end mark 999999, or nothing.
+std::optional<std::string> CardNumbersFault(const CardFile& cardFile, std::size_t cards);
+
 // The front with the mark of the named topic before it. A plain front becomes hypertext by
 // the mark, so its line feeds become "<br>" to keep its lines.
 std::string WithTopicMark(std::string_view front, std::string_view topic);

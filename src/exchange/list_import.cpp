@@ -46,6 +46,10 @@ ListImportOutcome ImportListFile(CardFile& cardFile, std::string_view bytes, Imp
     outcome.status = *read.refusal;
     return outcome;
   }
+  if (const std::optional<std::string> fault = CardNumbersFault(cardFile, read.cards.size())) {
+    outcome.status = *fault;
+    return outcome;
+  }
   outcome.report.cardsAdded = static_cast<int>(read.cards.size());
   outcome.status = outcome.report.Status();
   if (read.cards.empty()) return outcome;

@@ -136,6 +136,17 @@ TEST_F(ListImport, RefusalsLeaveTheCardFileUnchanged) {
   }
 }
 
+TEST_F(ListImport, CardNumbersThatWouldReachTheLinkIndexEndAreRefused) {
+  file.highestCardId = 999997;
+  const ListImportOutcome outcome = Import("a\tb\nc\td\n", ImportKind::kTabSeparated);
+  EXPECT_FALSE(outcome.imported);
+  EXPECT_EQ(outcome.status, "Kartennummern reichen nicht: bitte zuerst Karten neu nummerieren");
+  EXPECT_EQ(file.cards.RecordCount(), 4);
+  file.highestCardId = 999996;
+  EXPECT_TRUE(Import("a\tb\nc\td\n", ImportKind::kTabSeparated).imported);
+  EXPECT_EQ(FieldOf(file.cards, 5, "ID"), "999998");
+}
+
 TEST(ImportKindOfName, FollowsTheExtensionInAnyCase) {
   const struct {
     const char* name;
