@@ -12,6 +12,7 @@
 #include <string>
 
 #include "card_table_builder.h"
+#include "fresh_card_file.h"
 #include "exchange/card_export.h"
 #include "exchange/exchange_files.h"
 #include "exchange/table_import.h"
@@ -124,15 +125,7 @@ BENCHMARK(BM_ExportTable)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTi
 
 // Each round imports into the empty card file anew.
 CardFile OpenEmpty(const ExchangeFiles& files, karteo::QuietDialogs& dialogs) {
-  std::filesystem::copy_file(files.File("leer.orig"), files.emptyCardFile,
-                             std::filesystem::copy_options::overwrite_existing);
-  CardFile cardFile;
-  karteo::SystemRandom random;
-  karteo::SystemClock clock;
-  if (!karteo::OpenCardFile(cardFile, files.emptyCardFile, dialogs, random, clock).opened) {
-    std::abort();
-  }
-  return cardFile;
+  return karteo::bench::OpenFreshCopy(files.File("leer.orig"), files.emptyCardFile, dialogs);
 }
 
 // The text import's read and passes alone against a plain read, and the whole import with the

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "card_table_builder.h"
+#include "fresh_card_file.h"
 #include "exchange/anki_package.h"
 #include "exchange/card_export.h"
 #include "exchange/exchange_files.h"
@@ -115,16 +116,9 @@ struct ForeignFiles {
   }
 };
 
+// Each round imports into the empty card file anew.
 CardFile OpenEmpty(const ForeignFiles& files, karteo::QuietDialogs& dialogs) {
-  std::filesystem::copy_file(files.File("leer.orig"), files.emptyCardFile,
-                             std::filesystem::copy_options::overwrite_existing);
-  CardFile cardFile;
-  karteo::SystemRandom random;
-  karteo::SystemClock clock;
-  if (!karteo::OpenCardFile(cardFile, files.emptyCardFile, dialogs, random, clock).opened) {
-    std::abort();
-  }
-  return cardFile;
+  return karteo::bench::OpenFreshCopy(files.File("leer.orig"), files.emptyCardFile, dialogs);
 }
 
 void BM_ImportTabSeparatedAgainstTextCards(benchmark::State& state) {

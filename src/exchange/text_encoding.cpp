@@ -13,38 +13,6 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
 
-// The length of the well-formed UTF-8 sequence at `at` and its code point, or 0 when the
-// bytes there are no such sequence (overlong forms and surrogates included).
-std::size_t Utf8SequenceAt(std::string_view text, std::size_t at, char32_t& codePoint) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    codePoint = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    codePoint = lead & 0x0F;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    codePoint = lead & 0x07;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (at + length > text.size()) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto byte = static_cast<unsigned char>(text[at + i]);
-    if (byte < (i == 1 ? low : 0x80) || byte > (i == 1 ? high : 0xBF)) return 0;
-    codePoint = (codePoint << 6) | (byte & 0x3F);
-  }
-  return length;
-}
-
 // True when none of the eight bytes at `at` has its high bit set.
 bool EightAscii(const char* at) {
   std::uint64_t word;
@@ -62,8 +30,7 @@ bool IsValidUtf8(std::string_view text) {
       ++i;
       continue;
     }
-    char32_t codePoint = 0;
-    const std::size_t length = Utf8SequenceAt(text, i, codePoint);
+    const std::size_t length = Utf8SequenceAt(text, i).length;
     if (length == 0) return false;
     i += length;
   }
@@ -159,8 +126,9 @@ DecodedText DecodeUtf8(std::string_view text) {
       i += i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
       continue;
     }
-    char32_t codePoint = 0;
-    i += Utf8SequenceAt(text, i, codePoint);
+    const Utf8Sequence sequence = Utf8SequenceAt(text, i);
+    const char32_t codePoint = sequence.codePoint;
+    i += sequence.length;
     const int byte = CodePointToCp1252(codePoint);
     if (byte < 0) {
       decoded.refusal =
@@ -216,16 +184,15 @@ std::optional<char32_t> AppendUtf8AsCp1252(std::string_view utf8, std::string& o
       out += utf8[i++];
       continue;
     }
-    char32_t codePoint = 0;
-    const std::size_t length = Utf8SequenceAt(utf8, i, codePoint);
-    if (length == 0) {
+    const Utf8Sequence sequence = Utf8SequenceAt(utf8, i);
+    if (sequence.length == 0) {
       out += utf8[i++];
       continue;
     }
-    const int mapped = CodePointToCp1252(codePoint);
-    if (mapped < 0) return codePoint;
+    const int mapped = CodePointToCp1252(sequence.codePoint);
+    if (mapped < 0) return sequence.codePoint;
     out += static_cast<char>(mapped);
-    i += length;
+    i += sequence.length;
   }
   return std::nullopt;
 }

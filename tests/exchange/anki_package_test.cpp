@@ -208,6 +208,22 @@ TEST_F(AnkiPackageImport, ACharacterWindows1252CannotHoldRefusesThePackageWhole)
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "Picture"));
 }
 
+TEST_F(AnkiPackageImport, AReversedTemplateMakesACardWithTheSidesSwapped) {
+  TempDir packages;
+  const AnkiImportOutcome outcome = Import(Repacked(
+      packages, false,
+      "UPDATE col SET models = (SELECT json_insert(col.models, '$.\"' || key || '\".tmpls[#]', "
+      "json_object('name', 'Reverse', 'ord', 1, 'qfmt', '{{Back}}')) FROM json_each(col.models));"
+      "INSERT INTO cards SELECT id + 1, nid, did, 1, mod, usn, type, queue, due, ivl, factor, "
+      "reps, lapses, left, odue, odid, flags, data FROM cards WHERE nid = (SELECT min(id) FROM "
+      "notes)"));
+  ASSERT_TRUE(outcome.imported) << outcome.status;
+  EXPECT_EQ(outcome.report.cardsAdded, 6);
+  EXPECT_EQ(Field(3, "Question"), kTopic + "<b>Stra\xDF" "e</b>");
+  EXPECT_EQ(Field(4, "Question"), kTopic + "street<br>road");
+  EXPECT_EQ(Field(4, "Answer"), "<b>Stra\xDF" "e</b>");
+}
+
 TEST_F(AnkiPackageImport, AZipWithoutCollectionIsNoPackage) {
   TempDir packages;
   const std::string path = packages.File("leer.apkg");
