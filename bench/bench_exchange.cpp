@@ -12,11 +12,11 @@
 #include <string>
 
 #include "card_table_builder.h"
-#include "fresh_card_file.h"
 #include "exchange/card_export.h"
 #include "exchange/exchange_files.h"
 #include "exchange/table_import.h"
 #include "exchange/text_import.h"
+#include "fresh_card_file.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/random.h"

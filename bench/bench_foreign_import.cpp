@@ -11,12 +11,12 @@
 #include <string>
 
 #include "card_table_builder.h"
-#include "fresh_card_file.h"
 #include "exchange/anki_package.h"
 #include "exchange/card_export.h"
 #include "exchange/exchange_files.h"
 #include "exchange/list_import.h"
 #include "exchange/text_import.h"
+#include "fresh_card_file.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/random.h"
@@ -108,8 +108,7 @@ struct ForeignFiles {
     if (sqlite3_exec(db, fill, nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
     sqlite3_close(db);
     zip_t* package = zip_open(File("deck.apkg").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    zip_file_add(package, "collection.anki2", zip_source_file(package, database.c_str(), 0, -1),
-                 0);
+    zip_file_add(package, "collection.anki2", zip_source_file(package, database.c_str(), 0, -1), 0);
     static const std::string media = "{}";
     zip_file_add(package, "media", zip_source_buffer(package, media.data(), media.size(), 0), 0);
     if (zip_close(package) != 0) std::abort();

@@ -18,8 +18,9 @@ constexpr const char* kUsage =
     "[--quote CODE] [--format cards|table|tsv] [--plain]";
 
 int RunExport(const std::vector<std::string>& arguments) {
-  const std::optional<ExchangeArguments> parsed = ParseExchangeArguments(
-      arguments, {"--table", "--plain"}, {"--separator", "--card-separator", "--quote", "--format"});
+  const std::optional<ExchangeArguments> parsed =
+      ParseExchangeArguments(arguments, {"--table", "--plain"},
+                             {"--separator", "--card-separator", "--quote", "--format"});
   const std::optional<std::string> format = parsed ? parsed->Value("--format") : std::nullopt;
   if (!parsed || parsed->positional.size() != 2 ||
       (format && *format != "cards" && *format != "table" && *format != "tsv")) {

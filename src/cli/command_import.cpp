@@ -7,8 +7,8 @@
 
 #include "cli/command_registry.h"
 #include "cli/exchange_arguments.h"
-#include "cli/loaded_card_file.h"
 #include "cli/list_import_command.h"
+#include "cli/loaded_card_file.h"
 #include "exchange/exchange_files.h"
 #include "exchange/imported_cards.h"
 #include "exchange/table_import.h"
@@ -57,10 +57,9 @@ int ImportTable(CardFile& cardFile, const std::string& table, char separator, ch
 }
 
 int RunImport(const std::vector<std::string>& arguments) {
-  const std::optional<ExchangeArguments> parsed =
-      ParseExchangeArguments(arguments, {"--table", "--swap", "--header"},
-                             {"--topic", "--separator", "--card-separator", "--quote", "--format",
-                              "--delimiter"});
+  const std::optional<ExchangeArguments> parsed = ParseExchangeArguments(
+      arguments, {"--table", "--swap", "--header"},
+      {"--topic", "--separator", "--card-separator", "--quote", "--format", "--delimiter"});
   const std::optional<int> topic = parsed ? TopicOption(*parsed) : std::nullopt;
   const std::optional<ImportKind> kind = parsed ? KindOption(*parsed) : std::nullopt;
   if (!parsed || parsed->positional.size() != 2 || !topic || !kind) {

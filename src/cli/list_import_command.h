@@ -39,8 +39,7 @@ inline int FinishListImport(CardFile& cardFile, QuietDialogs& dialogs, bool impo
     return 1;
   }
   if (!SaveForCommand(cardFile, dialogs)) return 2;
-  std::cout << "imported " << report.cardsAdded << " cards into " << cardFile.cardTablePath
-            << "\n"
+  std::cout << "imported " << report.cardsAdded << " cards into " << cardFile.cardTablePath << "\n"
             << report.Summary() << "\n";
   return 0;
 }

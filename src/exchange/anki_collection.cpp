@@ -14,7 +14,9 @@ namespace {
 
 // The note type fields that name the sides, in English and German Anki.
 constexpr std::string_view kFrontNames[] = {"Front", "Vorderseite"};
-constexpr std::string_view kBackNames[] = {"Back", "R\xC3\xBC" "ckseite"};
+constexpr std::string_view kBackNames[] = {"Back",
+                                           "R\xC3\xBC"
+                                           "ckseite"};
 // Anki's own deck for cards put nowhere else; it names no topic.
 constexpr long long kDefaultDeck = 1;
 // A protobuf wire type: a varint, a length-delimited value.
@@ -38,9 +40,9 @@ Statement Prepare(sqlite3* db, const char* sql) {
 
 std::string Text(sqlite3_stmt* statement, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  return text == nullptr ? std::string()
-                         : std::string(text, static_cast<std::size_t>(
-                                                 sqlite3_column_bytes(statement, column)));
+  return text == nullptr
+             ? std::string()
+             : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
 }
 
 // One field of a protobuf message: its number and, by its wire type, its varint or its bytes.
@@ -116,31 +118,31 @@ bool HasTable(sqlite3* db, const char* name) {
 // The older schema keeps note types and decks as JSON in the one row of col.
 void ReadJsonSchema(sqlite3* db, std::map<long long, NoteType>& types,
                     std::map<long long, std::string>& decks) {
-  if (const Statement fields = Prepare(
-          db,
-          "SELECT CAST(m.key AS INTEGER), json_extract(m.value, '$.type'), "
-          "json_extract(f.value, '$.name') FROM col, json_each(col.models) AS m, "
-          "json_each(m.value, '$.flds') AS f ORDER BY 1, json_extract(f.value, '$.ord')")) {
+  if (const Statement fields =
+          Prepare(db,
+                  "SELECT CAST(m.key AS INTEGER), json_extract(m.value, '$.type'), "
+                  "json_extract(f.value, '$.name') FROM col, json_each(col.models) AS m, "
+                  "json_each(m.value, '$.flds') AS f ORDER BY 1, json_extract(f.value, '$.ord')")) {
     while (sqlite3_step(fields.get()) == SQLITE_ROW) {
       NoteType& type = types[sqlite3_column_int64(fields.get(), 0)];
       type.cloze = sqlite3_column_int(fields.get(), 1) == 1;
       type.fieldNames.push_back(Text(fields.get(), 2));
     }
   }
-  if (const Statement templates = Prepare(
-          db,
-          "SELECT CAST(m.key AS INTEGER), json_extract(t.value, '$.qfmt') FROM col, "
-          "json_each(col.models) AS m, json_each(m.value, '$.tmpls') AS t "
-          "ORDER BY 1, json_extract(t.value, '$.ord')")) {
+  if (const Statement templates =
+          Prepare(db,
+                  "SELECT CAST(m.key AS INTEGER), json_extract(t.value, '$.qfmt') FROM col, "
+                  "json_each(col.models) AS m, json_each(m.value, '$.tmpls') AS t "
+                  "ORDER BY 1, json_extract(t.value, '$.ord')")) {
     while (sqlite3_step(templates.get()) == SQLITE_ROW) {
       types[sqlite3_column_int64(templates.get(), 0)].questionFormats.push_back(
           Text(templates.get(), 1));
     }
   }
-  if (const Statement deckRows = Prepare(
-          db,
-          "SELECT CAST(d.key AS INTEGER), json_extract(d.value, '$.name') FROM col, "
-          "json_each(col.decks) AS d")) {
+  if (const Statement deckRows =
+          Prepare(db,
+                  "SELECT CAST(d.key AS INTEGER), json_extract(d.value, '$.name') FROM col, "
+                  "json_each(col.decks) AS d")) {
     while (sqlite3_step(deckRows.get()) == SQLITE_ROW) {
       decks[sqlite3_column_int64(deckRows.get(), 0)] = Text(deckRows.get(), 1);
     }
@@ -217,7 +219,8 @@ std::vector<std::string> SplitFields(const std::string& fields) {
 void ReadHistories(sqlite3* db, std::map<long long, ImportedHistory>& histories) {
   // Ease 1 is "again" (not known), 2 to 4 are known; 0 marks a rescheduling, no presentation.
   const Statement reviews = Prepare(
-      db, "SELECT cid, id, ease, time FROM revlog WHERE ease BETWEEN 1 AND 4 ORDER BY cid, id DESC");
+      db,
+      "SELECT cid, id, ease, time FROM revlog WHERE ease BETWEEN 1 AND 4 ORDER BY cid, id DESC");
   if (!reviews) return;
   long long card = 0;
   ImportedHistory* history = nullptr;
@@ -319,8 +322,7 @@ std::map<std::string, std::string> ReadAnkiMediaList(std::string_view list) {
     const Database db(opened);
     const Statement entries = Prepare(db.get(), "SELECT key, value FROM json_each(?1)");
     if (!entries) return media;
-    sqlite3_bind_text(entries.get(), 1, list.data(), static_cast<int>(list.size()),
-                      SQLITE_STATIC);
+    sqlite3_bind_text(entries.get(), 1, list.data(), static_cast<int>(list.size()), SQLITE_STATIC);
     while (sqlite3_step(entries.get()) == SQLITE_ROW) {
       media[Text(entries.get(), 0)] = Text(entries.get(), 1);
     }

@@ -33,14 +33,14 @@ std::optional<char32_t> EntityCharacter(std::string_view name) {
   static constexpr struct {
     std::string_view name;
     char32_t character;
-  } kNamed[] = {{"nbsp", ' '},     {"amp", '&'},      {"quot", '"'},    {"apos", '\''},
-                {"lt", '<'},       {"gt", '>'},       {"auml", 0xE4},   {"ouml", 0xF6},
-                {"uuml", 0xFC},    {"Auml", 0xC4},    {"Ouml", 0xD6},   {"Uuml", 0xDC},
-                {"szlig", 0xDF},   {"euro", 0x20AC},  {"eacute", 0xE9}, {"egrave", 0xE8},
-                {"agrave", 0xE0},  {"ccedil", 0xE7},  {"ndash", 0x2013}, {"mdash", 0x2014},
-                {"hellip", 0x2026}, {"laquo", 0xAB},  {"raquo", 0xBB},  {"bdquo", 0x201E},
-                {"ldquo", 0x201C}, {"rdquo", 0x201D}, {"lsquo", 0x2018}, {"rsquo", 0x2019},
-                {"copy", 0xA9},    {"deg", 0xB0},     {"middot", 0xB7}, {"shy", 0xAD}};
+  } kNamed[] = {{"nbsp", ' '},      {"amp", '&'},      {"quot", '"'},     {"apos", '\''},
+                {"lt", '<'},        {"gt", '>'},       {"auml", 0xE4},    {"ouml", 0xF6},
+                {"uuml", 0xFC},     {"Auml", 0xC4},    {"Ouml", 0xD6},    {"Uuml", 0xDC},
+                {"szlig", 0xDF},    {"euro", 0x20AC},  {"eacute", 0xE9},  {"egrave", 0xE8},
+                {"agrave", 0xE0},   {"ccedil", 0xE7},  {"ndash", 0x2013}, {"mdash", 0x2014},
+                {"hellip", 0x2026}, {"laquo", 0xAB},   {"raquo", 0xBB},   {"bdquo", 0x201E},
+                {"ldquo", 0x201C},  {"rdquo", 0x201D}, {"lsquo", 0x2018}, {"rsquo", 0x2019},
+                {"copy", 0xA9},     {"deg", 0xB0},     {"middot", 0xB7},  {"shy", 0xAD}};
   for (const auto& entity : kNamed) {
     if (entity.name == name) return entity.character;
   }
@@ -53,7 +53,8 @@ std::string DecodeAttribute(std::string_view value) {
   for (std::size_t i = 0; i < value.size(); ++i) {
     const std::size_t semicolon = value[i] == '&' ? value.find(';', i) : std::string_view::npos;
     if (semicolon != std::string_view::npos && semicolon - i <= kLongestEntity) {
-      if (const std::optional<char32_t> c = EntityCharacter(value.substr(i + 1, semicolon - i - 1))) {
+      if (const std::optional<char32_t> c =
+              EntityCharacter(value.substr(i + 1, semicolon - i - 1))) {
         decoded += CodePointToUtf8(*c);
         i = semicolon;
         continue;
@@ -78,12 +79,12 @@ std::string AttributeValue(std::string_view tag, std::string_view attribute) {
     if (i >= tag.size()) return {};
     if (tag[i] == '"' || tag[i] == '\'') {
       const std::size_t close = tag.find(tag[i], i + 1);
-      return DecodeAttribute(tag.substr(i + 1, close == std::string_view::npos ? std::string_view::npos
-                                                                               : close - i - 1));
+      return DecodeAttribute(tag.substr(
+          i + 1, close == std::string_view::npos ? std::string_view::npos : close - i - 1));
     }
     const std::size_t end = tag.find_first_of(" \t\n/>", i);
-    return DecodeAttribute(tag.substr(i, end == std::string_view::npos ? std::string_view::npos
-                                                                       : end - i));
+    return DecodeAttribute(
+        tag.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
   }
   return {};
 }
@@ -188,7 +189,8 @@ void WriteTag(SideWriter& writer, std::string_view tag, const AnkiMediaNamer& na
     writer.BlockEdge();
   } else if (name == "img") {
     const std::string source = AttributeValue(tag, "src");
-    const std::string reference = source.empty() ? std::string() : namer(source, AnkiMedia::kPicture);
+    const std::string reference =
+        source.empty() ? std::string() : namer(source, AnkiMedia::kPicture);
     if (!reference.empty()) writer.Markup(PictureReference(reference));
   }
 }
@@ -198,9 +200,7 @@ void WriteTag(SideWriter& writer, std::string_view tag, const AnkiMediaNamer& na
 CardMarkup AnkiFieldToMarkup(std::string_view html, const AnkiMediaNamer& namer) {
   SideWriter writer;
   std::size_t run = 0;  // start of the text not yet written
-  const auto flushRun = [&](std::size_t to) {
-    writer.Text(html.substr(run, to - run));
-  };
+  const auto flushRun = [&](std::size_t to) { writer.Text(html.substr(run, to - run)); };
   for (std::size_t i = 0; i < html.size();) {
     const char c = html[i];
     if (c == '<') {
@@ -251,8 +251,8 @@ CardMarkup AnkiFieldToMarkup(std::string_view html, const AnkiMediaNamer& namer)
                html.find(']', i) != std::string_view::npos) {
       flushRun(i);
       const std::size_t close = html.find(']', i);
-      const std::string name = DecodeAttribute(html.substr(i + kSoundStart.size(),
-                                                           close - i - kSoundStart.size()));
+      const std::string name =
+          DecodeAttribute(html.substr(i + kSoundStart.size(), close - i - kSoundStart.size()));
       const std::string reference = namer(name, AnkiMedia::kSound);
       if (!reference.empty()) writer.Markup(MediaReference(reference));
       i = close + 1;

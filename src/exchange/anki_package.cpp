@@ -67,7 +67,7 @@ class Package {
  private:
   static std::optional<std::string> Decompressed(std::string_view compressed) {
     const std::unique_ptr<ZSTD_DStream, decltype(&ZSTD_freeDStream)> stream(ZSTD_createDStream(),
-                                                                             ZSTD_freeDStream);
+                                                                            ZSTD_freeDStream);
     if (!stream) return std::nullopt;
     std::string out;
     std::string block(ZSTD_DStreamOutSize(), '\0');
@@ -178,8 +178,8 @@ class MediaPlan {
         character = "_";
       }
       const auto byte = static_cast<unsigned char>(character[0]);
-      name += byte < 0x20 || std::string_view("/\\\"<>:|*?").find(character[0]) !=
-                                 std::string_view::npos
+      name += byte < 0x20 ||
+                      std::string_view("/\\\"<>:|*?").find(character[0]) != std::string_view::npos
                   ? '_'
                   : static_cast<char>(Cp1252ToLower(byte));
       i += length;
@@ -297,10 +297,10 @@ AnkiImportOutcome ImportAnkiPackage(CardFile& cardFile, const std::string& packa
     CardMarkup front = AnkiFieldToMarkup(frontHtml, namer);
     CardMarkup back = AnkiFieldToMarkup(backHtml, namer);
     ImportedCard card;
-    const std::optional<char32_t> unstorable =
-        front.unstorable ? front.unstorable
-        : back.unstorable ? back.unstorable
-                          : AppendUtf8AsCp1252(source.deck, card.topic);
+    const std::optional<char32_t> unstorable = front.unstorable ? front.unstorable
+                                               : back.unstorable
+                                                   ? back.unstorable
+                                                   : AppendUtf8AsCp1252(source.deck, card.topic);
     if (unstorable) {
       outcome.status = UnstorableCharacterRefusal(place, *unstorable);
       return outcome;

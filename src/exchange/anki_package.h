@@ -8,7 +8,7 @@ namespace karteo {
 
 // What an Anki package import did.
 struct AnkiImportOutcome {
-  bool imported = false;  // false: refused, the card file and its folders are unchanged
+  bool imported = false;    // false: refused, the card file and its folders are unchanged
   bool unreadable = false;  // the file could not be read at all (no refusal of its content)
   ImportReport report;
   std::string status;  // UTF-8: the status line or the refusal

@@ -80,8 +80,8 @@ std::string ListField(std::string_view side, bool stripMarkup) {
       field += ' ';
     } else if (hypertext && stripMarkup && c == '<') {
       const std::size_t close = side.find('>', i);
-      const std::string_view tag = side.substr(i, close == std::string_view::npos ? side.npos
-                                                                                  : close - i + 1);
+      const std::string_view tag =
+          side.substr(i, close == std::string_view::npos ? side.npos : close - i + 1);
       if (EqualsIgnoringCase(tag, "<br>")) field += "<br>";
       i = close == std::string_view::npos ? side.size() : close;
     } else if (!(hypertext && stripMarkup && c == '>')) {

@@ -41,7 +41,7 @@ ReadCards ReadCsvCards(std::string_view text, char delimiter, bool header) {
   long records = 0;
   bool quoted = false;
   bool fieldStart = true;  // a quote opens a quoted field only at its start
-  bool anyText = false;  // the record holds more than empty unquoted fields
+  bool anyText = false;    // the record holds more than empty unquoted fields
   const auto endRecord = [&] {
     ++records;
     if (anyText && !(header && records == 1)) TakeListFields(read, fields, recordLine);

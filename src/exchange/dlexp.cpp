@@ -48,8 +48,10 @@ TF_dlexp::TF_dlexp(Program& program, TF_dlnumm& renumbering, QWidget* parent)
   BitBtnNormal = MakeExchangeButton(this, "BitBtnNormal", "Textkarten exportieren (VTrain-Typ)");
   BitBtnZeile = MakeExchangeButton(this, "BitBtnZeile", "Kartei nach Tabelle (Text CSV)");
   BitBtnTabulator = MakeExchangeButton(this, "BitBtnTabulator", "Tabulator-getrennt (UTF-8)");
-  BitBtnTabulator->setToolTip("Vorderseite Tab Rückseite je Zeile, für Anki und Tabellenkalkulationen");
-  CheckBoxOhneMarkup = new QCheckBox("Ohne Formatierung (Markup entfernen, Zeilenumbrüche als <br>)", this);
+  BitBtnTabulator->setToolTip(
+      "Vorderseite Tab Rückseite je Zeile, für Anki und Tabellenkalkulationen");
+  CheckBoxOhneMarkup =
+      new QCheckBox("Tabulator-getrennt ohne Formatierung (nur Zeilenumbrüche bleiben)", this);
   CheckBoxOhneMarkup->setObjectName("CheckBoxOhneMarkup");
   BitBtnHelp = MakeExchangeButton(this, "BitBtnHelp", "&Hilfe");
   BitBtnClose = MakeExchangeButton(this, "BitBtnClose", "S&chließen");

@@ -52,7 +52,8 @@ class TF_dlimp : public QDialog, public WindowPort {
   SeparatorPair* frontBack;  // EditVH / EditVH10
   SeparatorPair* cardSep;    // EditKK / EditKK10
   SeparatorPair* quote;      // EditQuote / EditQuote2
-  TFrameForeignImport* FrameAndere;  // lists and packages of other programs
+  // The lists and packages of other programs.
+  TFrameForeignImport* FrameAndere;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -129,8 +129,8 @@ void TFrameForeignImport::BitBtnImportAndereClick() {
   // One import per choice of the file, as the dialog's own imports do.
   BitBtnImportAndere->setEnabled(false);
   if (kind == ImportKind::kAnki) {
-    const AnkiImportOutcome outcome = ImportAnkiPackage(cardFile, path, *services.dialogs,
-                                                        *services.random, *services.clock);
+    const AnkiImportOutcome outcome =
+        ImportAnkiPackage(cardFile, path, *services.dialogs, *services.random, *services.clock);
     Report(outcome.status, outcome.imported ? outcome.report.Summary() : outcome.status);
     if (outcome.imported) program_.MarkChanged(true);
     return;
@@ -143,9 +143,8 @@ void TFrameForeignImport::BitBtnImportAndereClick() {
   ListImportOptions options;
   options.delimiter = kDelimiters[std::max(0, ComboBoxTrennzeichen->currentIndex())];
   options.header = CheckBoxKopfzeile->isChecked();
-  const ListImportOutcome outcome = ImportListFile(cardFile, *bytes, kind, options,
-                                                   *services.dialogs, *services.random,
-                                                   *services.clock);
+  const ListImportOutcome outcome = ImportListFile(
+      cardFile, *bytes, kind, options, *services.dialogs, *services.random, *services.clock);
   Report(outcome.status, outcome.imported ? outcome.report.Summary() : outcome.status);
   if (outcome.imported) program_.MarkChanged(true);
 }

@@ -73,7 +73,8 @@ std::string ImportReport::Summary() const {
                      "Karten mit Lernstatistik übernommen");
   }
   if (mediaCopied > 0) {
-    summary += count(static_cast<std::size_t>(mediaCopied), "Mediendatei kopiert", "Mediendateien kopiert");
+    summary += count(static_cast<std::size_t>(mediaCopied), "Mediendatei kopiert",
+                     "Mediendateien kopiert");
   }
   if (!mediaMissing.empty()) {
     summary += count(mediaMissing.size(), "Mediendatei fehlt:", "Mediendateien fehlen:");
@@ -102,8 +103,10 @@ void TakeListFields(ReadCards& read, std::vector<std::string>& fields, long line
       return;
     }
   }
-  read.cards.push_back({std::move(fields[0]), std::move(fields[1]),
-                        fields.size() > 2 ? std::move(fields[2]) : std::string(), {}});
+  read.cards.push_back({std::move(fields[0]),
+                        std::move(fields[1]),
+                        fields.size() > 2 ? std::move(fields[2]) : std::string(),
+                        {}});
 }
 
 std::string NoCardFoundRefusal() { return "Keine Karte gefunden: Trennzeichen?"; }
@@ -177,9 +180,14 @@ void AppendImportedCards(CardFile& cardFile, const std::vector<ImportedCard>& ca
     const std::string_view front = card.topic.empty() ? SideOrEmpty(card.front) : marked;
     const std::string_view back = SideOrEmpty(card.back);
     const Statistics statistics = StatisticsOf(card, card.history ? 0 : ++order);
-    const std::array<std::string_view, kCardTableColumns.size()> fields = {
-        idText, kUnworkedTopic, front, back, statistics.score, statistics.timeLearned,
-        statistics.yesNoRow, statistics.timeRow};
+    const std::array<std::string_view, kCardTableColumns.size()> fields = {idText,
+                                                                           kUnworkedTopic,
+                                                                           front,
+                                                                           back,
+                                                                           statistics.score,
+                                                                           statistics.timeLearned,
+                                                                           statistics.yesNoRow,
+                                                                           statistics.timeRow};
     std::fill(values.begin(), values.end(), std::string_view());
     for (std::size_t i = 0; i < fields.size(); ++i) {
       if (column[i] >= 1) values[static_cast<std::size_t>(column[i] - 1)] = fields[i];

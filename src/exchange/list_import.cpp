@@ -23,8 +23,8 @@ ImportKind ImportKindOfName(std::string_view path) {
 }
 
 ListImportOutcome ImportListFile(CardFile& cardFile, std::string_view bytes, ImportKind kind,
-                                 const ListImportOptions& options, Dialogs& dialogs,
-                                 Random& random, const Clock& clock) {
+                                 const ListImportOptions& options, Dialogs& dialogs, Random& random,
+                                 const Clock& clock) {
   ListImportOutcome outcome;
   const DecodedText decoded = DecodeImportText(bytes);
   if (!decoded.text) {

@@ -15,7 +15,7 @@ enum class ImportKind { kTextCards, kTable, kTabSeparated, kCsv, kAnki };
 ImportKind ImportKindOfName(std::string_view path);
 
 struct ListImportOptions {
-  char delimiter = 0;  // CSV: ',' or ';', 0 to detect it
+  char delimiter = 0;   // CSV: ',' or ';', 0 to detect it
   bool header = false;  // the first line names the columns
 };
 
@@ -30,7 +30,7 @@ struct ListImportOutcome {
 // DecodeImportText reads) as new unworked cards, their topics marked on the front. Refused,
 // with nothing imported: a character or a side the card file cannot hold, no text, no card.
 ListImportOutcome ImportListFile(CardFile& cardFile, std::string_view bytes, ImportKind kind,
-                                 const ListImportOptions& options, Dialogs& dialogs,
-                                 Random& random, const Clock& clock);
+                                 const ListImportOptions& options, Dialogs& dialogs, Random& random,
+                                 const Clock& clock);
 
 }  // namespace karteo

@@ -63,7 +63,10 @@ TEST_F(AnkiPackageImport, EachCardBecomesACardWithMarkupTopicAndMedia) {
     std::string front;
     std::string back;
   } cards[] = {
-      {3, kTopic + "<b>Stra\xDF" "e</b>", "street<br>road"},
+      {3,
+       kTopic + "<b>Stra\xDF"
+                "e</b>",
+       "street<br>road"},
       {4, kTopic + "Gr\xFC\xDF Gott & \x84Servus\x93", "<i>hello</i><br>\"hi\""},
       {5, kTopic + "Stern <img src=\"Picture\\stern.jpg\" border=\"0\">",
        "star <embed src=\"Sound\\fleur.wav\" width=\"353\" height=\"289\">"},
@@ -83,7 +86,8 @@ TEST_F(AnkiPackageImport, EachCardBecomesACardWithMarkupTopicAndMedia) {
   EXPECT_EQ(outcome.report.mediaCopied, 2);
   EXPECT_EQ(outcome.report.mediaMissing, std::vector<std::string>{"fehlt.jpg"});
   EXPECT_EQ(outcome.report.Summary(),
-            "5 Karten importiert\n2 Karten mit Lernstatistik \xC3\xBC" "bernommen\n2 "
+            "5 Karten importiert\n2 Karten mit Lernstatistik \xC3\xBC"
+            "bernommen\n2 "
             "Mediendateien kopiert\n1 Mediendatei fehlt:\n  fehlt.jpg");
   EXPECT_TRUE(file.changed);
 }
@@ -173,8 +177,8 @@ std::string Repacked(const TempDir& dir, bool recentForm, const char* change = n
   }
   const std::string path = dir.File("neu.apkg");
   zip_t* target = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-  for (const auto& [entry, bytes] : {std::pair{name.c_str(), &collection},
-                                     {"media", &list}, {"0", &picture}, {"1", &sound}}) {
+  for (const auto& [entry, bytes] :
+       {std::pair{name.c_str(), &collection}, {"media", &list}, {"0", &picture}, {"1", &sound}}) {
     zip_file_add(target, entry, zip_source_buffer(target, bytes->data(), bytes->size(), 0),
                  ZIP_FL_OVERWRITE);
   }
@@ -219,9 +223,13 @@ TEST_F(AnkiPackageImport, AReversedTemplateMakesACardWithTheSidesSwapped) {
       "notes)"));
   ASSERT_TRUE(outcome.imported) << outcome.status;
   EXPECT_EQ(outcome.report.cardsAdded, 6);
-  EXPECT_EQ(Field(3, "Question"), kTopic + "<b>Stra\xDF" "e</b>");
+  EXPECT_EQ(Field(3, "Question"), kTopic +
+                                      "<b>Stra\xDF"
+                                      "e</b>");
   EXPECT_EQ(Field(4, "Question"), kTopic + "street<br>road");
-  EXPECT_EQ(Field(4, "Answer"), "<b>Stra\xDF" "e</b>");
+  EXPECT_EQ(Field(4, "Answer"),
+            "<b>Stra\xDF"
+            "e</b>");
 }
 
 TEST_F(AnkiPackageImport, AZipWithoutCollectionIsNoPackage) {

@@ -74,7 +74,9 @@ TEST_F(ForeignImportTest, TheKindFollowsTheChosenFileName) {
     const char* name;
     int kind;  // index in ComboBoxArt
     bool delimiter;
-  } cases[] = {{"liste.tsv", 0, false}, {"liste.txt", 0, false}, {"tabelle.CSV", 1, true},
+  } cases[] = {{"liste.tsv", 0, false},
+               {"liste.txt", 0, false},
+               {"tabelle.CSV", 1, true},
                {"deck.apkg", 2, false}};
   for (const auto& c : cases) {
     WithFile(dir.File(c.name), [&] {

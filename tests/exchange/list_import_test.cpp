@@ -48,18 +48,36 @@ TEST_F(ListImport, EachKindGivesItsCards) {
     ListImportOptions options;
     std::vector<std::string> sides;
   } cases[] = {
-      {"tsv", "Haus\thouse\nBaum\ttree\textra\tignored\n", ImportKind::kTabSeparated, {},
+      {"tsv",
+       "Haus\thouse\nBaum\ttree\textra\tignored\n",
+       ImportKind::kTabSeparated,
+       {},
        {"Haus | house", "<topic=\"extra\">Baum | tree"}},
-      {"tsv quoted", "\"Er sagte \"\"ja\"\"\"\t\"yes\"\r\n", ImportKind::kTabSeparated, {},
+      {"tsv quoted",
+       "\"Er sagte \"\"ja\"\"\"\t\"yes\"\r\n",
+       ImportKind::kTabSeparated,
+       {},
        {"Er sagte \"ja\" | yes"}},
-      {"tsv settings and header", "#separator:tab\n#html:true\nVorne\tHinten\na\tb\n",
-       ImportKind::kTabSeparated, {.header = false}, {"Vorne | Hinten", "a | b"}},
-      {"tsv header", "Vorne\tHinten\na\tb\n", ImportKind::kTabSeparated, {.header = true},
+      {"tsv settings and header",
+       "#separator:tab\n#html:true\nVorne\tHinten\na\tb\n",
+       ImportKind::kTabSeparated,
+       {.header = false},
+       {"Vorne | Hinten", "a | b"}},
+      {"tsv header",
+       "Vorne\tHinten\na\tb\n",
+       ImportKind::kTabSeparated,
+       {.header = true},
        {"a | b"}},
-      {"csv comma", "a,\"b, c\"\n\"x\ny\",\"\"\"q\"\"\"\n", ImportKind::kCsv, {},
+      {"csv comma",
+       "a,\"b, c\"\n\"x\ny\",\"\"\"q\"\"\"\n",
+       ImportKind::kCsv,
+       {},
        {"a | b, c", "x\ny | \"q\""}},
-      {"csv semicolon detected", "K\xC3\xA4se;Br\xC3\xB6tchen, warm\nBrot;bread\n",
-       ImportKind::kCsv, {}, {"K\xE4se | Br\xF6tchen, warm", "Brot | bread"}},
+      {"csv semicolon detected",
+       "K\xC3\xA4se;Br\xC3\xB6tchen, warm\nBrot;bread\n",
+       ImportKind::kCsv,
+       {},
+       {"K\xE4se | Br\xF6tchen, warm", "Brot | bread"}},
       {"csv delimiter given", "a;b,c\n", ImportKind::kCsv, {.delimiter = ','}, {"a;b | c"}},
       {"csv header", "front,back\nx,y\n,\n", ImportKind::kCsv, {.header = true}, {"x | y"}},
   };
@@ -91,20 +109,21 @@ TEST_F(ListImport, NewCardsAreUnworkedAndNumberedOnWithTheIndexesRebuilt) {
 
 TEST_F(ListImport, ATopicMarksThePlainFrontAndKeepsItsLines) {
   ASSERT_TRUE(Import("\"Zeile 1\nZeile 2\",zwei,Verkehr \"A\"\n", ImportKind::kCsv).imported);
-  EXPECT_EQ(FieldOf(file.cards, 4, "Question"),
-            "<topic=\"Verkehr 'A'\">Zeile 1<br>Zeile 2");
+  EXPECT_EQ(FieldOf(file.cards, 4, "Question"), "<topic=\"Verkehr 'A'\">Zeile 1<br>Zeile 2");
 }
 
 TEST_F(ListImport, SkippedLinesAreReportedWithTheirReason) {
   const ListImportOutcome outcome =
       Import("Haus\thouse\nnur vorne\n\t\n\nBaum\ttree\n", ImportKind::kTabSeparated);
   ASSERT_TRUE(outcome.imported);
-  EXPECT_EQ(outcome.report.skipped,
-            (std::vector<std::string>{"Zeile 2: kein Trennzeichen",
-                                      "Zeile 3: Vorder- und R\xC3\xBC" "ckseite leer"}));
+  EXPECT_EQ(outcome.report.skipped, (std::vector<std::string>{"Zeile 2: kein Trennzeichen",
+                                                              "Zeile 3: Vorder- und R\xC3\xBC"
+                                                              "ckseite leer"}));
   EXPECT_EQ(outcome.report.Summary(),
-            "2 Karten importiert\n2 Zeilen \xC3\xBC" "bersprungen:\n  Zeile 2: kein "
-            "Trennzeichen\n  Zeile 3: Vorder- und R\xC3\xBC" "ckseite leer");
+            "2 Karten importiert\n2 Zeilen \xC3\xBC"
+            "bersprungen:\n  Zeile 2: kein "
+            "Trennzeichen\n  Zeile 3: Vorder- und R\xC3\xBC"
+            "ckseite leer");
 }
 
 TEST_F(ListImport, RefusalsLeaveTheCardFileUnchanged) {
@@ -125,7 +144,8 @@ TEST_F(ListImport, RefusalsLeaveTheCardFileUnchanged) {
       {"nul", std::string("a,b\nc\0,d\n", 9), ImportKind::kCsv,
        "Die Importdatei ist keine Textdatei"},
       {"too long", "a\t" + std::string(65538, 'x') + "\n", ImportKind::kTabSeparated,
-       "Zeile 1: Kartenseite mit 65538 Zeichen ist zu lang (h\xC3\xB6" "chstens 65537)"},
+       "Zeile 1: Kartenseite mit 65538 Zeichen ist zu lang (h\xC3\xB6"
+       "chstens 65537)"},
   };
   for (const auto& c : cases) {
     const ListImportOutcome outcome = Import(c.bytes, c.kind);
@@ -151,10 +171,14 @@ TEST(ImportKindOfName, FollowsTheExtensionInAnyCase) {
   const struct {
     const char* name;
     ImportKind kind;
-  } cases[] = {{"deck.apkg", ImportKind::kAnki},         {"ALL.COLPKG", ImportKind::kAnki},
-               {"liste.csv", ImportKind::kCsv},          {"liste.TSV", ImportKind::kTabSeparated},
-               {"liste.tab", ImportKind::kTabSeparated}, {"karten.txt", ImportKind::kTextCards},
-               {"dir.csv/karten", ImportKind::kTextCards}, {"karten", ImportKind::kTextCards}};
+  } cases[] = {{"deck.apkg", ImportKind::kAnki},
+               {"ALL.COLPKG", ImportKind::kAnki},
+               {"liste.csv", ImportKind::kCsv},
+               {"liste.TSV", ImportKind::kTabSeparated},
+               {"liste.tab", ImportKind::kTabSeparated},
+               {"karten.txt", ImportKind::kTextCards},
+               {"dir.csv/karten", ImportKind::kTextCards},
+               {"karten", ImportKind::kTextCards}};
   for (const auto& c : cases) EXPECT_EQ(ImportKindOfName(c.name), c.kind) << c.name;
 }
 
@@ -171,7 +195,9 @@ std::string Fixture(const std::string& name) {
 
 TEST_F(ListImport, ListsWrittenByOtherProgramsImportWhole) {
   const std::vector<std::string> spreadsheet = {
-      "<topic=\"Verkehr\">Stra\xDF" "e | street", "\x84Gr\xFC\xDF Gott\x93, sagte er | He said \"hello\"",
+      "<topic=\"Verkehr\">Stra\xDF"
+      "e | street",
+      "\x84Gr\xFC\xDF Gott\x93, sagte er | He said \"hello\"",
       "K\xE4se; Brot, Butter | cheese\nbread", "Stern <img src=\"Picture\\stern.jpg\"> | star"};
   const struct {
     const char* fixture;
@@ -181,8 +207,12 @@ TEST_F(ListImport, ListsWrittenByOtherProgramsImportWhole) {
   } cases[] = {
       {"libreoffice.csv", ImportKind::kCsv, {.header = true}, spreadsheet},
       {"libreoffice_semicolon.csv", ImportKind::kCsv, {.header = true}, spreadsheet},
-      {"mnemosyne.tsv", ImportKind::kTabSeparated, {},
-       {"Stra\xDF" "e | street", "\x84Gr\xFC\xDF Gott\x93, sagte er | He said \"hello\"",
+      {"mnemosyne.tsv",
+       ImportKind::kTabSeparated,
+       {},
+       {"Stra\xDF"
+        "e | street",
+        "\x84Gr\xFC\xDF Gott\x93, sagte er | He said \"hello\"",
         "K\xE4se; Brot, Butter | cheese bread",
         "Stern <img src=\"stern.jpg\"> | Zeile 1<br>Zeile 2"}},
   };

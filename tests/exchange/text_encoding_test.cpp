@@ -12,13 +12,24 @@ TEST(DecodeImportText, ReadsEachEncodingAsWindows1252WithLineFeeds) {
     TextEncoding encoding;
     std::string text;
   } cases[] = {
-      {"UTF-8", "Stra\xC3\x9F" "e\tstreet\r\nK\xC3\xA4se\n", TextEncoding::kUtf8,
-       "Stra\xDF" "e\tstreet\nK\xE4se\n"},
+      {"UTF-8",
+       "Stra\xC3\x9F"
+       "e\tstreet\r\nK\xC3\xA4se\n",
+       TextEncoding::kUtf8,
+       "Stra\xDF"
+       "e\tstreet\nK\xE4se\n"},
       {"UTF-8 with mark", "\xEF\xBB\xBF\xE2\x82\xAC 5\r", TextEncoding::kUtf8, "\x80 5\n"},
-      {"Windows-1252", "Stra\xDF" "e\tstreet\r\n\x84Gr\xFC\xDF\x93", TextEncoding::kWindows1252,
-       "Stra\xDF" "e\tstreet\n\x84Gr\xFC\xDF\x93"},
+      {"Windows-1252",
+       "Stra\xDF"
+       "e\tstreet\r\n\x84Gr\xFC\xDF\x93",
+       TextEncoding::kWindows1252,
+       "Stra\xDF"
+       "e\tstreet\n\x84Gr\xFC\xDF\x93"},
       {"ASCII", "a\tb\r\rc", TextEncoding::kUtf8, "a\tb\n\nc"},
-      {"UTF-16 LE", std::string("\xFF\xFE" "a\0\xE4\0\r\0\n\0\xAC\x20", 12),
+      {"UTF-16 LE",
+       std::string("\xFF\xFE"
+                   "a\0\xE4\0\r\0\n\0\xAC\x20",
+                   12),
        TextEncoding::kUtf16LittleEndian, "a\xE4\n\x80"},
       {"UTF-16 BE", std::string("\xFE\xFF\0a\0\xDF\0\r", 8), TextEncoding::kUtf16BigEndian,
        "a\xDF\n"},
@@ -42,7 +53,9 @@ TEST(DecodeImportText, RefusesACharacterWindows1252CannotHoldWithItsLine) {
       {"Haus\thouse\r\n\xD0\x9F\xD1\x80\xD0\xB8\tHallo\n",
        "Zeile 2: Zeichen \xE2\x80\x9E\xD0\x9F\xE2\x80\x9C (U+041F) kann in einer Kartei nicht "
        "gespeichert werden"},
-      {std::string("\xFF\xFE" "a\0\n\0\n\0=\xD8\0\xDE", 12),
+      {std::string("\xFF\xFE"
+                   "a\0\n\0\n\0=\xD8\0\xDE",
+                   12),
        "Zeile 3: Zeichen \xE2\x80\x9E\xF0\x9F\x98\x80\xE2\x80\x9C (U+1F600) kann in einer "
        "Kartei nicht gespeichert werden"},
   };

@@ -15,7 +15,10 @@ using testing::FieldOf;
 using testing::TestCard;
 
 const CardFileBuilder kCards = CardFileBuilder()
-                                   .Add(TestCard(1, "Stra\xDF" "e", "street\nroad"))
+                                   .Add(TestCard(1,
+                                                 "Stra\xDF"
+                                                 "e",
+                                                 "street\nroad"))
                                    .Add(TestCard(2, "<b>fett</b><br>Zeile\nweiter", "a\tb"))
                                    .Add(TestCard(3, "1 &lt; 2 <img src=\"Picture\\x.jpg\">", "-"));
 
@@ -25,10 +28,12 @@ TEST(TabSeparatedExport, WritesFrontTabBackInUtf8WithLineBreaksAsBr) {
     std::string bytes;
   } cases[] = {
       {false,
-       "Stra\xC3\x9F" "e\tstreet<br>road\r\n<b>fett</b><br>Zeile weiter\ta b\r\n1 &lt; 2 <img "
+       "Stra\xC3\x9F"
+       "e\tstreet<br>road\r\n<b>fett</b><br>Zeile weiter\ta b\r\n1 &lt; 2 <img "
        "src=\"Picture\\x.jpg\">\t-\r\n"},
       {true,
-       "Stra\xC3\x9F" "e\tstreet<br>road\r\nfett<br>Zeile weiter\ta b\r\n1 &lt; 2 \t-\r\n"},
+       "Stra\xC3\x9F"
+       "e\tstreet<br>road\r\nfett<br>Zeile weiter\ta b\r\n1 &lt; 2 \t-\r\n"},
   };
   for (const auto& c : cases) {
     const ExportOutcome outcome = ExportTabSeparated(kCards.CardTable(), c.strip);
@@ -44,12 +49,14 @@ TEST(TabSeparatedExport, ImportsBackAsTheSameCards) {
   testing::RecordingDialogs dialogs;
   testing::FakeRandom random;
   testing::FakeClock clock;
-  ASSERT_TRUE(ImportListFile(file, outcome.fileBytes, ImportKind::kTabSeparated, {}, dialogs,
-                             random, clock)
-                  .imported);
+  ASSERT_TRUE(
+      ImportListFile(file, outcome.fileBytes, ImportKind::kTabSeparated, {}, dialogs, random, clock)
+          .imported);
   // Hypertext stays as it was (its line feed only ever separated words); a plain side's line
   // break comes back as the "<br>" that shows it.
-  EXPECT_EQ(FieldOf(file.cards, 2, "Question"), "Stra\xDF" "e");
+  EXPECT_EQ(FieldOf(file.cards, 2, "Question"),
+            "Stra\xDF"
+            "e");
   EXPECT_EQ(FieldOf(file.cards, 2, "Answer"), "street<br>road");
   EXPECT_EQ(FieldOf(file.cards, 3, "Question"), "<b>fett</b><br>Zeile weiter");
   EXPECT_EQ(FieldOf(file.cards, 4, "Question"), "1 &lt; 2 <img src=\"Picture\\x.jpg\">");
