@@ -232,6 +232,66 @@ TEST_F(AnkiPackageImport, AReversedTemplateMakesACardWithTheSidesSwapped) {
             "e</b>");
 }
 
+// A package of the newest schema (note types, fields, templates and decks in tables of their
+// own), made from these statements.
+std::string RecentSchemaPackage(const TempDir& dir, const char* statements) {
+  const std::string database = dir.File("collection.anki21b");
+  sqlite3* db = nullptr;
+  sqlite3_open(database.c_str(), &db);
+  EXPECT_EQ(sqlite3_exec(db,
+                         "CREATE TABLE notetypes (id INTEGER PRIMARY KEY, name TEXT, config BLOB);"
+                         "CREATE TABLE fields (ntid INTEGER, ord INTEGER, name TEXT, config BLOB);"
+                         "CREATE TABLE templates (ntid INTEGER, ord INTEGER, name TEXT, config "
+                         "BLOB);"
+                         "CREATE TABLE decks (id INTEGER PRIMARY KEY, name TEXT);"
+                         "CREATE TABLE notes (id INTEGER PRIMARY KEY, mid INTEGER, flds TEXT);"
+                         "CREATE TABLE cards (id INTEGER PRIMARY KEY, nid INTEGER, did INTEGER, "
+                         "ord INTEGER);"
+                         "CREATE TABLE revlog (id INTEGER PRIMARY KEY, cid INTEGER, ease INTEGER, "
+                         "time INTEGER);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, statements, nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  const std::string collection = Compressed(TempDir::Read(database));
+  const std::string list = Compressed("");
+  const std::string path = dir.File("neu.colpkg");
+  int error = 0;
+  zip_t* target = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  for (const auto& [entry, bytes] :
+       {std::pair{"collection.anki21b", &collection}, {"media", &list}}) {
+    zip_file_add(target, entry, zip_source_buffer(target, bytes->data(), bytes->size(), 0), 0);
+  }
+  EXPECT_EQ(zip_close(target), 0);
+  return path;
+}
+
+TEST_F(AnkiPackageImport, ReadsTheNewestSchemaWithClozeNotesAndDeckLevels) {
+  TempDir packages;
+  // Note type 1 is a cloze type (kind 1 in its protobuf configuration: bytes 08 01), type 2 a
+  // basic one whose fields are named in German; the deck's levels are apart by byte 31.
+  const AnkiImportOutcome outcome = Import(RecentSchemaPackage(
+      packages,
+      "INSERT INTO notetypes VALUES (1, 'Cloze', x'0801'), (2, 'Einfach', x'');"
+      "INSERT INTO fields VALUES (1, 0, 'Text', x''), (1, 1, 'Back Extra', x''),"
+      " (2, 0, 'Notiz', x''), (2, 1, 'Vorderseite', x''), (2, 2, 'R\xC3\xBC"
+      "ckseite', x'');"
+      "INSERT INTO templates VALUES (1, 0, 'Cloze', x''), (2, 0, 'Karte 1', x'');"
+      "INSERT INTO decks VALUES (1, 'Default'), (7, 'Sprachen' || char(31) || 'Latein');"
+      "INSERT INTO notes VALUES (10, 1, 'Roma {{c1::aeterna}}' || char(31) || 'Extra'),"
+      " (11, 2, 'egal' || char(31) || 'amo' || char(31) || 'ich liebe');"
+      "INSERT INTO cards VALUES (100, 10, 7, 0), (101, 11, 1, 0);"
+      "INSERT INTO revlog VALUES (1600000000000, 101, 3, 4000);"));
+  ASSERT_TRUE(outcome.imported) << outcome.status;
+  EXPECT_EQ(outcome.report.cardsAdded, 2);
+  EXPECT_EQ(Field(3, "Question"), "<topic=\"Sprachen::Latein\">Roma [...]");
+  EXPECT_EQ(Field(3, "Answer"), "Roma aeterna<br>Extra");
+  EXPECT_EQ(Field(4, "Question"), "amo");
+  EXPECT_EQ(Field(4, "Answer"), "ich liebe");
+  EXPECT_EQ(Field(4, "TimeRow"), History({1600000000}));
+  EXPECT_EQ(Field(4, "Score"), "000000001");
+}
+
 TEST_F(AnkiPackageImport, AZipWithoutCollectionIsNoPackage) {
   TempDir packages;
   const std::string path = packages.File("leer.apkg");
