@@ -306,7 +306,8 @@ AnkiImportOutcome ImportAnkiPackage(CardFile& cardFile, const std::string& packa
       return outcome;
     }
     for (const std::string* side : {&front.side, &back.side}) {
-      if (std::optional<std::string> sideFault = UnstorableSideFault(*side, place)) {
+      if (std::optional<std::string> sideFault =
+              UnstorableSideFault(*side, static_cast<int>(i + 1))) {
         outcome.status = *sideFault;
         return outcome;
       }

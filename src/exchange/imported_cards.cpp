@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cards/plain_text.h"
+#include "exchange/import_checks.h"
 #include "learning/history.h"
 #include "learning/prediction.h"
 #include "storage/card_file_scan.h"
@@ -14,10 +15,6 @@
 namespace karteo {
 namespace {
 
-// The longest value a card table field can hold: its loader keeps at most this many bytes.
-constexpr std::size_t kLongestCardTableValue = 65537;
-// Card numbers stay below the link index's end mark.
-constexpr long kCardNumberEnd = 999999;
 // Topic names stand in the topic list with at most this many characters.
 constexpr std::size_t kLongestTopicName = 100;
 
@@ -97,8 +94,9 @@ void TakeListFields(ReadCards& read, std::vector<std::string>& fields, long line
     read.skipped.push_back(place + ": Vorder- und Rückseite leer");
     return;
   }
+  const int card = static_cast<int>(read.cards.size()) + 1;
   for (std::size_t i = 0; i < fields.size() && i < 3; ++i) {
-    if (std::optional<std::string> fault = UnstorableSideFault(fields[i], place)) {
+    if (std::optional<std::string> fault = UnstorableSideFault(fields[i], card)) {
       read.refusal = std::move(fault);
       return;
     }
@@ -111,27 +109,17 @@ void TakeListFields(ReadCards& read, std::vector<std::string>& fields, long line
 
 std::string NoCardFoundRefusal() { return "Keine Karte gefunden: Trennzeichen?"; }
 
-std::optional<std::string> UnstorableSideFault(std::string_view side, std::string_view place) {
-  const std::string where(place);
-  if (side.find('\0') != std::string_view::npos) {
-    return where + ": Nullzeichen kann in einer Kartei nicht gespeichert werden";
+std::optional<std::string> UnstorableSideFault(std::string_view side, int card) {
+  if (side.find_first_of(std::string_view("\0\x1A", 2)) != std::string_view::npos) {
+    return "Steuerzeichen auf Karte " + std::to_string(card);
   }
-  if (side.find('\x1A') != std::string_view::npos) {
-    return where + ": Zeichen Strg-Z (Code 26) kann in einer Kartei nicht gespeichert werden";
-  }
-  if (side.size() > kLongestCardTableValue) {
-    return where + ": Kartenseite mit " + std::to_string(side.size()) +
-           " Zeichen ist zu lang (höchstens " + std::to_string(kLongestCardTableValue) + ")";
-  }
+  if (side.size() > kLongestFieldValue) return OverlongValueStatus(card);
   return std::nullopt;
 }
 
 std::optional<std::string> CardNumbersFault(const CardFile& cardFile, std::size_t cards) {
-  if (static_cast<long long>(cardFile.highestCardId) + static_cast<long long>(cards) <
-      kCardNumberEnd) {
-    return std::nullopt;
-  }
-  return "Kartennummern reichen nicht: bitte zuerst Karten neu nummerieren";
+  if (CardNumberFits(cardFile.highestCardId + static_cast<long>(cards))) return std::nullopt;
+  return CardNumbersExhaustedStatus();
 }
 
 std::string WithTopicMark(std::string_view front, std::string_view topic) {

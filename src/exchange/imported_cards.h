@@ -58,9 +58,10 @@ void TakeListFields(ReadCards& read, std::vector<std::string>& fields, long line
 // The refusal of a file in which no card was found (UTF-8).
 std::string NoCardFoundRefusal();
 
-// The refusal (UTF-8) of a side the card table cannot hold, or nothing: a NUL byte, a
-// Ctrl-Z (byte 26, which ends a table file) or more bytes than a field may have.
-std::optional<std::string> UnstorableSideFault(std::string_view side, std::string_view place);
+// The refusal (UTF-8) of a side of the card (from 1) that the card table cannot hold, or
+// nothing: a NUL byte, a Ctrl-Z (byte 26, which ends a table file) or more bytes than a field
+// may have.
+std::optional<std::string> UnstorableSideFault(std::string_view side, int card);
 
 // The refusal (UTF-8) of an import whose cards would take card numbers up to the link index's
 // end mark 999999, or nothing.

@@ -2,6 +2,7 @@
 
 #include "exchange/csv_import.h"
 #include "exchange/exchange_files.h"
+#include "exchange/import_checks.h"
 #include "exchange/text_encoding.h"
 #include "exchange/text_import.h"
 #include "exchange/tsv_import.h"
@@ -38,9 +39,13 @@ ListImportOutcome ImportListFile(CardFile& cardFile, std::string_view bytes, Imp
     outcome.status = NotTextStatus();
     return outcome;
   }
-  ReadCards read = kind == ImportKind::kCsv
-                       ? ReadCsvCards(*decoded.text, options.delimiter, options.header)
-                       : ReadTabSeparatedCards(*decoded.text, options.header);
+  const std::string_view text = WithoutEndOfFileMark(*decoded.text);
+  if (std::optional<std::string> fault = ControlCharacterFault(text)) {
+    outcome.status = std::move(*fault);
+    return outcome;
+  }
+  ReadCards read = kind == ImportKind::kCsv ? ReadCsvCards(text, options.delimiter, options.header)
+                                            : ReadTabSeparatedCards(text, options.header);
   outcome.report.skipped = std::move(read.skipped);
   if (read.refusal) {
     outcome.status = *read.refusal;

@@ -80,6 +80,7 @@ TEST_F(ListImport, EachKindGivesItsCards) {
        {"K\xE4se | Br\xF6tchen, warm", "Brot | bread"}},
       {"csv delimiter given", "a;b,c\n", ImportKind::kCsv, {.delimiter = ','}, {"a;b | c"}},
       {"csv header", "front,back\nx,y\n,\n", ImportKind::kCsv, {.header = true}, {"x | y"}},
+      {"dos end mark", "a\tb\r\n\x1A\x1A", ImportKind::kTabSeparated, {}, {"a | b"}},
   };
   for (const auto& c : cases) {
     file = CardFileBuilder().Add(TestCard(1)).Add(TestCard(5)).InMemory();
@@ -139,13 +140,13 @@ TEST_F(ListImport, RefusalsLeaveTheCardFileUnchanged) {
       {"cyrillic", "Haus\thouse\n\xD0\x9F\xD1\x80\xD0\xB8\tHallo\n", ImportKind::kTabSeparated,
        "Zeile 2: Zeichen \xE2\x80\x9E\xD0\x9F\xE2\x80\x9C (U+041F) kann in einer Kartei nicht "
        "gespeichert werden"},
-      {"ctrl-z", "a\tb\nc\x1A\td\n", ImportKind::kTabSeparated,
-       "Zeile 2: Zeichen Strg-Z (Code 26) kann in einer Kartei nicht gespeichert werden"},
+      {"ctrl-z", "a\tb\nc\x1A\td\n", ImportKind::kTabSeparated, "Steuerzeichen in Zeile 2"},
+      {"utf-16 nul", std::string("\xFF\xFE" "a\0\t\0\0\0", 8), ImportKind::kTabSeparated,
+       "Steuerzeichen in Zeile 1"},
       {"nul", std::string("a,b\nc\0,d\n", 9), ImportKind::kCsv,
        "Die Importdatei ist keine Textdatei"},
-      {"too long", "a\t" + std::string(65538, 'x') + "\n", ImportKind::kTabSeparated,
-       "Zeile 1: Kartenseite mit 65538 Zeichen ist zu lang (h\xC3\xB6"
-       "chstens 65537)"},
+      {"too long", "a\tb\nc\t" + std::string(65538, 'x') + "\n", ImportKind::kTabSeparated,
+       "Text zu lang auf Karte 2 (mehr als 65537 Zeichen)"},
   };
   for (const auto& c : cases) {
     const ListImportOutcome outcome = Import(c.bytes, c.kind);
