@@ -1,10 +1,8 @@
 #include "exchange/list_import.h"
 
 #include "exchange/csv_import.h"
-#include "exchange/exchange_files.h"
 #include "exchange/import_checks.h"
 #include "exchange/text_encoding.h"
-#include "exchange/text_import.h"
 #include "exchange/tsv_import.h"
 #include "platform/cp1252.h"
 
@@ -30,13 +28,6 @@ ListImportOutcome ImportListFile(CardFile& cardFile, std::string_view bytes, Imp
   const DecodedText decoded = DecodeImportText(bytes);
   if (!decoded.text) {
     outcome.status = decoded.refusal;
-    return outcome;
-  }
-  // UTF-16 is full of NUL bytes; any other text holds none.
-  const bool utf16 = decoded.encoding == TextEncoding::kUtf16LittleEndian ||
-                     decoded.encoding == TextEncoding::kUtf16BigEndian;
-  if (!utf16 && LooksBinary(bytes)) {
-    outcome.status = NotTextStatus();
     return outcome;
   }
   const std::string_view text = WithoutEndOfFileMark(*decoded.text);

@@ -27,8 +27,10 @@ struct ListImportOutcome {
 };
 
 // Appends the cards of a tab-separated or CSV list (the file's bytes in any encoding that
-// DecodeImportText reads) as new unworked cards, their topics marked on the front. Refused,
-// with nothing imported: a character or a side the card file cannot hold, no text, no card.
+// DecodeImportText reads) as new unworked cards, their topics marked on the front. A DOS
+// end-of-file mark at the very end is dropped. Refused, with nothing imported: a character or
+// a side the card file cannot hold (NUL and byte 26 by their line), no card, card numbers
+// that would run out.
 ListImportOutcome ImportListFile(CardFile& cardFile, std::string_view bytes, ImportKind kind,
                                  const ListImportOptions& options, Dialogs& dialogs, Random& random,
                                  const Clock& clock);

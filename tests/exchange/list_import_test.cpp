@@ -141,10 +141,12 @@ TEST_F(ListImport, RefusalsLeaveTheCardFileUnchanged) {
        "Zeile 2: Zeichen \xE2\x80\x9E\xD0\x9F\xE2\x80\x9C (U+041F) kann in einer Kartei nicht "
        "gespeichert werden"},
       {"ctrl-z", "a\tb\nc\x1A\td\n", ImportKind::kTabSeparated, "Steuerzeichen in Zeile 2"},
-      {"utf-16 nul", std::string("\xFF\xFE" "a\0\t\0\0\0", 8), ImportKind::kTabSeparated,
-       "Steuerzeichen in Zeile 1"},
-      {"nul", std::string("a,b\nc\0,d\n", 9), ImportKind::kCsv,
-       "Die Importdatei ist keine Textdatei"},
+      {"utf-16 nul",
+       std::string("\xFF\xFE"
+                   "a\0\t\0\0\0",
+                   8),
+       ImportKind::kTabSeparated, "Steuerzeichen in Zeile 1"},
+      {"nul", std::string("a,b\nc\0,d\n", 9), ImportKind::kCsv, "Steuerzeichen in Zeile 2"},
       {"too long", "a\tb\nc\t" + std::string(65538, 'x') + "\n", ImportKind::kTabSeparated,
        "Text zu lang auf Karte 2 (mehr als 65537 Zeichen)"},
   };
