@@ -139,7 +139,7 @@ void TF_dlimp::BitBtnVTrainClick() {
                       *program_.services.random, *program_.services.clock);
   // A file without a complete card is a failure, not an import of nothing.
   Status(outcome.imported && outcome.cardsImported == 0 ? NoCardFoundRefusal() : outcome.status);
-  if (outcome.cardsImported > 0) program_.MarkChanged(true);
+  if (outcome.cardsImported > 0) program_.MarkChanged();
 }
 
 void TF_dlimp::BitBtnExcelClick() {
@@ -160,7 +160,7 @@ void TF_dlimp::BitBtnExcelClick() {
       ImportCardTable(program_.state.cardFile, *table, *separator, *replacement);
   Status(outcome.status);
   if (!outcome.written) return;
-  program_.MarkChanged(true);
+  program_.MarkChanged();
   dialogs.Message(TableImportNote(), 90);
 }
 

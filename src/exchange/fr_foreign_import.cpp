@@ -132,7 +132,7 @@ void TFrameForeignImport::BitBtnImportAndereClick() {
     const AnkiImportOutcome outcome =
         ImportAnkiPackage(cardFile, path, *services.dialogs, *services.random, *services.clock);
     Report(outcome.status, outcome.imported ? outcome.report.Summary() : outcome.status);
-    if (outcome.imported) program_.MarkChanged(true);
+    if (outcome.imported) program_.MarkChanged();
     return;
   }
   const std::optional<std::string> bytes = ReadWholeFile(path, LargestFileToHold());
@@ -146,7 +146,7 @@ void TFrameForeignImport::BitBtnImportAndereClick() {
   const ListImportOutcome outcome = ImportListFile(
       cardFile, *bytes, kind, options, *services.dialogs, *services.random, *services.clock);
   Report(outcome.status, outcome.imported ? outcome.report.Summary() : outcome.status);
-  if (outcome.imported) program_.MarkChanged(true);
+  if (outcome.imported) program_.MarkChanged();
 }
 
 }  // namespace karteo

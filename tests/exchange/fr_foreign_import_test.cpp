@@ -100,7 +100,7 @@ TEST_F(ForeignImportTest, ACsvImportAddsTheCardsAndReportsWhatItSkipped) {
   });
   EXPECT_EQ(Field(3, "Question"), "Haus");
   EXPECT_EQ(Field(3, "Answer"), "house");
-  EXPECT_TRUE(mainWindow.menuMarkedChanged);
+  EXPECT_GT(mainWindow.changes, 0);
 }
 
 TEST_F(ForeignImportTest, TheAnkiPackageBringsItsPicturesAlong) {
