@@ -20,6 +20,7 @@
 #include "ui/qt_busy_cursor.h"
 #include "ui/qt_conversions.h"
 #include "ui/qt_hint.h"
+#include "ui/qt_window_frame.h"
 
 namespace karteo {
 
@@ -72,6 +73,8 @@ TF_dlvert2::TF_dlvert2(Program& program, QWidget* parent) : QDialog(parent), pro
   setWindowTitle(FromUtf8("Lernentwicklung"));
   setModal(true);
   BuildControls();
+  // In the centre of the main window, whole on the screen.
+  KeepWhollyOnScreen(*this);
 }
 
 void TF_dlvert2::BuildControls() {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -21,6 +22,7 @@
 #include "ui/help_topics.h"
 #include "ui/placement_settings.h"
 #include "ui/qt_display_field.h"
+#include "ui/qt_first_press.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_icons.h"
 #include "ui/qt_window_frame.h"
@@ -85,7 +87,8 @@ TF_wnwahl::TF_wnwahl(Program& program, TF_wnlern& learning, QWidget* parent)
     auto* box = new QCheckBox(PanelCheck);
     box->setObjectName(QString("CheckBox%1").arg(index));
     box->setFixedWidth(kColumnWidth);
-    connect(box, &QCheckBox::clicked, this, [this] { CheckBoxClick(); });
+    // The tick however it comes (a click, Space, an accessible toggle) enables the check.
+    connect(box, &QCheckBox::toggled, this, [this] { CheckBoxClick(); });
     checks->addWidget(box);
     checkBoxes[index] = box;
   }
@@ -103,7 +106,10 @@ TF_wnwahl::TF_wnwahl(Program& program, TF_wnlern& learning, QWidget* parent)
   SetHint(BitBtnLerneIch, QString::fromUtf8("Nach Fehler weiterschalten auf nächste Karte"));
   BitBtnLerneIch->setIcon(CommandIcon(Command::NotKnown));
   // Space or Enter on the focused buttons: the learner goes on without the mouse.
-  for (QPushButton* button : {BitBtnMehrfach, BitBtnLerneIch}) button->setAutoDefault(true);
+  for (QPushButton* button : {BitBtnMehrfach, BitBtnLerneIch}) {
+    button->setAutoDefault(true);
+    TakeFirstPressOnly(*button);
+  }
   SpeedButtonHelp = new QToolButton(PanelLerneIch);
   SpeedButtonHelp->setObjectName("SpeedButtonHelp");
   SetHint(SpeedButtonHelp, QString::fromUtf8("Hilfe"));
@@ -185,7 +191,7 @@ QWidget* TF_wnwahl::BuildPage(ChoicePage page, std::array<QToolButton*, kChoiceC
 void TF_wnwahl::setVisible(bool visible) {
   if (visible && !isVisible()) {
     const IniFile settings(program_.state.cardFile.settingsPath);
-    PlaceFrame(*this, ReadPlacement(settings, kPlacementLetter, kDefaultPlacement), FitWholly);
+    PlaceCompanion(*this, settings, kPlacementLetter, kDefaultPlacement, FitWholly, &learning_);
   }
   QWidget::setVisible(visible);
 }
@@ -205,9 +211,12 @@ void TF_wnwahl::showEvent(QShowEvent* event) {
 
 void TF_wnwahl::closeEvent(QCloseEvent* event) {
   ClearErrorColours();
-  IniFile settings(program_.state.cardFile.settingsPath);
-  WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
-  settings.WriteInteger("SEL", "i", PageControlSelect->currentIndex());
+  // A window that is not on screen has no place or page of its own to keep.
+  if (isVisible()) {
+    IniFile settings(program_.state.cardFile.settingsPath);
+    WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+    settings.WriteInteger("SEL", "i", PageControlSelect->currentIndex());
+  }
   QWidget::closeEvent(event);
 }
 
@@ -231,7 +240,12 @@ void TF_wnwahl::CardShown(bool navigation) {
 }
 
 void TF_wnwahl::ClearChecks() {
-  for (QCheckBox* box : checkBoxes) box->setChecked(false);
+  for (QCheckBox* box : checkBoxes) {
+    // Unticking one by one would hand the focus to the check button while some are left.
+    const QSignalBlocker blocker(box);
+    box->setChecked(false);
+  }
+  BitBtnMehrfach->setEnabled(false);
 }
 
 ChoicePage TF_wnwahl::ActivePage() const {
@@ -244,7 +258,7 @@ std::string TF_wnwahl::AnswerSide() const {
 }
 
 void TF_wnwahl::SpeedButtonClick(ChoicePage page, int index) {
-  if (program_.state.judgementLock || learning_.Session().ChoiceErrorPending()) return;
+  if (program_.JudgementLocked() || learning_.Session().ChoiceErrorPending()) return;
   if (SingleChoiceRight(AnswerSide(), page, index)) {
     AnswerRight();
     PaintStatus(ButtonFace(),
@@ -253,7 +267,7 @@ void TF_wnwahl::SpeedButtonClick(ChoicePage page, int index) {
     SetTextColour(page == ChoicePage::kDigits ? digitButtons[index] : letterButtons[index], kRed);
     AnswerWrong();
   }
-  program_.state.judgementLock = true;
+  program_.LockJudgement();
 }
 
 void TF_wnwahl::CheckBoxClick() {
@@ -264,7 +278,7 @@ void TF_wnwahl::CheckBoxClick() {
 }
 
 void TF_wnwahl::BitBtnMehrfachClick() {
-  if (program_.state.judgementLock || learning_.Session().ChoiceErrorPending()) return;
+  if (program_.JudgementLocked() || learning_.Session().ChoiceErrorPending()) return;
   ChoiceTicks ticked{};
   for (int index = 0; index < kChoiceCount; ++index) ticked[index] = checkBoxes[index]->isChecked();
   if (MultipleChoiceRight(AnswerSide(), ActivePage(), ticked)) {
@@ -275,7 +289,7 @@ void TF_wnwahl::BitBtnMehrfachClick() {
     AnswerWrong();
   }
   BitBtnMehrfach->setEnabled(false);
-  program_.state.judgementLock = true;
+  program_.LockJudgement();
 }
 
 void TF_wnwahl::AnswerRight() {

@@ -1,5 +1,7 @@
 #include "app/dlprogr.h"
 
+#include "app/program_lifecycle.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +52,7 @@ TF_dlprogr::TF_dlprogr(QWidget* parent)
   layout->addWidget(StatusBarDatei);
   resize(420, 150);
   KeepWhollyOnScreen(*this);
+  SetCaption({});
 }
 
 void TF_dlprogr::Show() {
@@ -65,7 +68,8 @@ void TF_dlprogr::Show() {
 void TF_dlprogr::Close() { hide(); }
 
 void TF_dlprogr::SetCaption(std::string_view text) {
-  setWindowTitle(FromUtf8(text));
+  // Without a detail line the window still says whose it is.
+  setWindowTitle(FromUtf8(text.empty() ? kApplicationTitle : text));
   if (isVisible()) Flush();
 }
 

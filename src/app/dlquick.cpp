@@ -114,7 +114,7 @@ int TF_dlquick::SelectedRow() const {
 }
 
 void TF_dlquick::SelectEntry() {
-  if (!program_.state.TakeJudgementLock()) return;
+  if (!program_.TakeJudgementLock()) return;
   OfferToSaveFirst(program_.state.cardFile, *program_.services.dialogs, [this] {
     repaint();
     main_.FileSaveExecute();

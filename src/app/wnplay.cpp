@@ -272,7 +272,8 @@ void TF_wnplay::setVisible(bool visible) {
 }
 
 void TF_wnplay::closeEvent(QCloseEvent* event) {
-  if (!program_.state.cardFile.settingsPath.empty()) {
+  // A window that is not on screen has no place of its own to keep.
+  if (isVisible() && !program_.state.cardFile.settingsPath.empty()) {
     IniFile settings(program_.state.cardFile.settingsPath);
     WriteMediaPlayerPlacement(settings, StoredPlacement(*this));
   }

@@ -515,10 +515,7 @@ void TF_wned::SaveAllClick() {
   RefreshCommands();
 }
 
-void TF_wned::TextSignClick() {
-  characterTable_->show();
-  characterTable_->raise();
-}
+void TF_wned::TextSignClick() { characterTable_->Show(); }
 
 void TF_wned::MHyperlinkClick() {
   if (linkDialog_->Linking()) {

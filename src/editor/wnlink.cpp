@@ -125,10 +125,14 @@ void TF_wnlink::setVisible(bool visible) {
   if (visible && !isVisible()) {
     const IniFile settings(program_.state.cardFile.settingsPath);
     const QSize size = sizeHint();
-    PlaceFrame(*this,
-               ReadPosition(settings, kPlacementKey,
-                            {kDefaultLeft, kDefaultTop, size.width(), size.height()}),
-               KeepOnScreen);
+    const Placement placement = ReadPosition(
+        settings, kPlacementKey, {kDefaultLeft, kDefaultTop, size.width(), size.height()});
+    if (HasPlacement(settings, kPlacementKey)) {
+      PlaceFrame(*this, placement, KeepOnScreen);
+    } else {
+      // Its default corner lies on the editor's menu bar.
+      PlaceFrameBeside(*this, placement, KeepOnScreen, &editor_);
+    }
   }
   QWidget::setVisible(visible);
 }

@@ -158,10 +158,17 @@ void TF_wnsign::LoadList() {
   Fill(ReadCharacterOrder(IniFile(program_.state.cardFile.settingsPath), *list));
 }
 
+void TF_wnsign::Show() {
+  show();
+  raise();
+}
+
 void TF_wnsign::InsertSelected() {
   const int row = ZeichenTabelle->currentRow();
-  if (row < 0 || !insert_) return;
-  insert_(ZeichenTabelle->item(row, 1)->text());
+  if (row < 0) return;
+  const QString character = ZeichenTabelle->item(row, 1)->text();
+  if (insert_) insert_(character);
+  program_.characterChosen.Notify(ToCp1252(character));
 }
 
 void TF_wnsign::RowMoved(int, int oldVisual, int newVisual) {

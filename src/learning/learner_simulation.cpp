@@ -61,8 +61,8 @@ bool LearnerSimulation::Prepare() {
 }
 
 void LearnerSimulation::Judge() {
-  bool judgementLock = false;  // the main window's timer clears it between two key presses
-  const StepOutcome outcome = session_.Judge(known_, judgementLock);
+  // The learner takes longer than the judgement lock between two judgements.
+  const StepOutcome outcome = session_.Judge(known_);
   ++judgedToday_;
   ++judgements_;
   if (outcome.sessionEnded) {

@@ -70,7 +70,7 @@ void TF_wnlern::closeEvent(QCloseEvent* event) {
 void TF_wnlern::FormShow() {
   CardFile& file = program_.state.cardFile;
   const IniFile settings(file.settingsPath);
-  program_.state.judgementLock = false;
+  program_.state.judgementLock.Release();
   ApplyStoredShortcuts();
   navigation_.Clear();
 
@@ -228,14 +228,16 @@ void TF_wnlern::AfterNavigation(const NavigationOutcome& outcome) {
   if (outcome.step) AfterStep(*outcome.step);
 }
 
-void TF_wnlern::Weiss_ichExecute() {
-  BusyCursor busy;
-  AfterStep(session_.Judge(true, program_.state.judgementLock));
-}
+void TF_wnlern::Weiss_ichExecute() { Judge(true); }
 
-void TF_wnlern::Lerne_ichExecute() {
+void TF_wnlern::Lerne_ichExecute() { Judge(false); }
+
+void TF_wnlern::Judge(bool known) {
+  if (program_.JudgementLocked()) return;
   BusyCursor busy;
-  AfterStep(session_.Judge(false, program_.state.judgementLock));
+  const StepOutcome outcome = session_.Judge(known);
+  if (outcome.judgementRan) program_.LockJudgement();
+  AfterStep(outcome);
 }
 
 void TF_wnlern::BtHandClick() {
@@ -246,10 +248,11 @@ void TF_wnlern::BtHandClick() {
 }
 
 void TF_wnlern::SpeedButtonTauschClick() {
+  // The check mark says which mode the learner wants; opening the window sets it back without
+  // a swap.
+  if (SpeedButtonTausch->isChecked() == session_.Inverse()) return;
   const std::optional<CardSide> side = session_.SwapSides();
   const bool inverse = session_.Inverse();
-  SpeedButtonTausch->setCheckable(true);
-  SpeedButtonTausch->setChecked(inverse);
   SetHint(SpeedButtonTausch, QString::fromUtf8(inverse ? "Karten statt invers normal anzeigen"
                                                        : "Karten invers anzeigen mit Mausklick"));
   const DisplayDefaults& display = program_.state.cardFile.display;

@@ -1,5 +1,7 @@
 #include "program/program.h"
 
+#include "platform/clock.h"
+
 namespace karteo {
 
 void Program::MarkChanged() {
@@ -22,5 +24,20 @@ void Program::SetStartButtonsVisible(bool visible) const {
 void Program::ShowHelp(int topic) const {
   if (ports.help != nullptr) ports.help->ShowTopic(topic);
 }
+
+namespace {
+
+// Without a clock the lock holds until it is released.
+std::uint64_t Milliseconds(const Services& services) {
+  return services.clock != nullptr ? services.clock->Milliseconds() : 0;
+}
+
+}  // namespace
+
+bool Program::JudgementLocked() const { return state.judgementLock.Held(Milliseconds(services)); }
+
+void Program::LockJudgement() { state.judgementLock.Set(Milliseconds(services)); }
+
+bool Program::TakeJudgementLock() { return state.judgementLock.Take(Milliseconds(services)); }
 
 }  // namespace karteo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "program/listeners.h"
@@ -23,6 +24,9 @@ struct Program {
   // After the home card or the visual overview's start card changed (the learning window
   // takes them over at once).
   Listeners<void()> navigationCardsChanged;
+  // The learner chose a character in the character table (its Windows-1252 bytes): the
+  // comparison input takes it while it is open, as the editor's side does.
+  Listeners<void(const std::string&)> characterChosen;
 
   // Marks the card file changed and tells the main window, when it is there.
   void MarkChanged();
@@ -34,6 +38,13 @@ struct Program {
   void LayOutStartFrame() const;
   // Shows a help topic (0: the contents) when the help window is there.
   void ShowHelp(int topic) const;
+
+  // The judgement lock, asked by every control that judges a card and by the windows that act
+  // on one key press, with the services' clock.
+  bool JudgementLocked() const;
+  void LockJudgement();
+  // Sets the lock unless it holds: false (and nothing changes) when it holds.
+  bool TakeJudgementLock();
 };
 
 }  // namespace karteo

@@ -409,13 +409,6 @@ TEST_F(MainWindowTest, F1AndTheHelpButtonShowTheContents) {
   EXPECT_EQ(help.topics, (std::vector<int>{0, 0}));
 }
 
-TEST_F(MainWindowTest, TheKeyboardTimerReleasesTheJudgementLock) {
-  CreateWindows();
-  program.state.judgementLock = true;
-  EXPECT_EQ(main->TimerTastatur->interval(), 100);
-  QTRY_VERIFY_WITH_TIMEOUT(!program.state.judgementLock, 1000);
-}
-
 TEST_F(MainWindowTest, TheDisplayHoldersShowTheCardFileFontsAndPageColours) {
   CreateWindows();
   program.state.cardFile.display.frontFont.size = 20;
