@@ -145,7 +145,9 @@ void TF_wntipp::StyleInput() {
 
 void TF_wntipp::closeEvent(QCloseEvent* event) {
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+  program_.SaveSettings(settings);
   exercise_.ClearDone();
   // Copy-typing is the session's mode: without its window the session ends.
   if (!closingWithSession_ && learning_.isVisible()) learning_.Session().RequestClose();

@@ -146,7 +146,9 @@ void TF_wnvgl::showEvent(QShowEvent* event) {
 
 void TF_wnvgl::closeEvent(QCloseEvent* event) {
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+  program_.SaveSettings(settings);
   QWidget::closeEvent(event);
 }
 

@@ -206,8 +206,10 @@ void TF_wnwahl::showEvent(QShowEvent* event) {
 void TF_wnwahl::closeEvent(QCloseEvent* event) {
   ClearErrorColours();
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
   settings.WriteInteger("SEL", "i", PageControlSelect->currentIndex());
+  program_.SaveSettings(settings);
   QWidget::closeEvent(event);
 }
 

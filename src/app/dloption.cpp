@@ -454,8 +454,12 @@ void TF_dloption::Accept() {
     return;
   }
   IniFile cardFileSettings(program_.state.cardFile.settingsPath);
+  cardFileSettings.HoldWrites();
   IniFile programSettings(program_.state.programSettingsPath);
+  programSettings.HoldWrites();
   WriteGeneralOptions(options, cardFileSettings, programSettings);
+  program_.SaveSettings(programSettings);
+  program_.SaveSettings(cardFileSettings);
   ApplyGeneralOptions(options, program_.state.cardFile);
   program_.displayDefaultsChanged.Notify();
   accept();

@@ -250,7 +250,9 @@ void TF_wnplay::setVisible(bool visible) {
 void TF_wnplay::closeEvent(QCloseEvent* event) {
   if (!program_.state.cardFile.settingsPath.empty()) {
     IniFile settings(program_.state.cardFile.settingsPath);
+    settings.HoldWrites();
     WriteMediaPlayerPlacement(settings, StoredPlacement(*this));
+    program_.SaveSettings(settings);
   }
   QWidget::closeEvent(event);
 }

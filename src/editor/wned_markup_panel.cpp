@@ -486,7 +486,9 @@ void TF_wned::HtmlThemaClick() {
     ComboBoxHtmlMark->setCurrentIndex(static_cast<int>(at));
     fillingTopics_ = false;
     IniFile settings(program_.state.cardFile.settingsPath);
+    settings.HoldWrites();
     WriteTopicList(settings, topics_);
+    program_.SaveSettings(settings);
   }
   if (!OnTextPage()) return;
   WriteMarkup(ActiveSide(), [&](const SideEdit& e) { return WriteTopicMark(e, *name); });

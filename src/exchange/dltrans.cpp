@@ -108,9 +108,16 @@ void TF_dltrans::BitBtnOKClick() {
   if (!table) return;
   const Version1Transfer transfer = TransferVersion1(*table, *separator);
   const TransferTargets targets = TransferTargetsOf(sourcePath, name.toStdString());
-  if (!WriteTransfer(transfer, targets)) {
-    Status("Kartei " + targets.cardTablePath + " nicht geschrieben");
-    return;
+  switch (WriteTransfer(transfer, targets)) {
+    case TransferWrite::kDone:
+      break;
+    case TransferWrite::kCardTableNotWritten:
+      Status("Kartei " + targets.cardTablePath + " nicht geschrieben");
+      return;
+    case TransferWrite::kTopicsNotWritten:
+      program_.services.dialogs->Message(SettingsNotSavedText(targets.settingsPath, errno), 40);
+      Status("Einstellungen " + targets.settingsPath + " nicht geschrieben");
+      return;
   }
   Status(TransferDoneStatus());
 }

@@ -95,11 +95,14 @@ TransferTargets TransferTargetsOf(const std::string& sourcePath, const std::stri
   return {directory + name + ".tbo", directory + name + ".ini"};
 }
 
-bool WriteTransfer(const Version1Transfer& transfer, const TransferTargets& targets) {
-  if (!WriteTextFile(targets.cardTablePath, transfer.cardTableText)) return false;
+TransferWrite WriteTransfer(const Version1Transfer& transfer, const TransferTargets& targets) {
+  if (!WriteTextFile(targets.cardTablePath, transfer.cardTableText)) {
+    return TransferWrite::kCardTableNotWritten;
+  }
   IniFile settings(targets.settingsPath);
+  settings.HoldWrites();
   for (const auto& [key, name] : transfer.topics) settings.WriteString("TOPIC", key, name);
-  return true;
+  return settings.Save() ? TransferWrite::kDone : TransferWrite::kTopicsNotWritten;
 }
 
 std::string TransferDoneStatus() {

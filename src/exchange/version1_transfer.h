@@ -30,9 +30,12 @@ struct TransferTargets {
 };
 TransferTargets TransferTargetsOf(const std::string& sourcePath, const std::string& name);
 
-// Writes the card table (crash-safely, in text mode) and then the topic names; false when the
-// card table cannot be written.
-bool WriteTransfer(const Version1Transfer& transfer, const TransferTargets& targets);
+// What a transfer's writing left undone; errno says why.
+enum class TransferWrite { kDone, kCardTableNotWritten, kTopicsNotWritten };
+
+// Writes the card table (crash-safely, in text mode) and then the topic names into the card
+// file settings, with one write.
+TransferWrite WriteTransfer(const Version1Transfer& transfer, const TransferTargets& targets);
 
 // The status after a transfer (UTF-8).
 std::string TransferDoneStatus();

@@ -19,6 +19,10 @@ void Program::SetStartButtonsVisible(bool visible) const {
   if (ports.mainWindow != nullptr) ports.mainWindow->SetStartButtonsVisible(visible);
 }
 
+bool Program::SaveSettings(IniFile& settings) {
+  return settingsWrites.Save(settings, *services.dialogs);
+}
+
 void Program::ShowHelp(int topic) const {
   if (ports.help != nullptr) ports.help->ShowTopic(topic);
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/settings_report.h"
 #include "program/listeners.h"
 #include "program/ports.h"
 #include "program/program_state.h"
@@ -34,6 +35,11 @@ struct Program {
   void LayOutStartFrame() const;
   // Shows a help topic (0: the contents) when the help window is there.
   void ShowHelp(int topic) const;
+  // Writes the settings' held writes; a failure is told in the message window, once for a
+  // file until a write of it succeeds again. True when saved.
+  bool SaveSettings(IniFile& settings);
+
+  SettingsWriteReport settingsWrites;
 };
 
 }  // namespace karteo

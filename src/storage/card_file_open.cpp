@@ -7,6 +7,7 @@
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "platform/settings_report.h"
 #include "storage/card_file_history.h"
 #include "storage/card_file_load.h"
 #include "storage/card_file_save.h"
@@ -313,9 +314,14 @@ OpenOutcome OpenCardFile(CardFile& cardFile, const std::string& cardTablePath, D
   outcome.fileBoxText = WithoutExtension(cardFile.cardTablePath);
   if (!cardFile.programSettingsPath.empty()) {
     IniFile programSettings(cardFile.programSettingsPath);
+    programSettings.HoldWrites();
     outcome.historyChanged = RememberCardFile(programSettings, outcome.fileBoxText);
+    SaveSettings(programSettings, dialogs);
   }
-  ApplyCardFileSettings(cardFile);
+  TellWhenTooLarge(IniFile(cardFile.settingsPath), dialogs);
+  if (!ApplyCardFileSettings(cardFile)) {
+    dialogs.Message(SettingsNotSavedText(cardFile.settingsPath, errno), 40);
+  }
   return outcome;
 }
 

@@ -49,7 +49,7 @@ void WriteFontSetting(IniFile& settings, std::string_view section, const FontSet
 
 int RevealSpacesOfIndex(long storedIndex) { return storedIndex == 1 ? 3 : 2; }
 
-void ApplyCardFileSettings(CardFile& cardFile) {
+bool ApplyCardFileSettings(CardFile& cardFile) {
   IniFile settings(cardFile.settingsPath);
   DisplayDefaults& display = cardFile.display;
   display.frontTextPage = ReadColour(settings, "ClText", "clV", kFrontPageDefault);
@@ -73,18 +73,18 @@ void ApplyCardFileSettings(CardFile& cardFile) {
   options.revealSpaces = RevealSpacesOfIndex(settings.ReadInteger("Keys", "Space", 0));
   options.errorSound = settings.ReadString("Sound", "err", "", kErrorSoundNameLength);
 
-  settings.WriteString("ROW", "Pos", "2");
   options.sequencePosition = 2;
+  return settings.WriteString("ROW", "Pos", "2");
 }
 
-void StoreHomeCard(CardFile& cardFile, std::string_view idText) {
-  IniFile(cardFile.settingsPath).WriteString("HOME", "ID", idText);
+bool StoreHomeCard(CardFile& cardFile, std::string_view idText) {
   cardFile.options.homeCardId = static_cast<long>(NumericValue(idText));
+  return IniFile(cardFile.settingsPath).WriteString("HOME", "ID", idText);
 }
 
-void StoreVisualOverviewCard(CardFile& cardFile, std::string_view idText) {
-  IniFile(cardFile.settingsPath).WriteString("Vis", "ID", idText);
+bool StoreVisualOverviewCard(CardFile& cardFile, std::string_view idText) {
   cardFile.options.visualOverviewId = static_cast<long>(NumericValue(idText));
+  return IniFile(cardFile.settingsPath).WriteString("Vis", "ID", idText);
 }
 
 }  // namespace karteo

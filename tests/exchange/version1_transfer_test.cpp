@@ -89,7 +89,7 @@ TEST(Version1Transfer, WritesACardFileThatOpens) {
       TransferVersion1(FromTextMode(testing::TempDir::Read(source)), '\xA4');
   const TransferTargets targets = TransferTargetsOf(source, "neu");
   EXPECT_EQ(targets.cardTablePath, dir.File("neu.tbo"));
-  ASSERT_TRUE(WriteTransfer(transfer, targets));
+  ASSERT_EQ(WriteTransfer(transfer, targets), TransferWrite::kDone);
   EXPECT_EQ(IniFile(dir.File("neu.ini")).ReadString("TOPIC", "0", ""), "Tiere");
   EXPECT_EQ(IniFile(dir.File("neu.ini")).ReadString("TOPIC", "5", ""), "...");
   CardFile file;
