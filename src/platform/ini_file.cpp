@@ -144,11 +144,12 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {}
 
 IniFile::Version IniFile::VersionOnDisk(const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return {};
+  if (::stat(path.c_str(), &info) != 0) return {.error = errno};
   const auto nanoseconds = [](const timespec& time) {
     return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
   };
-  return {true,
+  return {0,
+          true,
           static_cast<std::uint64_t>(info.st_dev),
           static_cast<std::uint64_t>(info.st_ino),
           static_cast<std::uint64_t>(info.st_size),
@@ -171,9 +172,10 @@ void IniFile::Refresh() const {
       readable_ = false;
       readError_ = errno;
     }
-  } else if (DirectoryExists(path_)) {
+  } else if (onDisk.error != ENOENT) {
+    // A link loop or a path through a file: nothing that a write could safely replace.
     readable_ = false;
-    readError_ = EISDIR;
+    readError_ = onDisk.error;
   }
   heldChangesText_ = false;
   for (const Edit& edit : held_) heldChangesText_ = Apply(edit) || heldChangesText_;

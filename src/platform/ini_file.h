@@ -51,6 +51,7 @@ class IniFile {
   };
   // What identifies one version of the file on disk.
   struct Version {
+    int error = 0;  // errno when the file cannot be looked at (ENOENT: it does not exist)
     bool exists = false;
     std::uint64_t device = 0;
     std::uint64_t inode = 0;

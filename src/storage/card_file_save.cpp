@@ -33,6 +33,12 @@ bool MakeAutomaticBackup(const std::string& cardTable, const std::string& backup
   const std::optional<std::string> linkTarget = OwnedLinkTargetOf(cardTable);
   if (!linkTarget || !fs::is_regular_file(*linkTarget, error)) return true;
   const std::string& target = *linkTarget;
+  // Replaced like any file the program writes: a link is, a FIFO or a device never.
+  const fs::file_status existing = fs::symlink_status(backup, error);
+  if (fs::exists(existing) && !fs::is_regular_file(existing) && !fs::is_symlink(existing)) {
+    errno = fs::is_directory(existing) ? EISDIR : ENODEV;
+    return false;
+  }
   if (directoryTakesNoNewFile || !MayCreateFilesBeside(backup)) {
     return CopyFileSafely(target, backup, {.noTemporaryFile = directoryTakesNoNewFile});
   }
