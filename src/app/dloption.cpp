@@ -379,7 +379,10 @@ void TF_dloption::ChooseDirectory() {
       Utf8ToCp1252(std::filesystem::path(chosen.toStdString()).parent_path().string() + "/");
   MaskEditDir->setText(FromCp1252(directory));
   program_.state.cardFile.options.mediaDirectory = directory;
-  IniFile(program_.state.cardFile.settingsPath).WriteString("Media", "Dir", directory);
+  IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
+  settings.WriteString("Media", "Dir", directory);
+  program_.SaveSettings(settings);
 }
 
 std::optional<std::string> TF_dloption::ChooseBackgroundWithDialog() {
@@ -395,7 +398,10 @@ void TF_dloption::ChoosePicture() {
   if (!chosen) return;
   const std::string name = FileNameOnly(Utf8ToCp1252(*chosen));
   EditLogo->setText(FromCp1252(name));
-  IniFile(program_.state.programSettingsPath).WriteString("Bckgr", "pic", name);
+  IniFile settings(program_.state.programSettingsPath);
+  settings.HoldWrites();
+  settings.WriteString("Bckgr", "pic", name);
+  program_.SaveSettings(settings);
   // The new background shows at once, laid out as at the program's start.
   program_.state.backgroundReload = true;
   program_.LayOutStartFrame();

@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cerrno>
 #include <algorithm>
 
 #include "editor/markup_names.h"
@@ -456,7 +457,10 @@ void TF_wned::HtmlHomeClick(bool ask) {
     return;
   }
   WriteMarkup(RichEditKarteVorne, WriteHomeText);
-  StoreHomeCard(program_.state.cardFile, ToCp1252(EditID->text()));
+  if (!StoreHomeCard(program_.state.cardFile, ToCp1252(EditID->text()))) {
+    program_.services.dialogs->Message(
+        SettingsNotSavedText(program_.state.cardFile.settingsPath, errno), 40);
+  }
   program_.navigationCardsChanged.Notify();
 }
 
@@ -467,7 +471,10 @@ void TF_wned::HtmlAutoClick() {
           "\nKarte wirklich als neue Startkarte\nder Auswahl nach Reihenfolge definieren?", 20)) {
     return;
   }
-  StoreVisualOverviewCard(program_.state.cardFile, ToCp1252(EditID->text()));
+  if (!StoreVisualOverviewCard(program_.state.cardFile, ToCp1252(EditID->text()))) {
+    program_.services.dialogs->Message(
+        SettingsNotSavedText(program_.state.cardFile.settingsPath, errno), 40);
+  }
   program_.navigationCardsChanged.Notify();
 }
 
