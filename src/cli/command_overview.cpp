@@ -82,7 +82,8 @@ int RunOverview(const std::vector<std::string>& arguments) {
     if (!cardFile.indexTablesStale) return 1;
   }
   // Cards that the settings do not point to would be saved without their start card.
-  if (outcome.settingsError != 0) return SettingsNotSaved(cardFile.settingsPath, outcome.settingsError);
+  if (outcome.settingsError != 0)
+    return SettingsNotSaved(cardFile.settingsPath, outcome.settingsError);
   if (cardFile.indexTablesStale) {
     BuildPositionIndex(cardFile, dialogs);
     BuildLinkIndex(cardFile, dialogs);

@@ -39,7 +39,8 @@ int RunRenumber(const std::vector<std::string>& arguments) {
     return 1;
   }
   // The tables stay as they were, so that the settings still point to the same cards.
-  if (outcome.settingsError != 0) return SettingsNotSaved(cardFile.settingsPath, outcome.settingsError);
+  if (outcome.settingsError != 0)
+    return SettingsNotSaved(cardFile.settingsPath, outcome.settingsError);
   if (!SaveForCommand(cardFile, dialogs)) return 2;
   std::cout << "renumbered " << outcome.cardsRenumbered << " of " << outcome.cards
             << " cards; highest card number " << outcome.highestCardId << "\n";

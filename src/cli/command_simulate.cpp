@@ -115,7 +115,8 @@ int RunSimulate(const std::vector<std::string>& arguments) {
             .count());
   }
   learner.Finish();
-  if (learner.SettingsError() != 0) return SettingsNotSaved(file.settingsPath, learner.SettingsError());
+  if (learner.SettingsError() != 0)
+    return SettingsNotSaved(file.settingsPath, learner.SettingsError());
   const SaveOutcome saved = SaveCardFile(file, dialogs);
   if (!saved.AllSaved()) {
     for (const std::string& message : dialogs.messages) {

@@ -16,8 +16,8 @@
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 
 #include "editor/markup_names.h"
 #include "editor/topic_list.h"

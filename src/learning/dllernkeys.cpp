@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/ini_file.h"
-#include "platform/settings_report.h"
 #include "platform/qt_shortcuts.h"
+#include "platform/settings_report.h"
 #include "ui/qt_dialog_layout.h"
 #include "ui/qt_window_frame.h"
 

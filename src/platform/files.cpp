@@ -150,8 +150,7 @@ ReplaceFaults Combined(const ReplaceFaults& own) {
 
 }  // namespace
 
-ScopedReplaceFaults::ScopedReplaceFaults(const ReplaceFaults& faults)
-    : previous_(injectedFaults) {
+ScopedReplaceFaults::ScopedReplaceFaults(const ReplaceFaults& faults) : previous_(injectedFaults) {
   injectedFaults = Combined(faults);
 }
 

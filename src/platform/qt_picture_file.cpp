@@ -16,7 +16,8 @@ bool WritePicture(const QImage& image, const std::string& path, const char* form
     errno = EINVAL;
     return false;
   }
-  return WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return WriteFileSafely(
+      path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace karteo

@@ -19,7 +19,7 @@ std::optional<std::uint64_t> ReadableFileSize(const std::string& path);
 struct CardTableFile {
   std::uint64_t size = 0;
   // Empty when the file can be loaded; otherwise the message that refuses it ("Datei kann
-    // nicht geöffnet werden" for a file that cannot be opened, "Die Kartei ist unbrauchbar ..."
+  // nicht geöffnet werden" for a file that cannot be opened, "Die Kartei ist unbrauchbar ..."
   // for one too small to hold the column line and both sentinels or whose first line is not
   // the card table's, "Die Datei ... kann nicht gelesen werden" with the system's reason when
   // reading fails).

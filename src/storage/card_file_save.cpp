@@ -106,13 +106,11 @@ SaveOutcome SaveTables(CardFile& cardFile, Dialogs& dialogs, const CardFileSaveF
   // The card table may be a link to the learner's own file; any other link is refused, never
   // written through.
   const std::optional<std::string> cardTableTarget = OwnedLinkTargetOf(cardFile.cardTablePath);
-  outcome.cardTableSaved =
-      cardTableTarget &&
-      SaveTable(cards, *cardTableTarget, counter, TableFaults(faults.cardTable, faults));
+  outcome.cardTableSaved = cardTableTarget && SaveTable(cards, *cardTableTarget, counter,
+                                                        TableFaults(faults.cardTable, faults));
   if (!cardTableTarget) {
-    dialogs.Message("\nFehler Speichern Kartei:\n" + cardFile.cardTablePath + "\n" +
-                        SystemReason(ELOOP),
-                    40);
+    dialogs.Message(
+        "\nFehler Speichern Kartei:\n" + cardFile.cardTablePath + "\n" + SystemReason(ELOOP), 40);
   } else if (!outcome.cardTableSaved) {
     dialogs.Message(kCardTableError, 40);
   }

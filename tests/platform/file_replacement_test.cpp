@@ -211,7 +211,8 @@ TEST(FileReplacement, NeverWritesThroughALinkNorOntoADeviceOrFifo) {
     const std::string path = dir.File("kartei.row");
     const std::string outside = dir.File("anderswo");
     testing::MakeForeignName(path, kind, outside);
-    const bool isLink = kind != testing::ForeignName::kFifo && kind != testing::ForeignName::kDevice;
+    const bool isLink =
+        kind != testing::ForeignName::kFifo && kind != testing::ForeignName::kDevice;
 
     errno = 0;
     const bool written = WriteFileSafely(path, "neu");
@@ -228,7 +229,8 @@ TEST(FileReplacement, NeverWritesThroughALinkNorOntoADeviceOrFifo) {
     // Where no new file can be made, nothing is rewritten in place through a link either.
     const std::string again = dir.File("kartei.idt");
     testing::MakeForeignName(again, kind, outside);
-    EXPECT_FALSE(WriteFileSafely(again, "neu", {.noTemporaryFile = true})) << testing::Describe(kind);
+    EXPECT_FALSE(WriteFileSafely(again, "neu", {.noTemporaryFile = true}))
+        << testing::Describe(kind);
     EXPECT_TRUE(testing::StillForeign(again, kind)) << testing::Describe(kind);
     EXPECT_TRUE(testing::OutsideUntouched(outside)) << testing::Describe(kind);
   }

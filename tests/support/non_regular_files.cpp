@@ -112,7 +112,8 @@ void MakeForeignName(const std::string& path, ForeignName kind, const std::strin
 
 bool OutsideUntouched(const std::string& outside) {
   std::ifstream victim(VictimIn(outside), std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(victim)), std::istreambuf_iterator<char>());
+  const std::string bytes((std::istreambuf_iterator<char>(victim)),
+                          std::istreambuf_iterator<char>());
   std::error_code error;
   return bytes == kVictimBytes && !std::filesystem::exists(MissingIn(outside), error) &&
          std::distance(std::filesystem::directory_iterator(outside),
