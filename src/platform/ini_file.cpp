@@ -263,8 +263,9 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
   Edit edit{std::string(section), std::string(key), std::string(value)};
   heldChangesText_ = Apply(edit) || heldChangesText_;
   held_.push_back(std::move(edit));
-  if (holding_) return readable_;
-  return Save();
+  if (!holding_) return Save();
+  if (!readable_) errno = readError_;
+  return readable_;
 }
 
 bool IniFile::WriteInteger(std::string_view section, std::string_view key, long value) {

@@ -81,11 +81,12 @@ TEST_P(ForeignNameTest, SavingAndOpeningNeverWriteThroughIt) {
     EXPECT_TRUE(settingsWritten);
   } else {
     EXPECT_TRUE(testing::StillForeign(name, c.kind));
-    EXPECT_FALSE(dialogs.Messages().empty() && settingsWritten) << "a refusal is told";
-    if (file == ".row") EXPECT_FALSE(saved.positionIndexSaved);
-    if (file == ".idt") EXPECT_FALSE(saved.linkIndexSaved);
-    if (file == ".ini") EXPECT_FALSE(settingsWritten);
-    if (cardTable) EXPECT_FALSE(saved.cardTableSaved);
+    // Only the write of that file fails, and it is told (the settings by their caller).
+    EXPECT_EQ(saved.cardTableSaved, !cardTable);
+    EXPECT_EQ(saved.positionIndexSaved, file != ".row");
+    EXPECT_EQ(saved.linkIndexSaved, file != ".idt");
+    EXPECT_EQ(settingsWritten, file != ".ini");
+    EXPECT_TRUE(file == ".ini" || !dialogs.Messages().empty());
   }
   if (cardTable && IsLink(c.kind)) {
     // The refusal names the file.
