@@ -312,6 +312,10 @@ std::uint64_t LargestFileToHold() {
 
 FileReplacement::FileReplacement(const std::string& path, const ReplaceFaults& faults)
     : target_(path), faults_(Combined(faults)) {
+  if (target_.empty()) {
+    errno = ENOENT;
+    return;
+  }
   // Decided on the name itself, never on what a link leads to: the rename below replaces the
   // name, so a link is replaced, and a device or a FIFO would be replaced by a regular file.
   struct stat existing {};

@@ -30,6 +30,8 @@ bool SettingsWriteReport::Save(IniFile& settings, Dialogs& dialogs) {
     return true;
   }
   const int error = errno;
+  // Without a card file open its settings have no name: there is nothing to tell.
+  if (settings.Path().empty()) return false;
   if (failing_.insert(settings.Path()).second) {
     dialogs.Message(SettingsNotSavedText(settings.Path(), error), 40);
   }

@@ -21,7 +21,8 @@ void TellWhenTooLarge(const IniFile& settings, Dialogs& dialogs);
 
 // Saves settings for the windows, which write some of them at every card and at every close:
 // a failure is told once for a file until a write of it succeeds again, so that a card file on
-// a medium that takes no write is said once and not at every card.
+// a medium that takes no write is said once and not at every card. Settings without a name
+// (no card file open) are not told.
 class SettingsWriteReport {
  public:
   bool Save(IniFile& settings, Dialogs& dialogs);

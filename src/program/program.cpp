@@ -20,6 +20,7 @@ void Program::SetStartButtonsVisible(bool visible) const {
 }
 
 bool Program::SaveSettings(IniFile& settings) {
+  if (services.dialogs == nullptr) return settings.Save();  // a window built alone, in a test
   return settingsWrites.Save(settings, *services.dialogs);
 }
 
