@@ -1,5 +1,6 @@
-// karteo-tool transfer IN.txt NAME [--separator CODE]: builds the card table NAME.tbo and its
-// topic names in NAME.ini beside IN.txt from an export table of version 1.
+// karteo-tool transfer IN.txt NAME [--separator CODE] [--replace]: builds the card table
+// NAME.tbo and its topic names in NAME.ini beside IN.txt from an export table of version 1;
+// an existing NAME.tbo is replaced (and kept as NAME.tb~) only with --replace.
 #include <iostream>
 
 #include "cli/command_registry.h"
@@ -13,9 +14,10 @@ namespace {
 
 int RunTransfer(const std::vector<std::string>& arguments) {
   const std::optional<ExchangeArguments> parsed =
-      ParseExchangeArguments(arguments, {}, {"--separator"});
+      ParseExchangeArguments(arguments, {"--replace"}, {"--separator"});
   if (!parsed || parsed->positional.size() != 2) {
-    std::cerr << "karteo-tool: usage: karteo-tool transfer IN.txt NAME [--separator CODE]\n";
+    std::cerr << "karteo-tool: usage: karteo-tool transfer IN.txt NAME [--separator CODE] "
+                 "[--replace]\n";
     return 2;
   }
   const std::optional<char> separator =
@@ -41,10 +43,20 @@ int RunTransfer(const std::vector<std::string>& arguments) {
     return 2;
   }
   const Version1Transfer transfer = TransferVersion1(*table, *separator);
+  if (transfer.refusal) {
+    std::cerr << *transfer.refusal << "\n";
+    return 1;
+  }
   const TransferTargets targets = TransferTargetsOf(in, name);
+  if (TransferTargetExists(targets) && !parsed->flags.contains("--replace")) {
+    // The question of the window, answered "Nein": --replace is the "Ja".
+    std::cerr << TransferReplaceQuestion(targets).substr(1) << " (--replace)\n";
+    return 1;
+  }
   switch (WriteTransfer(transfer, targets)) {
     case TransferWrite::kDone:
       break;
+    case TransferWrite::kRefused:
     case TransferWrite::kCardTableNotWritten:
       std::cerr << "karteo-tool: cannot write " << targets.cardTablePath << "\n";
       return 2;
@@ -57,8 +69,9 @@ int RunTransfer(const std::vector<std::string>& arguments) {
 }
 
 const CommandRegistration registration(
-    "transfer", {"transfer IN.txt NAME [--separator CODE]",
-                 "Builds the card file NAME.tbo beside IN.txt from an export table of version 1.",
+    "transfer", {"transfer IN.txt NAME [--separator CODE] [--replace]",
+                 "Builds the card file NAME.tbo beside IN.txt from an export table of version 1; "
+                 "--replace replaces an existing one.",
                  RunTransfer});
 
 }  // namespace

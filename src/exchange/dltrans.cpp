@@ -107,10 +107,19 @@ void TF_dltrans::BitBtnOKClick() {
   const std::optional<std::string> table = ReadTextFile(sourcePath);
   if (!table) return;
   const Version1Transfer transfer = TransferVersion1(*table, *separator);
+  if (transfer.refusal) {
+    Status(*transfer.refusal);
+    return;
+  }
   const TransferTargets targets = TransferTargetsOf(sourcePath, name.toStdString());
+  if (TransferTargetExists(targets) &&
+      !program_.services.dialogs->YesNo(TransferReplaceQuestion(targets), 20)) {
+    return;
+  }
   switch (WriteTransfer(transfer, targets)) {
     case TransferWrite::kDone:
       break;
+    case TransferWrite::kRefused:
     case TransferWrite::kCardTableNotWritten:
       Status("Kartei " + targets.cardTablePath + " nicht geschrieben");
       return;
