@@ -294,8 +294,11 @@ OpenOutcome OpenCardFile(CardFile& cardFile, const std::string& cardTablePath, D
   if (load.refused) return outcome;
   outcome.opened = true;
   // A save that was killed half-way left its temporary file; nothing else will ever take it.
-  for (const std::string* path : {&cardFile.cardTablePath, &cardFile.positionIndexPath,
-                                  &cardFile.linkIndexPath, &cardFile.settingsPath}) {
+  // A card table that is a link to the learner's own file is saved beside that file.
+  RemoveStaleTemporaryFiles(
+      OwnedLinkTargetOf(cardFile.cardTablePath).value_or(cardFile.cardTablePath));
+  for (const std::string* path :
+       {&cardFile.positionIndexPath, &cardFile.linkIndexPath, &cardFile.settingsPath}) {
     RemoveStaleTemporaryFiles(*path);
   }
 
