@@ -140,7 +140,8 @@ TEST(Version1Transfer, ReplacesAnExistingCardFileKeepingItsBackup) {
   ASSERT_TRUE(TransferTargetExists(targets));
   EXPECT_FALSE(TransferTargetExists(TransferTargetsOf(source, "andere")));
   EXPECT_EQ(TransferReplaceQuestion(targets), "\nKartei liste.tbo ist schon vorhanden. Ersetzen?");
-  ASSERT_EQ(WriteTransfer(TransferVersion1(*ReadTextFile(source), ';'), targets), TransferWrite::kDone);
+  ASSERT_EQ(WriteTransfer(TransferVersion1(*ReadTextFile(source), ';'), targets),
+            TransferWrite::kDone);
   EXPECT_EQ(testing::TempDir::Read(dir.File("liste.tb~")), before);
   EXPECT_FALSE(FileExists(dir.File("liste.row")));
   EXPECT_FALSE(FileExists(dir.File("liste.idt")));
@@ -151,7 +152,8 @@ TEST(Version1Transfer, ReplacesAnExistingCardFileKeepingItsBackup) {
   ASSERT_TRUE(OpenCardFile(file, existing, dialogs, random, clock).opened);
   EXPECT_EQ(testing::FieldOf(file.cards, 2, "Question"), "neu");
   const std::string transferred = testing::TempDir::Read(existing);
-  EXPECT_EQ(WriteTransfer(TransferVersion1(std::string("K\0", 2), ';'), targets), TransferWrite::kRefused);
+  EXPECT_EQ(WriteTransfer(TransferVersion1(std::string("K\0", 2), ';'), targets),
+            TransferWrite::kRefused);
   EXPECT_EQ(testing::TempDir::Read(existing), transferred);
 }
 
