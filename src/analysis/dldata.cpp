@@ -365,7 +365,9 @@ void TF_dldata::hideEvent(QHideEvent* event) {
 void TF_dldata::FormClose() {
   if (!open_) return;
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+  program_.SaveSettings(settings);
   open_ = false;
   SetBrowsingEnabled(true);
 }

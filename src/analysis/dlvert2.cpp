@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
+#include "platform/settings_report.h"
 #include "program/program.h"
 #include "ui/qt_busy_cursor.h"
 #include "ui/qt_conversions.h"
@@ -176,7 +177,9 @@ void TF_dlvert2::BitBtnBerechnenClick() {
           StatusBar104->repaint();
         });
     IniFile settings(program_.state.cardFile.settingsPath);
-    StoreProgress(settings, result, local);
+    if (!StoreProgress(settings, result, local)) {
+      program_.services.dialogs->Message(SettingsNotSavedText(settings.Path(), errno), 40);
+    }
     StatusBar104->showMessage(FromUtf8(ProgressStatusLine(result)));
   }
   PaintBox1->update();

@@ -150,7 +150,9 @@ void TF_wntipp::closeEvent(QCloseEvent* event) {
   // A window that is not on screen has no place of its own to keep.
   if (isVisible()) {
     IniFile settings(program_.state.cardFile.settingsPath);
+    settings.HoldWrites();
     WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+    program_.SaveSettings(settings);
   }
   exercise_.ClearDone();
   // Copy-typing is the session's mode: without its window the session ends.

@@ -156,7 +156,9 @@ void TF_wnvgl::closeEvent(QCloseEvent* event) {
   // A window that is not on screen has no place of its own to keep.
   if (isVisible()) {
     IniFile settings(program_.state.cardFile.settingsPath);
+    settings.HoldWrites();
     WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+    program_.SaveSettings(settings);
   }
   QWidget::closeEvent(event);
 }

@@ -214,8 +214,10 @@ void TF_wnwahl::closeEvent(QCloseEvent* event) {
   // A window that is not on screen has no place or page of its own to keep.
   if (isVisible()) {
     IniFile settings(program_.state.cardFile.settingsPath);
+    settings.HoldWrites();
     WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
     settings.WriteInteger("SEL", "i", PageControlSelect->currentIndex());
+    program_.SaveSettings(settings);
   }
   QWidget::closeEvent(event);
 }

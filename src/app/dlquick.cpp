@@ -146,7 +146,9 @@ void TF_dlquick::MoveEntry(int from, int to) {
 
 void TF_dlquick::WriteBack() {
   IniFile settings(program_.state.programSettingsPath);
+  settings.HoldWrites();
   rows_.WriteBack(settings);
+  program_.SaveSettings(settings);
 }
 
 bool TF_dlquick::eventFilter(QObject* watched, QEvent* event) {

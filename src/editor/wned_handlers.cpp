@@ -235,7 +235,9 @@ void TF_wned::FormClose() {
   if (characterTable_->isVisible()) characterTable_->close();
   session_.Close(Edits());
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+  program_.SaveSettings(settings);
   presenting_ = true;
   PageControlEdit->setCurrentIndex(kFrontPage);
   presenting_ = false;

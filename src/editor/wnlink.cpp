@@ -229,8 +229,10 @@ void TF_wnlink::FormClose() {
   if (!linked_) RemovePlaceholder();
   linked_ = false;
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   const Placement placement = StoredPlacement(*this);
   WritePosition(settings, kPlacementKey, placement.left, placement.top);
+  program_.SaveSettings(settings);
   linking_ = false;
   emit Closed();
 }

@@ -112,7 +112,9 @@ void TF_wnsign::setVisible(bool visible) {
 
 void TF_wnsign::closeEvent(QCloseEvent* event) {
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+  program_.SaveSettings(settings);
   QWidget::closeEvent(event);
 }
 
@@ -182,7 +184,9 @@ void TF_wnsign::RowMoved(int, int oldVisual, int newVisual) {
   const std::optional<CharacterList> list = sideInUse_ ? sideInUse_() : std::nullopt;
   if (!list) return;
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   WriteCharacterOrder(settings, *list, order);
+  program_.SaveSettings(settings);
 }
 
 void TF_wnsign::Reset() {
@@ -191,7 +195,9 @@ void TF_wnsign::Reset() {
   const std::optional<CharacterList> list = sideInUse_ ? sideInUse_() : std::nullopt;
   if (!list) return;
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   WriteCharacterOrder(settings, *list, order);
+  program_.SaveSettings(settings);
 }
 
 }  // namespace karteo

@@ -62,7 +62,8 @@ TF_wnlern::TF_wnlern(Program& program, QWidget* parent)
 
   query_ = new TF_frage(this);
   navigation_.askQuery = [this] {
-    query_->SetSettingsPath(program_.state.cardFile.settingsPath);
+    query_->SetSettingsPath(program_.state.cardFile.settingsPath,
+                            [this](IniFile& settings) { return program_.SaveSettings(settings); });
     return query_->Ask();
   };
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "ui/qt_translations.h"
 #include "app/wnmain.h"
 #include "platform/paths.h"
+#include "platform/qt_picture_file.h"
 #include "program/program.h"
 #include "ui/qt_icons.h"
 #include "ui/qt_style.h"
@@ -98,7 +100,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, main, [&] {
       QCoreApplication::processEvents();
       const QString path = QDir::current().absoluteFilePath(options.screenshot);
-      if (!main->grab().save(path, "PNG")) {
+      if (!WritePicture(main->grab().toImage(), QFile::encodeName(path).toStdString(), "PNG")) {
         std::fprintf(stderr, "karteo: Bildschirmfoto %s konnte nicht gespeichert werden\n",
                      path.toLocal8Bit().constData());
         QCoreApplication::exit(1);
