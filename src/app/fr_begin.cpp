@@ -37,10 +37,10 @@ QToolButton* StartButton(QWidget* parent, const char* name, const QString& capti
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setText(caption);
-  SetHint(button, hint);
   button->setIcon(CommandIconOnDark(command));
   button->setIconSize(QSize(kButtonIconSize, kButtonIconSize));
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  SetHint(button, hint);
   button->setAutoRaise(true);
   // The focus ring is white like the captions: a desktop's highlight colour may vanish on navy.
   button->setStyleSheet(

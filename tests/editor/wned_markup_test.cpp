@@ -18,6 +18,7 @@
 #include "editor/wned.h"
 #include "editor_window_fixture.h"
 #include "support/readable_controls.h"
+#include "ui/qt_hint.h"
 
 namespace karteo::testing {
 namespace {
@@ -110,7 +111,7 @@ TEST_F(MarkupWindowTest, ThePanelHasEveryControlWithItsHintAndAccessibleName) {
     const QToolButton* button = Find(name);
     ASSERT_NE(button, nullptr) << name;
     EXPECT_EQ(button->toolTip(), QString::fromUtf8(hint)) << name;
-    EXPECT_EQ(button->accessibleName(), QString::fromUtf8(hint)) << name;
+    EXPECT_EQ(HintOf(button), QString::fromUtf8(hint)) << name;
     EXPECT_TRUE(panel->isAncestorOf(button)) << name;
   }
   const std::pair<const char*, const char*> captions[] = {

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "support/accessibility_tree.h"
+
 namespace karteo::testing {
 
 // The widest line of a text as the control's font draws it.
@@ -150,7 +152,7 @@ inline std::vector<std::string> UnnamedButtons(const QWidget* window) {
     const auto* tool = qobject_cast<const QToolButton*>(button);
     const bool captionShown =
         !button->text().isEmpty() && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly);
-    if (!captionShown && button->accessibleName().isEmpty()) {
+    if (!captionShown && AccessibleName(const_cast<QAbstractButton*>(button)).isEmpty()) {
       unnamed.push_back(button->objectName().toStdString());
     }
   }
