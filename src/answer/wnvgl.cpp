@@ -47,7 +47,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setObjectName(name);
   if (*hint != '\0') SetHint(button, QString::fromUtf8(hint));
-  if (*caption != '\0') button->setAccessibleName(QString::fromUtf8(caption));
   return button;
 }
 
@@ -82,8 +81,7 @@ TF_wnvgl::TF_wnvgl(Program& program, TF_wnlern& learning, QWidget* parent)
   BitBtnLerneIch->setIcon(CommandIcon(Command::NotKnown));
   BitBtnTest = MakeButton(Panel1, "BitBtnTest", "", "Eingabekontrolle ein- oder ausschalten");
   BitBtnTest->setIcon(CommandIcon(Command::InputLine));
-  BitBtnSign = MakeButton(Panel1, "BitBtnSign", "", "Sonderzeichentabelle aufrufen");
-  BitBtnSign->setText(QString::fromUtf8("Ä"));
+  BitBtnSign = MakeButton(Panel1, "BitBtnSign", "Ä", "Sonderzeichentabelle aufrufen");
   // The character table is not part of the program yet.
   BitBtnSign->setEnabled(false);
   BitBtnHelp = MakeButton(Panel1, "BitBtnHelp", "", "Hilfe");

@@ -35,6 +35,7 @@ TF_dlquick::TF_dlquick(Program& program, TF_wnmain& main)
 
   StringGridQuick = new QTableWidget(QuickSelectionRows::kRows, 2, this);
   StringGridQuick->setObjectName("StringGridQuick");
+  StringGridQuick->setAccessibleName("Zuletzt verwendete Karteien");
   StringGridQuick->horizontalHeader()->hide();
   StringGridQuick->verticalHeader()->hide();
   StringGridQuick->setColumnWidth(kHandleColumn, kHandleWidth);

@@ -492,8 +492,10 @@ void TF_wned::BuildPages() {
   VideoHBack = video("VideoHBack", "PanelVideoH", PanelVideoH);
   TFrameHtmlV = new TFrameHtml(PageControlEdit);
   TFrameHtmlV->setObjectName("TFrameHtmlV");
+  TFrameHtmlV->setAccessibleName("HTML Vorderseite");
   TFrameHtmlH = new TFrameHtml(PageControlEdit);
   TFrameHtmlH->setObjectName("TFrameHtmlH");
+  TFrameHtmlH->setAccessibleName(QString::fromUtf8("HTML Rückseite"));
   for (TFrameHtml* frame : {TFrameHtmlV, TFrameHtmlH}) {
     frame->SetRenderer(program_.services.renderer);
     frame->SetFitToFrame(true);

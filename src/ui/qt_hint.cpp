@@ -1,6 +1,8 @@
 #include "ui/qt_hint.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QKeySequence>
 #include <QToolButton>
 #include <QVariant>
@@ -34,6 +36,10 @@ void SetHint(QWidget* control, const QString& hint) {
     return;
   }
   control->setAccessibleName(hint);
+  // The edit of an editable list is a control of its own to assistive tools.
+  if (auto* list = qobject_cast<QComboBox*>(control); list != nullptr && list->lineEdit()) {
+    list->lineEdit()->setAccessibleName(hint);
+  }
 }
 
 QString HintOf(const QWidget* control) { return control->property(kHintProperty).toString(); }

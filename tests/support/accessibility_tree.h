@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -65,6 +66,9 @@ inline std::string Describe(QAccessibleInterface* node) {
   if (QObject* object = node->object()) {
     where += std::string(" ") + object->metaObject()->className() + " " +
              object->objectName().toStdString();
+    if (object->parent() != nullptr) {
+      where += " in " + object->parent()->objectName().toStdString();
+    }
   }
   return where + " \"" + node->text(QAccessible::Name).toStdString() + "\"";
 }
@@ -91,13 +95,24 @@ inline std::vector<std::string> AccessibilityFaults(QWidget* top) {
     const QAccessible::State state = node->state();
     if (state.invisible) continue;
     const auto* widget = qobject_cast<QWidget*>(node->object());
-    const bool toolkitHelper = widget != nullptr && widget->objectName().startsWith("qt_");
-    if (node != window && !toolkitHelper && IsInteractive(node->role()) &&
+    // The toolkit's own helpers ("qt_..." names, the scroll bars of a scroll area in their
+    // "qt_..." containers) are the toolkit's to name.
+    const bool toolkitHelper =
+        widget != nullptr &&
+        (widget->objectName().startsWith("qt_") ||
+         (widget->parentWidget() != nullptr &&
+          widget->parentWidget()->objectName().startsWith("qt_")));
+    // A read-only text the keyboard cannot reach is read as text, like a label.
+    const bool shownText =
+        node->role() == QAccessible::EditableText && state.readOnly && !state.focusable;
+    if (node != window && !toolkitHelper && !shownText && IsInteractive(node->role()) &&
         node->text(QAccessible::Name).trimmed().isEmpty()) {
       faults.push_back("control without name: " + Describe(node));
     }
     if (const auto* button = qobject_cast<QAbstractButton*>(node->object())) {
-      const QString caption = ShownCaption(button->text()).trimmed();
+      const auto* tool = qobject_cast<const QToolButton*>(button);
+      const bool pictureOnly = tool != nullptr && tool->toolButtonStyle() == Qt::ToolButtonIconOnly;
+      const QString caption = pictureOnly ? QString() : ShownCaption(button->text()).trimmed();
       if (!caption.isEmpty() && !node->text(QAccessible::Name).contains(caption)) {
         faults.push_back("button name lacks its caption \"" + caption.toStdString() +
                          "\": " + Describe(node));
