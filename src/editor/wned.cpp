@@ -56,6 +56,9 @@ QPlainTextEdit* MakeSideEdit(QWidget* parent, const char* name, const char* hint
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   edit->setAccessibleName(QString::fromUtf8(hint));
+  // Tab moves on to the next control, as everywhere in the editor; Ctrl+Tab types a tab
+  // (TF_wned::eventFilter).
+  edit->setTabChangesFocus(true);
   return edit;
 }
 

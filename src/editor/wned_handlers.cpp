@@ -133,6 +133,14 @@ bool TF_wned::eventFilter(QObject* watched, QEvent* event) {
       if (action->shortcuts().contains(pressed)) return true;
     }
   }
+  if (event->type() == QEvent::KeyPress &&
+      (watched == RichEditKarteVorne || watched == RichEditKarteHinten)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
+      static_cast<QPlainTextEdit*>(watched)->insertPlainText("\t");
+      return true;
+    }
+  }
   if (event->type() == QEvent::MouseButtonRelease &&
       (watched == RichEditKarteVorne->viewport() || watched == RichEditKarteHinten->viewport())) {
     const QPlainTextEdit* edit =
@@ -193,6 +201,8 @@ void TF_wned::SetHypertextEnvironments() {
                                    static_cast<long>(due.maximumInterval)};
         return LinkState(program_.state.cardFile, id, settings, *program_.services.dialogs);
       };
+    }
+    if (program_.services.dialogs != nullptr) {
       environment.linkDescription = [this](long id) {
         return LinkTargetDescription(program_.state.cardFile, id, *program_.services.dialogs);
       };
