@@ -22,6 +22,7 @@
 #include "ui/placement_settings.h"
 #include "ui/qt_conversions.h"
 #include "ui/qt_display_field.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_icons.h"
 #include "ui/qt_window_frame.h"
@@ -98,6 +99,7 @@ TF_wnvgl::TF_wnvgl(Program& program, TF_wnlern& learning, QWidget* parent)
   connect(BitBtnLerneIch, &QPushButton::clicked, this, [this] { BitBtnLerneIchClick(); });
   connect(BitBtnTest, &QPushButton::clicked, this, [this] { BitBtnTestClick(); });
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { BitBtnHelpClick(); });
+  AddHelpKey(*this, [this] { BitBtnHelpClick(); });
   connect(BitBtnClose, &QPushButton::clicked, this, [this] { BitBtnCloseClick(); });
 
   StatusBarVgl = new QLineEdit(this);

@@ -22,6 +22,7 @@
 #include "ui/help_topics.h"
 #include "ui/placement_settings.h"
 #include "ui/qt_conversions.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_named_control.h"
 #include "ui/qt_status_line.h"
@@ -122,6 +123,7 @@ void TF_wntab::BuildControls() {
   connect(BitBtnFontH, &QPushButton::clicked, this, [this] { UseSideFont(false); });
   connect(BitBtnHellp, &QPushButton::clicked, this,
           [this] { program_.ShowHelp(kHelpOverviewTable); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpOverviewTable); });
   connect(BitBtnClose, &QPushButton::clicked, this, [this] { close(); });
 }
 

@@ -42,6 +42,15 @@ void SetHint(QWidget* control, const QString& hint) {
   }
 }
 
+void NameByLabel(QWidget* control, const QString& label) {
+  QString name = label;
+  name.replace("&&", QString(QChar(0x1)));
+  name.remove('&');
+  name.replace(QChar(0x1), "&");
+  control->setAccessibleName(name.simplified());
+  control->setAccessibleDescription(HintOf(control));
+}
+
 QString HintOf(const QWidget* control) { return control->property(kHintProperty).toString(); }
 
 void ShowKeyInHint(QWidget* control, const QKeySequence& key) {

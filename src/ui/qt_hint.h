@@ -13,6 +13,9 @@ namespace karteo {
 // accessible description; every other control (a picture-only button, a field, a list) is
 // named by the hint. Call it once the caption and the tool button style are set.
 void SetHint(QWidget* control, const QString& hint);
+// For a control shown beside a label that says what it is: the label's text (mnemonic left
+// out) becomes its accessible name, its hint its accessible description.
+void NameByLabel(QWidget* control, const QString& label);
 // The hint last given to the control (empty when it has none).
 QString HintOf(const QWidget* control);
 // Shows the control's key after its hint in the tooltip, as the desktop names it ("Karte
