@@ -56,8 +56,8 @@ QPlainTextEdit* MakeSideEdit(QWidget* parent, const char* name, const char* hint
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   edit->setAccessibleName(QString::fromUtf8(hint));
-  // Tab moves on to the next control, as everywhere in the editor; Ctrl+Tab types a tab
-  // (TF_wned::eventFilter).
+  // Tab moves on to the next control, as everywhere in the editor (Ctrl+Tab changes the page;
+  // "Tabulatorzeichen einfügen" types a tab).
   edit->setTabChangesFocus(true);
   return edit;
 }

@@ -133,14 +133,6 @@ bool TF_wned::eventFilter(QObject* watched, QEvent* event) {
       if (action->shortcuts().contains(pressed)) return true;
     }
   }
-  if (event->type() == QEvent::KeyPress &&
-      (watched == RichEditKarteVorne || watched == RichEditKarteHinten)) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
-      static_cast<QPlainTextEdit*>(watched)->insertPlainText("\t");
-      return true;
-    }
-  }
   if (event->type() == QEvent::MouseButtonRelease &&
       (watched == RichEditKarteVorne->viewport() || watched == RichEditKarteHinten->viewport())) {
     const QPlainTextEdit* edit =

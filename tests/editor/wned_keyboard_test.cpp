@@ -1,5 +1,5 @@
-// The editor without a pointer: Tab leaves a side for the next control while Ctrl+Tab types a
-// tab into it, and the links of its hypertext pages are reached by Tab and followed by Enter.
+// The editor without a pointer: Tab leaves a side for the next control while a command of the
+// hypertext menu types a tab into it, and the links of its hypertext pages are reached by Tab and followed by Enter.
 #include <QAccessible>
 #include <QTabBar>
 
@@ -10,19 +10,19 @@
 namespace karteo::testing {
 namespace {
 
-TEST_F(EditorWindowTest, TabLeavesTheSideAndCtrlTabTypesATab) {
+TEST_F(EditorWindowTest, TabLeavesTheSideAndTheHypertextMenuTypesATab) {
   Load(2);
   Open();
   window->RichEditKarteVorne->setFocus();
   window->RichEditKarteVorne->setPlainText("a");
   window->RichEditKarteVorne->moveCursor(QTextCursor::End);
-  Press(QKeyCombination(Qt::CTRL, Qt::Key_Tab));
+  Item("MHtmlTab")->trigger();
   EXPECT_EQ(window->RichEditKarteVorne->toPlainText(), "a\t");
   EXPECT_TRUE(window->RichEditKarteVorne->hasFocus());
-  EXPECT_EQ(window->PageControlEdit->currentWidget(), window->RichEditKarteVorne);
   Press(QKeyCombination(Qt::Key_Tab));
   EXPECT_EQ(window->RichEditKarteVorne->toPlainText(), "a\t");
   EXPECT_FALSE(window->RichEditKarteVorne->hasFocus());
+  EXPECT_EQ(window->PageControlEdit->currentIndex(), TF_wned::kFrontPage);
 }
 
 TEST_F(EditorWindowTest, TheHypertextPageReadsItsLinksAndEnterFollowsTheOneInTheRing) {

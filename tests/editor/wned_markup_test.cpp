@@ -161,7 +161,8 @@ TEST_F(MarkupWindowTest, TheMenuHoldsItsItemsInOrderAndTheirKeysCollideWithNoOth
                 QString::fromUtf8("Karte als Startkarte der automatischen Übersicht "
                                   "markieren"),
                 "Hyperlink auf andere Karte setzen", "Zeilenumbruchmarke <br>",
-                "Alle Zeilenumbruchmarken setzen", "Fettschrift", "Kursivschrift",
+                "Alle Zeilenumbruchmarken setzen", QString::fromUtf8("Tabulatorzeichen einfügen"),
+                "Fettschrift", "Kursivschrift",
                 "Unterstreichung", QString::fromUtf8("Grafiken einfügen"), "Video / Sound einfügen",
                 QString::fromUtf8("Auswahlübersichten nach Themen u. Reihenfolge"),
                 "Karteikarten automatisch anhand Bildarchiv erstellen"}));
