@@ -60,6 +60,10 @@ QToolButton* StartButton(QWidget* parent, const char* name, const QString& capti
 TFrameBegin::TFrameBegin(Program& program, TF_wnmain& main, QWidget* parent)
     : QScrollArea(parent), program_(program), main_(main) {
   setObjectName("FrameBegin1");
+  // The frame only holds the picture and the card file buttons: the keyboard goes to the
+  // buttons, and assistive tools hear what the frame is.
+  setFocusPolicy(Qt::NoFocus);
+  setAccessibleName("Startseite");
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(false);
   QPalette palette = this->palette();

@@ -76,7 +76,8 @@ inline std::string Describe(QAccessibleInterface* node) {
 // What a user of assistive tools could not use in the window `top` (the window itself and
 // its visible descendants): a top-level without a window or dialog role or without a name, an
 // interactive control without a name, a button with a caption whose name lacks the caption,
-// a menu item of a disabled command reported enabled.
+// a menu item of a disabled command reported enabled, an object the keyboard can reach
+// without a name (an empty table cell is read as empty).
 inline std::vector<std::string> AccessibilityFaults(QWidget* top) {
   std::vector<std::string> faults;
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(top);
@@ -117,6 +118,11 @@ inline std::vector<std::string> AccessibilityFaults(QWidget* top) {
         faults.push_back("button name lacks its caption \"" + caption.toStdString() +
                          "\": " + Describe(node));
       }
+    }
+    if (state.focusable && node != window && !toolkitHelper &&
+        node->text(QAccessible::Name).trimmed().isEmpty() && node->role() != QAccessible::Client &&
+        node->role() != QAccessible::Cell) {
+      faults.push_back("focusable object without name: " + Describe(node));
     }
     if (node->role() == QAccessible::MenuItem) {
       // Menu items carry no object; their action is found by the text in their menu.
