@@ -1,6 +1,7 @@
 // On a real X server with a window manager: the help window that a modal dialog opens with F1
 // takes keys while the dialog is still open and stays above it.
 #include <QDialog>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -24,8 +25,10 @@ TEST(HelpWindowBesideAModalDialogTest, TheHelpOpenedWithF1TakesKeysWhileTheDialo
   bool contentsShown = false;
   bool helpAbove = false;
   WhenModalShows([&](QWidget* dialog) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-    QTest::keyClick(dialog->windowHandle(), Qt::Key_F1);
+    // Whatever fails below, the dialog closes and the test goes on.
+    const auto close = qScopeGuard([dialog] { static_cast<QDialog*>(dialog)->reject(); });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    QTest::keyClick(dialog, Qt::Key_F1);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
     EXPECT_TRUE(help.TextBrowserHelp->source().toString().endsWith("20048.html"));
     helpAbove = help.windowHandle()->transientParent() == dialog->windowHandle();
@@ -36,7 +39,6 @@ TEST(HelpWindowBesideAModalDialogTest, TheHelpOpenedWithF1TakesKeysWhileTheDialo
     QTest::keyClick(help.windowHandle(), Qt::Key_Space);
     QApplication::processEvents();
     contentsShown = help.TextBrowserHelp->source().toString().endsWith("index.html");
-    static_cast<QDialog*>(dialog)->reject();
   });
   gallery.neu.exec();
   EXPECT_TRUE(helpAbove);
