@@ -1,5 +1,6 @@
-// karteo-tool transfer IN.txt NAME [--separator CODE]: builds the card table NAME.tbo and its
-// topic names in NAME.ini beside IN.txt from an export table of version 1.
+// karteo-tool transfer IN.txt NAME [--separator CODE] [--replace]: builds the card table
+// NAME.tbo and its topic names in NAME.ini beside IN.txt from an export table of version 1;
+// an existing NAME.tbo is replaced (and kept as NAME.tb~) only with --replace.
 #include <iostream>
 
 #include "cli/command_registry.h"
@@ -12,9 +13,10 @@ namespace {
 
 int RunTransfer(const std::vector<std::string>& arguments) {
   const std::optional<ExchangeArguments> parsed =
-      ParseExchangeArguments(arguments, {}, {"--separator"});
+      ParseExchangeArguments(arguments, {"--replace"}, {"--separator"});
   if (!parsed || parsed->positional.size() != 2) {
-    std::cerr << "karteo-tool: usage: karteo-tool transfer IN.txt NAME [--separator CODE]\n";
+    std::cerr << "karteo-tool: usage: karteo-tool transfer IN.txt NAME [--separator CODE] "
+                 "[--replace]\n";
     return 2;
   }
   const std::optional<char> separator =
@@ -40,7 +42,16 @@ int RunTransfer(const std::vector<std::string>& arguments) {
     return 2;
   }
   const Version1Transfer transfer = TransferVersion1(*table, *separator);
+  if (transfer.refusal) {
+    std::cerr << *transfer.refusal << "\n";
+    return 1;
+  }
   const TransferTargets targets = TransferTargetsOf(in, name);
+  if (TransferTargetExists(targets) && !parsed->flags.contains("--replace")) {
+    // The question of the window, answered "Nein": --replace is the "Ja".
+    std::cerr << TransferReplaceQuestion(targets).substr(1) << " (--replace)\n";
+    return 1;
+  }
   if (!WriteTransfer(transfer, targets)) {
     std::cerr << "karteo-tool: cannot write " << targets.cardTablePath << "\n";
     return 2;
@@ -51,8 +62,9 @@ int RunTransfer(const std::vector<std::string>& arguments) {
 }
 
 const CommandRegistration registration(
-    "transfer", {"transfer IN.txt NAME [--separator CODE]",
-                 "Builds the card file NAME.tbo beside IN.txt from an export table of version 1.",
+    "transfer", {"transfer IN.txt NAME [--separator CODE] [--replace]",
+                 "Builds the card file NAME.tbo beside IN.txt from an export table of version 1; "
+                 "--replace replaces an existing one.",
                  RunTransfer});
 
 }  // namespace

@@ -33,7 +33,7 @@ TF_dlimp::TF_dlimp(Program& program, QWidget* parent) : QDialog(parent), program
   cardSep = new SeparatorPair(this, "EditKK", "EditKK10", "Trennzeichen zwischen Karten",
                               kDefaultCardSeparator);
   quote = new SeparatorPair(this, "EditQuote", "EditQuote2", "Ersatz für Anführungszeichen",
-                            kDefaultQuoteReplacement);
+                            kDefaultQuoteReplacement, kDefaultQuoteReplacementCode);
   EditDatei = new QLineEdit(this);
   EditDatei->setObjectName("EditDatei");
   EditDatei->setReadOnly(true);
@@ -132,7 +132,7 @@ void TF_dlimp::BitBtnVTrainClick() {
       ImportTextCards(program_.state.cardFile, *text, options, *program_.services.dialogs,
                       *program_.services.random, *program_.services.clock);
   Status(outcome.status);
-  if (outcome.cardsImported > 0) program_.MarkChanged(true);
+  if (outcome.cardsImported > 0) program_.MarkChanged();
 }
 
 void TF_dlimp::BitBtnExcelClick() {
@@ -153,7 +153,7 @@ void TF_dlimp::BitBtnExcelClick() {
       ImportCardTable(program_.state.cardFile, *table, *separator, *replacement);
   Status(outcome.status);
   if (!outcome.written) return;
-  program_.MarkChanged(true);
+  program_.MarkChanged();
   dialogs.Message(TableImportNote(), 90);
 }
 

@@ -57,7 +57,7 @@ TEST_F(FileCommandsTest, CancellingTheOpenDialogChangesNothing) {
 
 TEST_F(FileCommandsTest, AManualBackupIsWrittenUnderTheChosenNameAndLeavesTheStateAlone) {
   main->OpenCardFileDirectly(cardTable);
-  program.MarkChanged(true);
+  program.MarkChanged();
   chosen = home.File("vokabeln/kopie");
   ConfirmInformation();
 
