@@ -119,8 +119,11 @@ TEST_P(StylesDisplayTest, TheFocusRingOnALinkIsDrawnAroundIt) {
     }
   }
   EXPECT_GT(changed, around.width());
-  ringed.save(QString("link-focus-ring-%1%2.png")
-                  .arg(QString(GetParam().style).toLower(), GetParam().dark ? "-dark" : ""));
+  if (changed <= around.width()) {
+    const std::string shot = dir.File("ring.png");
+    OnScreen(window.get()).save(QString::fromStdString(shot));
+    ADD_FAILURE() << "see " << shot;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, StylesDisplayTest,
