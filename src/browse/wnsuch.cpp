@@ -35,10 +35,7 @@ constexpr int kSideFontSize = 12;
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const char* hint) {
   auto* button = MakeNamedControl<QPushButton>(parent, name, caption);
-  if (hint != nullptr) {
-    SetHint(button, QString::fromUtf8(hint));
-    button->setAccessibleName(button->text().remove('&').trimmed());
-  }
+  if (hint != nullptr) SetHint(button, QString::fromUtf8(hint));
   return button;
 }
 

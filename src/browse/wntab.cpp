@@ -78,7 +78,6 @@ void TF_wntab::BuildControls() {
   BitBtnStart = MakeNamedControl<QPushButton>(this, "BitBtnStart", "Suchen");
   BitBtnEditor = MakeNamedControl<QPushButton>(this, "BitBtnEditor", "&Editor aufrufen");
   SetHint(BitBtnEditor, QString::fromUtf8("Markierten Satz im Editor anzeigen"));
-  BitBtnEditor->setAccessibleName(BitBtnEditor->text().remove('&'));
   BitBtnFontV = MakeNamedControl<QPushButton>(this, "BitBtnFontV", "Schrift vorne");
   BitBtnFontH = MakeNamedControl<QPushButton>(this, "BitBtnFontH", "Schrift hinten");
   BitBtnHellp = MakeNamedControl<QPushButton>(this, "BitBtnHellp", "&Hilfe");
