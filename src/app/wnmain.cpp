@@ -6,9 +6,9 @@
 #include <QMenuBar>
 #include <QTextEdit>
 #include <QTimer>
-#include <QVariant>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariant>
 
 #include "app/fr_begin.h"
 #include "app/program_lifecycle.h"

@@ -327,9 +327,10 @@ void TF_wned::BuildMarkupMenu() {
       // Tab moves the focus on from a side, so the tab character has its own command.
       {.name = "MHtmlTab",
        .caption = "Tabulatorzeichen einfügen",
-       .slot = [this] { WriteMarkup(ActiveSide(), [](const SideEdit& e) {
-                          return WriteAtSelection(e, "\t");
-                        }); },
+       .slot =
+           [this] {
+             WriteMarkup(ActiveSide(), [](const SideEdit& e) { return WriteAtSelection(e, "\t"); });
+           },
        .in = "MHypertextBearbeiten"},
       {.name = "MHtmlBold",
        .caption = "Fettschrift",

@@ -27,8 +27,7 @@ bool IsEnter(const QKeyEvent& key) {
 
 bool IsTab(const QKeyEvent& key) {
   const auto modifiers = key.modifiers() & ~Qt::ShiftModifier;
-  return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
-         modifiers == Qt::NoModifier;
+  return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) && modifiers == Qt::NoModifier;
 }
 
 }  // namespace

@@ -127,8 +127,8 @@ int HypertextLayout::RecordArea(const LinkArea& area, std::size_t tagPosition) {
   return static_cast<int>(areas_.size()) - 1;
 }
 
-void HypertextLayout::RecordShown(ShownPiece::Kind kind, const std::string& text,
-                                  const Rect& area, long target, int linkArea) {
+void HypertextLayout::RecordShown(ShownPiece::Kind kind, const std::string& text, const Rect& area,
+                                  long target, int linkArea) {
   shown_.push_back({kind, text, target, area, linkArea});
   shownEnds_.push_back(position_);
 }
@@ -166,8 +166,8 @@ void HypertextLayout::Draw(const Piece& piece) {
       DrawPicture(piece, top);
       const int width = piece.picture.width;
       const int height = piece.picture.height;
-      const int area =
-          RecordArea({lineTop_, x_, x_ + width, lineTop_ + height, piece.target}, piece.tagPosition);
+      const int area = RecordArea({lineTop_, x_, x_ + width, lineTop_ + height, piece.target},
+                                  piece.tagPosition);
       RecordShown(ShownPiece::Kind::kPictureLink, piece.picture.name,
                   {x_, lineTop_, x_ + width + 1, lineTop_ + height + 1}, piece.target, area);
       const Colour colour = StateColour(piece.target, kPictureLinkKnown);

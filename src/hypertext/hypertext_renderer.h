@@ -32,9 +32,9 @@ struct ShownPiece {
   // Text and link text as drawn (substitutes replaced); the name of a picture, a picture
   // link's picture or a video (PictureName); "\n" for a line break. Windows-1252 bytes.
   std::string text;
-  long target = 0;     // links: the target card ID (0 = no usable target)
-  Rect area;           // where it was drawn, paint box pixels
-  int linkArea = -1;   // links: the index of its LinkArea, -1 when none was recorded
+  long target = 0;    // links: the target card ID (0 = no usable target)
+  Rect area;          // where it was drawn, paint box pixels
+  int linkArea = -1;  // links: the index of its LinkArea, -1 when none was recorded
   friend bool operator==(const ShownPiece&, const ShownPiece&) = default;
 };
 

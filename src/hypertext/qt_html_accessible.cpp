@@ -137,8 +137,8 @@ class HtmlPageAccessible : public QAccessibleWidget, public QAccessibleTextInter
     if (index < 0 || index >= static_cast<int>(childPieces_.size())) return nullptr;
     auto& id = childIds_[index];
     if (id == 0) {
-      id = QAccessible::registerAccessibleInterface(new HtmlPieceAccessible(
-          const_cast<HtmlPageAccessible&>(*this), childPieces_[index]));
+      id = QAccessible::registerAccessibleInterface(
+          new HtmlPieceAccessible(const_cast<HtmlPageAccessible&>(*this), childPieces_[index]));
     }
     return QAccessible::accessibleInterface(id);
   }

@@ -39,16 +39,16 @@ int DisplayFieldWidth(const QLineEdit* field, const QString& widest) {
   const QMargins text = field->textMargins();
   const QMargins contents = field->contentsMargins();
   const QFontMetrics metrics = field->fontMetrics();
-  const QSize inner(metrics.horizontalAdvance(widest) + 2 * kLineEditMargin + text.left() +
-                        text.right() + contents.left() + contents.right(),
-                    metrics.height() + text.top() + text.bottom() + contents.top() +
-                        contents.bottom());
+  const QSize inner(
+      metrics.horizontalAdvance(widest) + 2 * kLineEditMargin + text.left() + text.right() +
+          contents.left() + contents.right(),
+      metrics.height() + text.top() + text.bottom() + contents.top() + contents.bottom());
   QStyleOptionFrame option;
   option.initFrom(field);
   option.rect = field->contentsRect();
-  option.lineWidth =
-      field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
-                        : 0;
+  option.lineWidth = field->hasFrame()
+                         ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+                         : 0;
   option.midLineWidth = 0;
   option.state |= QStyle::State_Sunken;
   if (field->isReadOnly()) option.state |= QStyle::State_ReadOnly;

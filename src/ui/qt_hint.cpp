@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QVariant>
 #include <QWidget>

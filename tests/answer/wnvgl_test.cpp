@@ -2,8 +2,8 @@
 #include <QTextCursor>
 
 #include "answer_window_fixture.h"
-#include "support/accessibility_tree.h"
 #include "cards/card_view.h"
+#include "support/accessibility_tree.h"
 
 namespace karteo::testing {
 namespace {

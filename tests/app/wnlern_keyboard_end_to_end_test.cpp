@@ -6,10 +6,10 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "cards/card_view.h"
 #include "editor/wned.h"
 #include "hypertext/fr_html.h"
 #include "learning/wnlern.h"
-#include "cards/card_view.h"
 #include "platform/cp1252.h"
 #include "shell_fixture.h"
 #include "storage/card_file_open.h"
@@ -153,8 +153,8 @@ TEST_F(KeyboardEndToEndTest, LearnsFollowsLinksJudgesUndoesWritesACardAndEndsByK
   bool found = false;
   for (int record = 2; record < reopened.cards.RecordCount(); ++record) {
     const CardView card(reopened.cards, record);
-    found |= card.Question() == "Frage mit der Tastatur" &&
-             card.Answer() == "Antwort mit der Tastatur";
+    found |=
+        card.Question() == "Frage mit der Tastatur" && card.Answer() == "Antwort mit der Tastatur";
   }
   EXPECT_TRUE(found);
 }

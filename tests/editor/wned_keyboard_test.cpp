@@ -1,5 +1,6 @@
 // The editor without a pointer: Tab leaves a side for the next control while a command of the
-// hypertext menu types a tab into it, and the links of its hypertext pages are reached by Tab and followed by Enter.
+// hypertext menu types a tab into it, and the links of its hypertext pages are reached by Tab and
+// followed by Enter.
 #include <QAccessible>
 #include <QTabBar>
 
@@ -27,8 +28,9 @@ TEST_F(EditorWindowTest, TabLeavesTheSideAndTheHypertextMenuTypesATab) {
 
 TEST_F(EditorWindowTest, TheHypertextPageReadsItsLinksAndEnterFollowsTheOneInTheRing) {
   CardFileBuilder builder;
-  builder.Add(TestCard(1, "<b>Start</b><br><a href=\"000002\">zur zweiten</a> und "
-                          "<a href=\"000003\">zur dritten</a>",
+  builder.Add(TestCard(1,
+                       "<b>Start</b><br><a href=\"000002\">zur zweiten</a> und "
+                       "<a href=\"000003\">zur dritten</a>",
                        "B"));
   builder.Add(TestCard(2, "zwei", "B")).Add(TestCard(3, "drei Seiten", "B"));
   Load(builder);

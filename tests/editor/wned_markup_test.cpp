@@ -162,8 +162,8 @@ TEST_F(MarkupWindowTest, TheMenuHoldsItsItemsInOrderAndTheirKeysCollideWithNoOth
                                   "markieren"),
                 "Hyperlink auf andere Karte setzen", "Zeilenumbruchmarke <br>",
                 "Alle Zeilenumbruchmarken setzen", QString::fromUtf8("Tabulatorzeichen einfügen"),
-                "Fettschrift", "Kursivschrift",
-                "Unterstreichung", QString::fromUtf8("Grafiken einfügen"), "Video / Sound einfügen",
+                "Fettschrift", "Kursivschrift", "Unterstreichung",
+                QString::fromUtf8("Grafiken einfügen"), "Video / Sound einfügen",
                 QString::fromUtf8("Auswahlübersichten nach Themen u. Reihenfolge"),
                 "Karteikarten automatisch anhand Bildarchiv erstellen"}));
   const std::pair<const char*, QKeySequence> keys[] = {

@@ -11,7 +11,10 @@ namespace {
 TEST(LinkTargetDescriptionTest, NamesTheCardAndItsFrontAsPlainText) {
   const std::string longFront(100, 'x');
   testing::CardFileBuilder builder;
-  builder.Add(testing::TestCard(12, "<b>Hauptst\xE4" "dte</b>   <br>\r\nEuropas ", "B"));
+  builder.Add(testing::TestCard(12,
+                                "<b>Hauptst\xE4"
+                                "dte</b>   <br>\r\nEuropas ",
+                                "B"));
   builder.Add(testing::TestCard(13, longFront, "B"));
   builder.Add(testing::TestCard(14, "<img src=\"bild.jpg\">", "B"));
   const CardFile file = builder.InMemory();
@@ -20,7 +23,9 @@ TEST(LinkTargetDescriptionTest, NamesTheCardAndItsFrontAsPlainText) {
     long id;
     std::string description;
   } cases[] = {
-      {12, "Karte 000012: Hauptst\xE4" "dte Europas"},
+      {12,
+       "Karte 000012: Hauptst\xE4"
+       "dte Europas"},
       {13, "Karte 000013: " + std::string(80, 'x') + "\x85"},
       {14, "Karte 000014"},
       {99, "Karte 000099"},

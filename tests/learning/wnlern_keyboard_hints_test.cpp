@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
-#include "ui/qt_translations.h"
 #include "learning_window_fixture.h"
 #include "platform/qt_shortcuts.h"
 #include "support/accessibility_tree.h"
 #include "support/menu_mnemonics.h"
+#include "ui/qt_translations.h"
 
 namespace karteo::testing {
 namespace {

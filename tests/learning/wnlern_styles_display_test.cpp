@@ -37,9 +37,9 @@ int RoomForText(const QLineEdit* field) {
   QStyleOptionFrame option;
   option.initFrom(field);
   option.rect = field->rect();
-  option.lineWidth =
-      field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
-                        : 0;
+  option.lineWidth = field->hasFrame()
+                         ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+                         : 0;
   const QRect contents =
       field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
   const QMargins text = field->textMargins();
@@ -82,8 +82,10 @@ TEST_P(StylesDisplayTest, TheDisplayFieldsShowTheirWidestTextsWhole) {
   OpenOnScreen(Unworked(12));
   // The widest text each field is made for, as the learning window sets it up.
   const std::pair<const char*, const char*> fields[] = {
-      {"Edit1", "zuletzt falsch:"},       {"EditZeitsperre", "Zeitsperre aus"},
-      {"DisplayStatus", "Wiederholung Maximalzeit"}, {"DisplayBeh", "000:00:00:00"},
+      {"Edit1", "zuletzt falsch:"},
+      {"EditZeitsperre", "Zeitsperre aus"},
+      {"DisplayStatus", "Wiederholung Maximalzeit"},
+      {"DisplayBeh", "000:00:00:00"},
       {"DisplayCheckAnzahl", "000000"},
   };
   for (const auto& [name, widest] : fields) {

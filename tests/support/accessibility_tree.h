@@ -9,8 +9,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolButton>
 #include <QString>
+#include <QToolButton>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -99,10 +99,9 @@ inline std::vector<std::string> AccessibilityFaults(QWidget* top) {
     // The toolkit's own helpers ("qt_..." names, the scroll bars of a scroll area in their
     // "qt_..." containers) are the toolkit's to name.
     const bool toolkitHelper =
-        widget != nullptr &&
-        (widget->objectName().startsWith("qt_") ||
-         (widget->parentWidget() != nullptr &&
-          widget->parentWidget()->objectName().startsWith("qt_")));
+        widget != nullptr && (widget->objectName().startsWith("qt_") ||
+                              (widget->parentWidget() != nullptr &&
+                               widget->parentWidget()->objectName().startsWith("qt_")));
     // A read-only text the keyboard cannot reach is read as text, like a label.
     const bool shownText =
         node->role() == QAccessible::EditableText && state.readOnly && !state.focusable;
@@ -128,8 +127,8 @@ inline std::vector<std::string> AccessibilityFaults(QWidget* top) {
       // Menu items carry no object; their action is found by the text in their menu.
       for (QAction* action : top->findChildren<QAction*>()) {
         if (action->isSeparator() || action->menu() != nullptr) continue;
-        if (ShownCaption(action->text()) == node->text(QAccessible::Name) &&
-            !action->isEnabled() && !state.disabled) {
+        if (ShownCaption(action->text()) == node->text(QAccessible::Name) && !action->isEnabled() &&
+            !state.disabled) {
           faults.push_back("disabled command reported enabled: " + Describe(node));
         }
       }
