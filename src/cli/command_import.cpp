@@ -1,13 +1,16 @@
 // karteo-tool import FILE.tbo IN [--table] [--swap] [--topic N] [--separator CODE]
-// [--card-separator CODE] [--quote CODE]: appends the text cards of IN and saves the card
-// file, or with --table replaces its card table by the table IN.
+// [--card-separator CODE] [--quote CODE] [--format cards|table|tsv|csv|anki] [--delimiter C]
+// [--header]: appends the cards of IN and saves the card file, or with --table replaces its
+// card table by the table IN. The kind of IN follows from its name unless --format names it.
 #include <charconv>
 #include <iostream>
 
 #include "cli/command_registry.h"
 #include "cli/exchange_arguments.h"
+#include "cli/list_import_command.h"
 #include "cli/loaded_card_file.h"
 #include "exchange/exchange_files.h"
+#include "exchange/imported_cards.h"
 #include "exchange/table_import.h"
 #include "exchange/text_import.h"
 
@@ -16,7 +19,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: karteo-tool import FILE.tbo IN [--table] [--swap] [--topic N] [--separator CODE] "
-    "[--card-separator CODE] [--quote CODE]";
+    "[--card-separator CODE] [--quote CODE] [--format cards|table|tsv|csv|anki] [--delimiter C] "
+    "[--header]";
 
 std::optional<int> TopicOption(const ExchangeArguments& arguments) {
   const std::optional<std::string> text = arguments.Value("--topic");
@@ -31,11 +35,11 @@ int ImportText(CardFile& cardFile, const std::string& text, const TextImportOpti
                QuietDialogs& dialogs, Random& random, const Clock& clock) {
   const TextImportOutcome outcome =
       ImportTextCards(cardFile, text, options, dialogs, random, clock);
-  if (!outcome.imported) {
-    std::cerr << outcome.status << "\n";
+  if (!outcome.imported || outcome.cardsImported == 0) {
+    std::cerr << (outcome.imported ? NoCardFoundRefusal() : outcome.status) << "\n";
     return 1;
   }
-  if (outcome.cardsImported > 0 && !SaveForCommand(cardFile, dialogs)) return 2;
+  if (!SaveForCommand(cardFile, dialogs)) return 2;
   std::cout << "imported " << outcome.cardsImported << " cards into " << cardFile.cardTablePath
             << "\n";
   return 0;
@@ -54,13 +58,18 @@ int ImportTable(CardFile& cardFile, const std::string& table, char separator, ch
 
 int RunImport(const std::vector<std::string>& arguments) {
   const std::optional<ExchangeArguments> parsed = ParseExchangeArguments(
-      arguments, {"--table", "--swap"}, {"--topic", "--separator", "--card-separator", "--quote"});
+      arguments, {"--table", "--swap", "--header"},
+      {"--topic", "--separator", "--card-separator", "--quote", "--format", "--delimiter"});
   const std::optional<int> topic = parsed ? TopicOption(*parsed) : std::nullopt;
-  if (!parsed || parsed->positional.size() != 2 || !topic) {
+  const std::optional<ImportKind> kind = parsed ? KindOption(*parsed) : std::nullopt;
+  if (!parsed || parsed->positional.size() != 2 || !topic || !kind) {
     std::cerr << "karteo-tool: " << kUsage << "\n";
     return 2;
   }
-  const bool table = parsed->flags.contains("--table");
+  if (*kind != ImportKind::kTextCards && *kind != ImportKind::kTable) {
+    return RunListImport(*parsed, *kind);
+  }
+  const bool table = *kind == ImportKind::kTable;
   int refused = 0;
   const std::optional<ChosenSeparators> separators = ChooseSeparators(*parsed, table, refused);
   if (!separators) return refused;
@@ -89,8 +98,9 @@ int RunImport(const std::vector<std::string>& arguments) {
 const CommandRegistration registration(
     "import",
     {"import FILE.tbo IN [--table] [--swap] [--topic N] [--separator CODE] [--card-separator "
-     "CODE] [--quote CODE]",
-     "Appends the text cards of IN and saves, or with --table replaces the card table by IN.",
+     "CODE] [--quote CODE] [--format cards|table|tsv|csv|anki] [--delimiter C] [--header]",
+     "Appends the cards of IN (text cards, tab-separated, CSV or an Anki package) and saves, or "
+     "with --table replaces the card table by IN.",
      RunImport});
 
 }  // namespace
