@@ -18,6 +18,7 @@
 #include "platform/qt_picture_file.h"
 #include "program/program.h"
 #include "ui/qt_icons.h"
+#include "ui/qt_accessible_windows.h"
 #include "ui/qt_style.h"
 
 #ifndef KARTEO_DATA_RELATIVE
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   PrepareProgramStyle();
   QApplication application(argc, argv);
   ApplyProgramStyle(application);
+  InstallAccessibleWindows();
   InstallQtGermanTranslations(application);
   application.setApplicationName("karteo");
   application.setWindowIcon(ApplicationIcon());
