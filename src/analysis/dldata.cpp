@@ -21,6 +21,7 @@
 #include "storage/index_build.h"
 #include "ui/placement_settings.h"
 #include "ui/qt_conversions.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_icons.h"
 #include "ui/qt_window_frame.h"
@@ -182,6 +183,7 @@ void TF_dldata::BuildControls() {
   BitBtnHelp->setObjectName("BitBtnHelp");
   BitBtnHelp->setAutoDefault(false);
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpTopic); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpTopic); });
 
   BitBtnClose = new QPushButton(FromUtf8("S&chließen"), this);
   BitBtnClose->setObjectName("BitBtnClose");
@@ -365,7 +367,9 @@ void TF_dldata::hideEvent(QHideEvent* event) {
 void TF_dldata::FormClose() {
   if (!open_) return;
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+  program_.SaveSettings(settings);
   open_ = false;
   SetBrowsingEnabled(true);
 }

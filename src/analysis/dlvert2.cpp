@@ -16,9 +16,11 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
+#include "platform/settings_report.h"
 #include "program/program.h"
 #include "ui/qt_busy_cursor.h"
 #include "ui/qt_conversions.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_window_frame.h"
 
@@ -110,6 +112,7 @@ void TF_dlvert2::BuildControls() {
   BitBtnKontext->setObjectName("BitBtnKontext");
   BitBtnKontext->setAutoDefault(false);
   connect(BitBtnKontext, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpTopic); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpTopic); });
   BitBtnClose = new QPushButton(FromUtf8("S&chließen"), this);
   BitBtnClose->setObjectName("BitBtnClose");
   BitBtnClose->setAutoDefault(false);
@@ -176,7 +179,9 @@ void TF_dlvert2::BitBtnBerechnenClick() {
           StatusBar104->repaint();
         });
     IniFile settings(program_.state.cardFile.settingsPath);
-    StoreProgress(settings, result, local);
+    if (!StoreProgress(settings, result, local)) {
+      program_.services.dialogs->Message(SettingsNotSavedText(settings.Path(), errno), 40);
+    }
     StatusBar104->showMessage(FromUtf8(ProgressStatusLine(result)));
   }
   PaintBox1->update();

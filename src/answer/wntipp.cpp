@@ -26,6 +26,7 @@
 #include "ui/qt_conversions.h"
 #include "ui/qt_display_field.h"
 #include "ui/qt_first_press.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_icons.h"
 #include "ui/qt_window_frame.h"
@@ -93,6 +94,7 @@ TF_wntipp::TF_wntipp(Program& program, TF_wnlern& learning, QWidget* parent)
   BitBtnHelp->setFocusPolicy(Qt::NoFocus);
   connect(BitBtnHelp, &QPushButton::clicked, this,
           [this] { program_.ShowHelp(kHelpTypingTraining); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpTypingTraining); });
 
   auto* results = new QHBoxLayout;
   results->addWidget(EditKommentar, 1);
@@ -150,7 +152,9 @@ void TF_wntipp::closeEvent(QCloseEvent* event) {
   // A window that is not on screen has no place of its own to keep.
   if (isVisible()) {
     IniFile settings(program_.state.cardFile.settingsPath);
+    settings.HoldWrites();
     WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+    program_.SaveSettings(settings);
   }
   exercise_.ClearDone();
   // Copy-typing is the session's mode: without its window the session ends.

@@ -23,6 +23,7 @@
 #include "ui/placement_settings.h"
 #include "ui/qt_display_field.h"
 #include "ui/qt_first_press.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_icons.h"
 #include "ui/qt_window_frame.h"
@@ -123,6 +124,7 @@ TF_wnwahl::TF_wnwahl(Program& program, TF_wnlern& learning, QWidget* parent)
   connect(BitBtnLerneIch, &QPushButton::clicked, this, [this] { BitBtnLerneIchClick(); });
   connect(SpeedButtonHelp, &QToolButton::clicked, this,
           [this] { program_.ShowHelp(kHelpMultipleChoice); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpMultipleChoice); });
   connect(SpeedButtonClose, &QToolButton::clicked, this,
           [this] { learning_.Session().CloseCompanion(CompanionWindow::kChoice); });
   auto* buttons = new QHBoxLayout(PanelLerneIch);
@@ -214,8 +216,10 @@ void TF_wnwahl::closeEvent(QCloseEvent* event) {
   // A window that is not on screen has no place or page of its own to keep.
   if (isVisible()) {
     IniFile settings(program_.state.cardFile.settingsPath);
+    settings.HoldWrites();
     WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
     settings.WriteInteger("SEL", "i", PageControlSelect->currentIndex());
+    program_.SaveSettings(settings);
   }
   QWidget::closeEvent(event);
 }

@@ -30,6 +30,7 @@
 #include "ui/help_topics.h"
 #include "ui/qt_conversions.h"
 #include "ui/qt_dialog_layout.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_named_control.h"
 #include "ui/qt_status_line.h"
@@ -120,6 +121,7 @@ TF_dloption::TF_dloption(Program& program, QWidget* parent) : QDialog(parent), p
   connect(BitBtnClose, &QPushButton::clicked, this, [this] { reject(); });
   connect(BitBtnHelp, &QPushButton::clicked, this,
           [this] { program_.ShowHelp(kHelpGeneralOptions); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpGeneralOptions); });
   KeepWhollyOnScreen(*this);
 }
 
@@ -372,7 +374,10 @@ void TF_dloption::ChooseDirectory() {
   MaskEditDir->setText(FromCp1252(directory));
   NoteMissingMediaDirectory();
   program_.state.cardFile.options.mediaDirectory = directory;
-  IniFile(program_.state.cardFile.settingsPath).WriteString("Media", "Dir", directory);
+  IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
+  settings.WriteString("Media", "Dir", directory);
+  program_.SaveSettings(settings);
 }
 
 std::optional<std::string> TF_dloption::ChooseBackgroundWithDialog() {
@@ -388,7 +393,10 @@ void TF_dloption::ChoosePicture() {
   if (!chosen) return;
   const std::string name = FileNameOnly(Utf8ToCp1252(*chosen));
   EditLogo->setText(FromCp1252(name));
-  IniFile(program_.state.programSettingsPath).WriteString("Bckgr", "pic", name);
+  IniFile settings(program_.state.programSettingsPath);
+  settings.HoldWrites();
+  settings.WriteString("Bckgr", "pic", name);
+  program_.SaveSettings(settings);
   // The new background shows at once, laid out as at the program's start.
   program_.state.backgroundReload = true;
   program_.LayOutStartFrame();
@@ -446,8 +454,12 @@ void TF_dloption::Accept() {
   // Stored as entered: a media directory that is not there now may be there when it is used.
   const GeneralOptions options = FromControls();
   IniFile cardFileSettings(program_.state.cardFile.settingsPath);
+  cardFileSettings.HoldWrites();
   IniFile programSettings(program_.state.programSettingsPath);
+  programSettings.HoldWrites();
   WriteGeneralOptions(options, cardFileSettings, programSettings);
+  program_.SaveSettings(programSettings);
+  program_.SaveSettings(cardFileSettings);
   ApplyGeneralOptions(options, program_.state.cardFile);
   program_.displayDefaultsChanged.Notify();
   accept();

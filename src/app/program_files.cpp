@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "app/example_card_files.h"
-#include "platform/ini_file.h"
 
 namespace karteo {
 
@@ -37,12 +36,6 @@ ShippedFiles FindShippedFiles(const std::string& executableDirectory,
 void InstallMissingProgramFiles(const ShippedFiles& shipped, const std::string& programDirectory) {
   InstallMissingExamples(shipped.examplesDirectory, programDirectory);
   std::error_code error;
-  const fs::path settings = fs::path(programDirectory) / "karteo.ini";
-  if (!fs::exists(settings, error)) {
-    // A program directory starts out with its settings file marked for a history reset, so
-    // that the first start offers the three examples in the quick selection.
-    IniFile(settings.string()).WriteString("LIST", "F", "1");
-  }
   const fs::path explanation = fs::path(programDirectory) / "neuanl.rtf";
   if (!fs::exists(explanation, error)) {
     fs::copy_file(shipped.newCardFileExplanation, explanation, fs::copy_options::skip_existing,

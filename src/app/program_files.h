@@ -20,9 +20,9 @@ ShippedFiles FindShippedFiles(const std::string& executableDirectory,
                               const std::string& sourceDirectory);
 
 // Fills a new program directory: copies the example card files whose card table is missing
-// and the explanation of the new card file dialog when it is missing, and creates a missing
-// karteo.ini with `LIST` `F` = 1 (the first start puts the examples into the history). Never
-// overwrites.
+// and the explanation of the new card file dialog when it is missing. Never overwrites. A
+// missing karteo.ini stays missing: the first start reads it as marked for a history reset
+// and writes it once with the examples in the history.
 void InstallMissingProgramFiles(const ShippedFiles& shipped, const std::string& programDirectory);
 
 }  // namespace karteo

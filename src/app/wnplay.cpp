@@ -275,7 +275,9 @@ void TF_wnplay::closeEvent(QCloseEvent* event) {
   // A window that is not on screen has no place of its own to keep.
   if (isVisible() && !program_.state.cardFile.settingsPath.empty()) {
     IniFile settings(program_.state.cardFile.settingsPath);
+    settings.HoldWrites();
     WriteMediaPlayerPlacement(settings, StoredPlacement(*this));
+    program_.SaveSettings(settings);
   }
   QWidget::closeEvent(event);
 }

@@ -22,6 +22,7 @@
 #include "ui/help_topics.h"
 #include "ui/placement_settings.h"
 #include "ui/qt_conversions.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_named_control.h"
 #include "ui/qt_status_line.h"
@@ -77,7 +78,6 @@ void TF_wntab::BuildControls() {
   BitBtnStart = MakeNamedControl<QPushButton>(this, "BitBtnStart", "Suchen");
   BitBtnEditor = MakeNamedControl<QPushButton>(this, "BitBtnEditor", "&Editor aufrufen");
   SetHint(BitBtnEditor, QString::fromUtf8("Markierten Satz im Editor anzeigen"));
-  BitBtnEditor->setAccessibleName(BitBtnEditor->text().remove('&'));
   BitBtnFontV = MakeNamedControl<QPushButton>(this, "BitBtnFontV", "Schrift vorne");
   BitBtnFontH = MakeNamedControl<QPushButton>(this, "BitBtnFontH", "Schrift hinten");
   BitBtnHellp = MakeNamedControl<QPushButton>(this, "BitBtnHellp", "&Hilfe");
@@ -122,6 +122,7 @@ void TF_wntab::BuildControls() {
   connect(BitBtnFontH, &QPushButton::clicked, this, [this] { UseSideFont(false); });
   connect(BitBtnHellp, &QPushButton::clicked, this,
           [this] { program_.ShowHelp(kHelpOverviewTable); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpOverviewTable); });
   connect(BitBtnClose, &QPushButton::clicked, this, [this] { close(); });
 }
 
@@ -218,7 +219,9 @@ void TF_wntab::FormDeactivate() {
 
 void TF_wntab::FormClose() {
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+  program_.SaveSettings(settings);
   CloseIfVisible(program_.ports.cardSearch);
   for (const std::string_view name : MainCommandsAfterOverview(IsVisible(program_.ports.learning),
                                                                IsVisible(program_.ports.editor))) {

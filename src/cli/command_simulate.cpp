@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/command_registry.h"
+#include "cli/write_failures.h"
 #include "learning/learner_simulation.h"
 #include "platform/clock.h"
 #include "storage/card_file.h"
@@ -114,6 +115,8 @@ int RunSimulate(const std::vector<std::string>& arguments) {
             .count());
   }
   learner.Finish();
+  if (learner.SettingsError() != 0)
+    return SettingsNotSaved(file.settingsPath, learner.SettingsError());
   const SaveOutcome saved = SaveCardFile(file, dialogs);
   if (!saved.AllSaved()) {
     for (const std::string& message : dialogs.messages) {

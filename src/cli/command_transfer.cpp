@@ -5,6 +5,7 @@
 
 #include "cli/command_registry.h"
 #include "cli/exchange_arguments.h"
+#include "cli/write_failures.h"
 #include "exchange/exchange_files.h"
 #include "exchange/version1_transfer.h"
 
@@ -52,9 +53,15 @@ int RunTransfer(const std::vector<std::string>& arguments) {
     std::cerr << TransferReplaceQuestion(targets).substr(1) << " (--replace)\n";
     return 1;
   }
-  if (!WriteTransfer(transfer, targets)) {
-    std::cerr << "karteo-tool: cannot write " << targets.cardTablePath << "\n";
-    return 2;
+  switch (WriteTransfer(transfer, targets)) {
+    case TransferWrite::kDone:
+      break;
+    case TransferWrite::kRefused:
+    case TransferWrite::kCardTableNotWritten:
+      std::cerr << "karteo-tool: cannot write " << targets.cardTablePath << "\n";
+      return 2;
+    case TransferWrite::kTopicsNotWritten:
+      return SettingsNotSaved(targets.settingsPath, errno);
   }
   std::cout << "transferred " << transfer.cardsWritten << " cards to " << targets.cardTablePath
             << "\n";

@@ -24,6 +24,7 @@
 #include "editor/wnlink.h"
 #include "editor/wnsign.h"
 #include "hypertext/fr_html.h"
+#include "hypertext/link_description.h"
 #include "hypertext/link_state.h"
 #include "hypertext/qt_jpeg.h"
 #include "learning/selection_settings.h"
@@ -193,6 +194,11 @@ void TF_wned::SetHypertextEnvironments() {
         return LinkState(program_.state.cardFile, id, settings, *program_.services.dialogs);
       };
     }
+    if (program_.services.dialogs != nullptr) {
+      environment.linkDescription = [this](long id) {
+        return LinkTargetDescription(program_.state.cardFile, id, *program_.services.dialogs);
+      };
+    }
     frames[side]->SetEnvironment(std::move(environment));
   }
 }
@@ -235,7 +241,9 @@ void TF_wned::FormClose() {
   if (characterTable_->isVisible()) characterTable_->close();
   session_.Close(Edits());
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+  program_.SaveSettings(settings);
   presenting_ = true;
   PageControlEdit->setCurrentIndex(kFrontPage);
   presenting_ = false;

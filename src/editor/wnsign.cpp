@@ -15,6 +15,7 @@
 #include "ui/help_topics.h"
 #include "ui/placement_settings.h"
 #include "ui/qt_conversions.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_window_frame.h"
 
@@ -89,6 +90,7 @@ TF_wnsign::TF_wnsign(Program& program, QWidget* parent)
   connect(BitBtnNeu, &QPushButton::clicked, this, &TF_wnsign::Reset);
   connect(BitBtnHelp, &QPushButton::clicked, this,
           [this] { program_.ShowHelp(kHelpCharacterTable); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpCharacterTable); });
   connect(BitBtnVH, &QPushButton::clicked, this, &TF_wnsign::LoadList);
 
   auto* layout = new QVBoxLayout(this);
@@ -112,7 +114,9 @@ void TF_wnsign::setVisible(bool visible) {
 
 void TF_wnsign::closeEvent(QCloseEvent* event) {
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+  program_.SaveSettings(settings);
   QWidget::closeEvent(event);
 }
 
@@ -182,7 +186,9 @@ void TF_wnsign::RowMoved(int, int oldVisual, int newVisual) {
   const std::optional<CharacterList> list = sideInUse_ ? sideInUse_() : std::nullopt;
   if (!list) return;
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   WriteCharacterOrder(settings, *list, order);
+  program_.SaveSettings(settings);
 }
 
 void TF_wnsign::Reset() {
@@ -191,7 +197,9 @@ void TF_wnsign::Reset() {
   const std::optional<CharacterList> list = sideInUse_ ? sideInUse_() : std::nullopt;
   if (!list) return;
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   WriteCharacterOrder(settings, *list, order);
+  program_.SaveSettings(settings);
 }
 
 }  // namespace karteo

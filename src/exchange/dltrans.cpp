@@ -19,6 +19,7 @@
 #include "program/program.h"
 #include "ui/help_topics.h"
 #include "ui/qt_dialog_layout.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_status_line.h"
 #include "ui/qt_window_frame.h"
 
@@ -69,6 +70,7 @@ TF_dltrans::TF_dltrans(Program& program, QWidget* parent) : QDialog(parent), pro
   connect(BitBtnOK, &QPushButton::clicked, this, &TF_dltrans::BitBtnOKClick);
   connect(BitBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpTransfer); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpTransfer); });
   chooseFile = [this] { return ChooseWithDialog(); };
 }
 
@@ -116,9 +118,17 @@ void TF_dltrans::BitBtnOKClick() {
       !program_.services.dialogs->YesNo(TransferReplaceQuestion(targets), 20)) {
     return;
   }
-  if (!WriteTransfer(transfer, targets)) {
-    Status("Kartei " + targets.cardTablePath + " nicht geschrieben");
-    return;
+  switch (WriteTransfer(transfer, targets)) {
+    case TransferWrite::kDone:
+      break;
+    case TransferWrite::kRefused:
+    case TransferWrite::kCardTableNotWritten:
+      Status("Kartei " + targets.cardTablePath + " nicht geschrieben");
+      return;
+    case TransferWrite::kTopicsNotWritten:
+      program_.services.dialogs->Message(SettingsNotSavedText(targets.settingsPath, errno), 40);
+      Status("Einstellungen " + targets.settingsPath + " nicht geschrieben");
+      return;
   }
   Status(TransferDoneStatus());
 }

@@ -30,9 +30,9 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setText(QString::fromUtf8(caption));
-  SetHint(button, QString::fromUtf8(hint));
   button->setIcon(CommandIcon(command));
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  SetHint(button, QString::fromUtf8(hint));
   button->setFocusPolicy(Qt::NoFocus);
   button->setMinimumWidth(90);
   return button;
@@ -131,8 +131,10 @@ void TF_frage::showEvent(QShowEvent* event) {
 void TF_frage::done(int result) {
   if (!settingsPath_.empty()) {
     IniFile settings(settingsPath_);
+    settings.HoldWrites();
     const Placement placement = StoredPlacement(*this);
     WritePosition(settings, kPlacementLetter, placement.left, placement.top);
+    saveSettings_(settings);
   }
   QDialog::done(result);
 }

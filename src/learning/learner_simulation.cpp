@@ -1,5 +1,6 @@
 #include "learning/learner_simulation.h"
 
+#include <cerrno>
 #include <cmath>
 #include <optional>
 
@@ -83,7 +84,9 @@ void LearnerSimulation::OpenSitting() {
 void LearnerSimulation::CloseSitting() {
   if (!sittingOpen_) return;
   IniFile settings(file_.settingsPath);
+  settings.HoldWrites();
   session_.Close(settings);
+  if (!settings.Save() && settingsError_ == 0) settingsError_ = errno;
   sittingOpen_ = false;
 }
 

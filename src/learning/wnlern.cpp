@@ -62,7 +62,8 @@ TF_wnlern::TF_wnlern(Program& program, QWidget* parent)
 
   query_ = new TF_frage(this);
   navigation_.askQuery = [this] {
-    query_->SetSettingsPath(program_.state.cardFile.settingsPath);
+    query_->SetSettingsPath(program_.state.cardFile.settingsPath,
+                            [this](IniFile& settings) { return program_.SaveSettings(settings); });
     return query_->Ask();
   };
 
@@ -341,6 +342,7 @@ void TF_wnlern::BuildPages() {
   QWidget* html = page("TabSheetHtml", "HTML");
   frameHtml_ = new TFrameHtml(html);
   frameHtml_->setObjectName("TFrameHtml");
+  frameHtml_->setAccessibleName("Karteikarte");
   frameHtml_->SetFitToFrame(true);
   // The learning keys (Home, End, Backspace ...) must reach the window's actions.
   frameHtml_->setFocusPolicy(Qt::NoFocus);

@@ -133,12 +133,14 @@ void TF_wnlern::FormClose() {
   program_.SetStartButtonsVisible(true);
 
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   const Placement placement = StoredPlacement(*this);
   WritePlacement(settings, kPlacementLetter, placement);
 
   program_.state.learningWindowOpen = false;
   SetMainWindowCommands(true);
   session_.Close(settings);
+  program_.SaveSettings(settings);
   TimerLern->stop();
 }
 
@@ -316,7 +318,9 @@ void TF_wnlern::TbEditClick() {
 
 void TF_wnlern::MAutoStandardClick() {
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   session_.SetSequenceMethod(!selection_.state.sequenceMethod, settings);
+  program_.SaveSettings(settings);
   ShowMethod();
 }
 
@@ -324,7 +328,9 @@ void TF_wnlern::MAutoReiheClick() { MAutoStandardClick(); }
 
 void TF_wnlern::MNoNewCardsClick() {
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   session_.SetFewNewCards(!selection_.state.fewNewCards, settings);
+  program_.SaveSettings(settings);
   ShowMethod();
 }
 
@@ -332,13 +338,17 @@ void TF_wnlern::MReiheAnfangClick() { session_.RestartSequence(); }
 
 void TF_wnlern::MAnsichtObenClick() {
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   settings.WriteString("Panel", "Top", "1");
+  program_.SaveSettings(settings);
   DockControlBar(true);
 }
 
 void TF_wnlern::MAnsichtUntenClick() {
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   settings.WriteString("Panel", "Top", "0");
+  program_.SaveSettings(settings);
   DockControlBar(false);
 }
 

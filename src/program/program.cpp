@@ -21,6 +21,11 @@ void Program::SetStartButtonsVisible(bool visible) const {
   if (ports.mainWindow != nullptr) ports.mainWindow->SetStartButtonsVisible(visible);
 }
 
+bool Program::SaveSettings(IniFile& settings) {
+  if (services.dialogs == nullptr) return settings.Save();  // a window built alone, in a test
+  return settingsWrites.Save(settings, *services.dialogs);
+}
+
 void Program::ShowHelp(int topic) const {
   if (ports.help != nullptr) ports.help->ShowTopic(topic);
 }

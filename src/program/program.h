@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/settings_report.h"
 #include "program/listeners.h"
 #include "program/ports.h"
 #include "program/program_state.h"
@@ -45,6 +46,12 @@ struct Program {
   void LockJudgement();
   // Sets the lock unless it holds: false (and nothing changes) when it holds.
   bool TakeJudgementLock();
+
+  // Writes the settings' held writes; a failure is told in the message window, once for a
+  // file until a write of it succeeds again. True when saved.
+  bool SaveSettings(IniFile& settings);
+
+  SettingsWriteReport settingsWrites;
 };
 
 }  // namespace karteo

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/program_files.h"
+#include "app/quick_selection.h"
 #include "platform/ini_file.h"
 #include "support/temp_dir.h"
 
@@ -80,18 +81,26 @@ TEST(ProgramFiles, FillsAProgramDirectoryWithoutOverwriting) {
   EXPECT_FALSE(std::filesystem::exists(program.path() / "tipp"));
 }
 
-TEST(ProgramFiles, ANewProgramDirectoryGetsSettingsThatResetTheHistoryOnce) {
+TEST(ProgramFiles, ANewProgramDirectoryResetsTheHistoryOnceWithOneWrite) {
   testing::TempDir shipped;
   testing::TempDir program;
   const std::string programDirectory = program.path().string() + "/";
   const ShippedFiles files = FindShippedFiles(program.File("bin"), "none", shipped.path().string());
   InstallMissingProgramFiles(files, programDirectory);
-  EXPECT_EQ(IniFile(program.File("karteo.ini")).ReadInteger("LIST", "F", 0), 1);
+  EXPECT_FALSE(std::filesystem::exists(program.File("karteo.ini")));
 
-  // The learner's own settings are never touched.
-  IniFile(program.File("karteo.ini")).WriteString("LIST", "F", "0");
+  IniFile settings(program.File("karteo.ini"));
+  settings.HoldWrites();
+  EXPECT_TRUE(ResetHistoryIfRequested(settings, programDirectory));
+  EXPECT_FALSE(std::filesystem::exists(program.File("karteo.ini"))) << "held until the save";
+  ASSERT_TRUE(settings.Save());
+  EXPECT_EQ(IniFile(program.File("karteo.ini")).ReadInteger("LIST", "F", -1), 0);
+  EXPECT_NE(IniFile(program.File("karteo.ini")).ReadString("LIST", "1", ""), "");
+
+  // The learner's own settings are never touched again.
   InstallMissingProgramFiles(files, programDirectory);
-  EXPECT_EQ(IniFile(program.File("karteo.ini")).ReadInteger("LIST", "F", 0), 0);
+  IniFile again(program.File("karteo.ini"));
+  EXPECT_FALSE(ResetHistoryIfRequested(again, programDirectory));
 }
 
 TEST(ProgramFiles, PrefersTheInstalledDataDirectory) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
@@ -14,8 +15,10 @@
 #include "ui/qt_translations.h"
 #include "app/wnmain.h"
 #include "platform/paths.h"
+#include "platform/qt_picture_file.h"
 #include "program/program.h"
 #include "ui/qt_icons.h"
+#include "ui/qt_accessible_windows.h"
 #include "ui/qt_style.h"
 
 #ifndef KARTEO_DATA_RELATIVE
@@ -59,6 +62,7 @@ int main(int argc, char** argv) {
   PrepareProgramStyle();
   QApplication application(argc, argv);
   ApplyProgramStyle(application);
+  InstallAccessibleWindows();
   InstallQtGermanTranslations(application);
   application.setApplicationName("karteo");
   application.setWindowIcon(ApplicationIcon());
@@ -98,7 +102,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, main, [&] {
       QCoreApplication::processEvents();
       const QString path = QDir::current().absoluteFilePath(options.screenshot);
-      if (!main->grab().save(path, "PNG")) {
+      if (!WritePicture(main->grab().toImage(), QFile::encodeName(path).toStdString(), "PNG")) {
         std::fprintf(stderr, "karteo: Bildschirmfoto %s konnte nicht gespeichert werden\n",
                      path.toLocal8Bit().constData());
         QCoreApplication::exit(1);
