@@ -112,7 +112,7 @@ TEST_F(KeyboardEndToEndTest, LearnsFollowsLinksJudgesUndoesWritesACardAndEndsByK
               std::string::npos);
 
   // Judged known with the learning key; the page shows no link, so Enter is the window's.
-  program.state.judgementLock = false;
+  // Seven seconds on, no judgement lock of the steps before holds.
   clock.Advance(7);
   Key(Qt::Key_Return);
   ASSERT_NE(Learning().Session().CurrentRecord(), learned);
