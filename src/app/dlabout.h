@@ -18,6 +18,7 @@ class TF_dlabout : public QDialog {
   QLabel* LabelVersion;
   QLabel* LabelText;
   QLabel* LabelMedia;
+  QLabel* LabelLizenz;  // the licence, as the package and the README name it
   QPushButton* BitBtnOk;
 };
 

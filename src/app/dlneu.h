@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
@@ -35,6 +36,8 @@ class TF_dlneu : public QDialog {
   QLineEdit* EditMedia;
   QLineEdit* EditSound;
   QLineEdit* EditText;
+  // Where the card file will be made, as a full path, following the two name edits.
+  QLabel* LabelZielpfad;
   QPushButton* BitBtnOK;
   QPushButton* BitBtnHelp;
   QPushButton* BitBtnCancel;
@@ -43,6 +46,8 @@ class TF_dlneu : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void ShowTargetPath();
+
   Program& program_;
   TF_wnmain& main_;
 };

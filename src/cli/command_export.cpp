@@ -11,20 +11,10 @@
 namespace karteo::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: karteo-tool export FILE.tbo OUT [--table] [--separator CODE] [--card-separator CODE] "
-    "[--quote CODE]";
-
-int RunExport(const std::vector<std::string>& arguments) {
-  const std::optional<ExchangeArguments> parsed = ParseExchangeArguments(
-      arguments, {"--table"}, {"--separator", "--card-separator", "--quote"});
-  if (!parsed || parsed->positional.size() != 2) {
-    std::cerr << "karteo-tool: " << kUsage << "\n";
-    return 2;
-  }
-  const bool table = parsed->flags.contains("--table");
+int RunExport(const CommandLine& arguments) {
+  const bool table = arguments.Has("--table");
   int refused = 0;
-  const std::optional<ChosenSeparators> separators = ChooseSeparators(*parsed, table, refused);
+  const std::optional<ChosenSeparators> separators = ChooseSeparators(arguments, table, refused);
   if (!separators) return refused;
   const char separator = separators->separator;
   const char second = separators->second;
@@ -32,16 +22,16 @@ int RunExport(const std::vector<std::string>& arguments) {
   QuietDialogs dialogs;
   SystemRandom random;
   SystemClock clock;
-  const std::string& path = parsed->positional[0];
-  const std::string& out = parsed->positional[1];
+  const std::string& path = arguments.positional[0];
+  const std::string& out = arguments.positional[1];
   if (!LoadForCommand(cardFile, path, dialogs, random, clock)) return 2;
   const ExportOutcome outcome = table ? ExportCardTable(cardFile.cards, separator, second)
                                       : ExportTextCards(cardFile.cards, separator, second);
   if (!WriteFileSafely(out, outcome.fileBytes)) {
-    std::cerr << "karteo-tool: cannot write " << out << "\n";
+    std::cerr << "karteo-tool: " << out << " kann nicht geschrieben werden.\n";
     return 2;
   }
-  std::cout << "exported " << outcome.cardsWritten << " cards to " << out << "\n";
+  std::cout << outcome.cardsWritten << " Karten exportiert nach " << out << "\n";
   if (outcome.stopped) {
     std::cerr << outcome.status << "\n";
     return 1;
@@ -50,9 +40,17 @@ int RunExport(const std::vector<std::string>& arguments) {
 }
 
 const CommandRegistration registration(
-    "export", {"export FILE.tbo OUT [--table] [--separator CODE] [--card-separator CODE] "
-               "[--quote CODE]",
-               "Exports the cards as text cards or, with --table, as a table text.", RunExport});
+    "export", {.usage = "export KARTEI.tbo AUSGABE [--table] [--separator CODE] "
+                        "[--card-separator CODE] [--quote CODE]",
+               .summary = "Exportiert die Karten als Textkarten oder mit --table als Tabellentext "
+                          "in die Datei AUSGABE; --separator trennt Vorder- und Rückseite, "
+                          "--card-separator die Karten, --quote ersetzt Anführungszeichen der "
+                          "Tabelle.",
+               .flags = {"--table"},
+               .options = {"--separator", "--card-separator", "--quote"},
+               .fewestPositional = 2,
+               .mostPositional = 2,
+               .run = RunExport});
 
 }  // namespace
 }  // namespace karteo::cli

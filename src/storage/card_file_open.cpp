@@ -46,12 +46,12 @@ IndexFile InspectIndexFile(const std::string& path, std::uint64_t smallest, std:
                            std::vector<std::string>& findings) {
   const std::optional<std::uint64_t> size = ReadableFileSize(path);
   if (!size) {
-    findings.push_back(std::string(what) + " " + path + " is missing or cannot be opened");
+    findings.push_back(std::string(what) + " " + path + " fehlt oder kann nicht geöffnet werden");
     return {};
   }
   if (*size < smallest) {
-    findings.push_back(std::string(what) + " " + path + " has only " + std::to_string(*size) +
-                       " bytes (at least " + std::to_string(smallest) + " needed)");
+    findings.push_back(std::string(what) + " " + path + " hat nur " + std::to_string(*size) +
+                       " Bytes (mindestens " + std::to_string(smallest) + " nötig)");
     return {*size, false};
   }
   return {*size, true};

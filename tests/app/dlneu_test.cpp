@@ -1,5 +1,6 @@
 #include "app/dlneu.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -56,6 +57,18 @@ TEST_F(NewCardFileDialogTest, ANameWithBlanksAroundNamesTheCardFileWithoutThem) 
   EXPECT_FALSE(main->CommandEnabled("TbLern"));
   windows->Editor().close();
   EXPECT_TRUE(main->CommandEnabled("TbLern"));
+}
+
+TEST_F(NewCardFileDialogTest, SaysWhereTheCardFileWillBeMadeAsTheNamesAreTyped) {
+  WithDialog([this](TF_dlneu& dialog) {
+    EXPECT_EQ(dialog.LabelZielpfad->text().toStdString(),
+              "Die neue Kartei entsteht als " +
+                  ProgramFile("Verzeichnis neue Kartei/Neue Kartei.tbo"));
+    Type(dialog.EditBoxName, " Vokabeln ");
+    Type(dialog.EditBoxVerzeichnis, "Englisch");
+    EXPECT_EQ(dialog.LabelZielpfad->text().toStdString(),
+              "Die neue Kartei entsteht als " + ProgramFile("Englisch/Vokabeln.tbo"));
+  });
 }
 
 // The message after creating leads into the editor only where there is an editor.

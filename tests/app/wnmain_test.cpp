@@ -1,6 +1,7 @@
 #include "app/wnmain.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -267,8 +268,8 @@ TEST_F(MainWindowTest, AnExampleButtonOnTheOpenExampleOnlyStartsLearning) {
 
 TEST_F(MainWindowTest, TheShippedExamplesAreCopiedInAndOpenUnchanged) {
   RegisterLearningWindow();
-  InstallMissingProgramFiles(FindShippedFiles(home.File("bin"), "none", KARTEO_SOURCE_DIR),
-                             program.state.programDirectory);
+  InstallMissingProgramFiles(FindShippedFiles(home.File("bin"), {KARTEO_BUILD_DATA_DIR}),
+                             program.state.programDirectory, program.state.programDirectory);
   CreateWindows();
   ShowMain();
   for (QToolButton* button : {main->FrameBegin1->BtBeispiele, main->FrameBegin1->BtBedienung,
@@ -283,8 +284,8 @@ TEST_F(MainWindowTest, TheShippedExamplesAreCopiedInAndOpenUnchanged) {
 
 TEST_F(MainWindowTest, TheFirstStartInAnEmptyProgramDirectoryOffersTheThreeExamples) {
   ASSERT_TRUE(std::filesystem::is_empty(home.path()));
-  InstallMissingProgramFiles(FindShippedFiles(home.File("bin"), "none", KARTEO_SOURCE_DIR),
-                             program.state.programDirectory);
+  InstallMissingProgramFiles(FindShippedFiles(home.File("bin"), {KARTEO_BUILD_DATA_DIR}),
+                             program.state.programDirectory, program.state.programDirectory);
   CreateWindows();
   ShowMain();
 
@@ -407,6 +408,21 @@ TEST_F(MainWindowTest, F1AndTheHelpButtonShowTheContents) {
   QTest::keyClick(main, Qt::Key_F1);
   main->SpeedButton6->click();
   EXPECT_EQ(help.topics, (std::vector<int>{0, 0}));
+}
+
+TEST_F(MainWindowTest, CtrlOOpensACardFileAndCtrlQEndsTheProgram) {
+  CreateWindows();
+  ShowMain();
+  QString shown;
+  WhenModalShows([&shown](QWidget* dialog) {
+    shown = dialog->objectName();
+    qobject_cast<QDialog*>(dialog)->reject();
+  });
+  QTest::keyClick(main, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(shown, "OpenDialog");
+
+  QTest::keyClick(main, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(main->isVisible());
 }
 
 TEST_F(MainWindowTest, TheKeyboardTimerReleasesTheJudgementLock) {

@@ -26,16 +26,16 @@ for kind in fifo directory dev-zero loop; do
   card_file=$(fresh)
   replace_by "$kind" "$card_file"
   expect 2 'Datei kann nicht' "$tool" check "$card_file"
-  expect 2 'cannot read' "$tool" dump "$card_file"
-  expect 2 'cannot read' "$tool" card "$card_file" 2
+  expect 2 'kann nicht gelesen' "$tool" dump "$card_file"
+  expect 2 'kann nicht gelesen' "$tool" card "$card_file" 2
   expect 2 'Datei kann nicht' "$tool" render "$card_file" 1
   expect 2 'Datei kann nicht' "$tool" reindex "$card_file"
   expect 2 'Datei kann nicht' "$tool" search "$card_file" paris
   for extension in row idt; do
     card_file=$(fresh)
     replace_by "$kind" "${card_file%.tbo}.$extension"
-    expect 1 'missing or cannot be opened' "$tool" check "$card_file"
-    expect 2 'cannot read' "$tool" dump "${card_file%.tbo}.$extension"
+    expect 1 'fehlt oder kann nicht geöffnet werden' "$tool" check "$card_file"
+    expect 2 'kann nicht gelesen' "$tool" dump "${card_file%.tbo}.$extension"
     expect 0 '^[0-9]+ [0-9]+ [0-9]+ [0-9]+ [0-9]+$' "$tool" render "$card_file" 1
   done
   card_file=$(fresh)
@@ -51,7 +51,7 @@ for command in "check $card_file" "dump $card_file" "card $card_file 2" "render 
   # shellcheck disable=SC2086
   "$tool" $command >/dev/full 2>"$work/stderr"
   status=$?
-  if [ "$status" -eq 2 ] && grep -q 'cannot write' "$work/stderr"; then
+  if [ "$status" -eq 2 ] && grep -q 'kann nicht geschrieben' "$work/stderr"; then
     passes=$((passes + 1))
   else
     fail "$command > /dev/full -> exit $status, stderr: $(cat "$work/stderr")"
@@ -63,7 +63,7 @@ done
 card_file=$(fresh)
 index_sums=$(sha256sum "${card_file%.tbo}.row" "${card_file%.tbo}.idt")
 truncate -s 8T "$card_file"
-expect 2 'cannot read' "$tool" reindex "$card_file"
+expect 2 'kann nicht gelesen' "$tool" reindex "$card_file"
 [ "$(sha256sum "${card_file%.tbo}.row" "${card_file%.tbo}.idt")" = "$index_sums" ] &&
   passes=$((passes + 1)) || fail "reindex after a read error changed the index files"
 
@@ -84,7 +84,7 @@ first=$(find "$examples" -name '*.tbo' | sort | head -n 1)
 [ -n "$first" ] || fail "make-examples wrote no card table"
 echo "history" >>"$first"
 learned=$(sha256sum <"$first")
-expect 1 'exists; --force' "$tool" make-examples "$examples"
+expect 1 'gibt es schon; --force' "$tool" make-examples "$examples"
 [ "$(sha256sum <"$first")" = "$learned" ] && passes=$((passes + 1)) ||
   fail "make-examples without --force changed $first"
 expect 0 'Karten' "$tool" make-examples "$examples" --force

@@ -271,6 +271,27 @@ TEST_F(LearningWindowTest, UndoShowsTheJudgedCardAgain) {
             QString::fromUtf8("Frageseite Übungskarte Pos.  - ") + QString::number(judged - 1));
 }
 
+TEST_F(LearningWindowTest, CtrlZUndoesTheLastJudgementUnlessALearningShortcutHasIt) {
+  Open(Unworked(12));
+  const int judged = CurrentRecord();
+  Press(Qt::Key_Delete);
+  program.state.judgementLock = false;
+  ASSERT_NE(CurrentRecord(), judged);
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(CurrentRecord(), judged);
+  EXPECT_EQ(Field(judged, "YesNoRow"), std::string(64, 'f'));
+
+  // A key the learner gave to "Weiß ich" keeps that meaning.
+  window->SetShortcut(LearningAction::Know, 0x4000 | 'Z');
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(CardsWithNewestAnswer('w'), 1);
+  program.state.judgementLock = false;
+  // Given up again, the key undoes once more.
+  window->SetShortcut(LearningAction::Know, 13);
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(CardsWithNewestAnswer('w'), 0);
+}
+
 TEST_F(LearningWindowTest, ClockSetBackFreezesTheWindowUntilItIsReopened) {
   Open(Unworked(12));
   const QString shown = StatusLine();
