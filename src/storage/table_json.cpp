@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "platform/cp1252.h"
 #include "platform/files.h"
@@ -59,10 +58,29 @@ void AppendJsonArray(std::string& line, const TTBOStringList& entries, int count
   line += "]\n";
 }
 
+// Why the system refused a file, in the program's language.
+std::string ReasonOf(int error) {
+  switch (error) {
+    case ENOENT:
+      return "Datei nicht gefunden";
+    case ENODEV:
+      return "keine gewöhnliche Datei";
+    case EISDIR:
+      return "ein Verzeichnis";
+    case ELOOP:
+      return "ein symbolischer Verweis";
+    case EACCES:
+    case EPERM:
+      return "kein Leserecht";
+    default:
+      return "Lesefehler " + std::to_string(error);
+  }
+}
+
 // Why a file cannot be read as a table, or "" when it can be opened.
 std::string UnreadableReason(const std::string& path) {
   const int fd = OpenRegularFile(path);
-  if (fd < 0) return errno == ENODEV ? "not a regular file" : std::strerror(errno);
+  if (fd < 0) return ReasonOf(errno);
   ::close(fd);
   return "";
 }
@@ -92,14 +110,14 @@ int DumpTableFile(const std::string& path, std::ostream& out, std::ostream& err)
   std::string reason = UnreadableReason(path);
   TTbo2 table;
   table.Separator = kCardFileSeparator;
-  if (reason.empty() && !table.Load(path)) reason = std::strerror(errno);
+  if (reason.empty() && !table.Load(path)) reason = ReasonOf(errno);
   if (!reason.empty()) {
-    err << "karteo-tool: cannot read " << path << ": " << reason << "\n";
+    err << "karteo-tool: " << path << " kann nicht gelesen werden: " << reason << "\n";
     return 2;
   }
   WriteTableJson(table, out);
   if (!out.flush()) {
-    err << "karteo-tool: cannot write the contents of " << path << "\n";
+    err << "karteo-tool: Der Inhalt von " << path << " kann nicht geschrieben werden.\n";
     return 2;
   }
   return 0;

@@ -1,6 +1,7 @@
 #include "app/wnmain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -421,6 +422,7 @@ TEST_F(MainWindowTest, CtrlOOpensACardFileAndCtrlQEndsTheProgram) {
   QTest::keyClick(main, Qt::Key_O, Qt::ControlModifier);
   EXPECT_EQ(shown, "OpenDialog");
 
+  QApplication::setActiveWindow(main);
   QTest::keyClick(main, Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(main->isVisible());
 }

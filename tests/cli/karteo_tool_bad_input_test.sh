@@ -75,7 +75,7 @@ expect 2 'unbrauchbar' "$tool" check "$card_file"
 # A link index entry in the middle that names no card: opening would rebuild the index.
 card_file=$(fresh)
 sed -i '5s/\x0f[0-9]*\r$/\x0f987654\r/' "${card_file%.tbo}.idt"
-expect 1 'names card table record 987654' "$tool" check "$card_file"
+expect 1 'nennt den Datensatz 987654 der Kartentabelle' "$tool" check "$card_file"
 
 # make-examples over existing card files: refused without --force, backups with it.
 examples="$work/beispiele"

@@ -59,7 +59,8 @@ expect 2 'Zu viele Angaben: b' "$tool" check a b
 
 # "--" ends the options: what follows is a name, even one that looks like an option.
 cp "$card_file" "$work/--help"
+cp "$card_file" "$work/--help.tbo"
 expect 0 '^\["ID","Topic","Question"' bash -c "cd '$work' && '$tool' dump -- --help"
-expect 0 '^Karten: 16$' bash -c "cd '$work' && '$tool' check -- --help"
+expect 1 '^Karten: 16$' bash -c "cd '$work' && '$tool' check -- --help.tbo"
 expect 1 'nicht gefunden' "$tool" search "$card_file" -- --and
 finish

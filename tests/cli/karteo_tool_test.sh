@@ -42,7 +42,7 @@ cp "$link_index" "$work/links.idt"
 sed -i 's/^999999\x0f999999\r$/999998\x0f999999\r/' "$link_index"
 errors=$("$tool" check "$card_file" 2>&1 >/dev/null)
 status=$?
-if [ "$status" -eq 1 ] && grep -q 'link index end sentinel has column ID "999998"' <<<"$errors"; then
+if [ "$status" -eq 1 ] && grep -q 'Linkindex Endmarke hat in Spalte ID "999998"' <<<"$errors"; then
   passes=$((passes + 1))
 else
   echo "FAIL: check of a damaged link index end sentinel -> exit $status, stderr: $errors"

@@ -67,7 +67,7 @@ done
 check "bash completion installed" test -s "$share/bash-completion/completions/karteo-tool"
 commands=$(bash -c "source '$share/bash-completion/completions/karteo-tool'; PATH='$prefix/bin':\$PATH;
   COMP_WORDS=(karteo-tool re); COMP_CWORD=1; _karteo_tool; echo \${COMPREPLY[*]}" 2>&1)
-check "bash completes the commands from the tool's help ($commands)" test "$commands" = "reindex remove-marked renumber reset-stats retention"
+check "bash completes the commands from the tool's help ($commands)" test "$commands" = "reindex remove-marked render renumber reset-stats retention"
 
 # Relocatable: no path of this machine's source or build tree in what is installed.
 for binary in "$prefix/bin/karteo" "$prefix/bin/karteo-tool"; do

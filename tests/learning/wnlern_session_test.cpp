@@ -277,19 +277,21 @@ TEST_F(LearningWindowTest, CtrlZUndoesTheLastJudgementUnlessALearningShortcutHas
   Press(Qt::Key_Delete);
   program.state.judgementLock = false;
   ASSERT_NE(CurrentRecord(), judged);
+  // A button's key clicks it as the mouse would, pressed for a moment first.
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(CurrentRecord(), judged);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return CurrentRecord() == judged; }, 2000));
   EXPECT_EQ(Field(judged, "YesNoRow"), std::string(64, 'f'));
 
   // A key the learner gave to "Weiß ich" keeps that meaning.
   window->SetShortcut(LearningAction::Know, 0x4000 | 'Z');
+  EXPECT_TRUE(Find<QToolButton>("SpeedButtonUndo")->shortcut().isEmpty());
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(CardsWithNewestAnswer('w'), 1);
   program.state.judgementLock = false;
   // Given up again, the key undoes once more.
   window->SetShortcut(LearningAction::Know, 13);
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(CardsWithNewestAnswer('w'), 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return CardsWithNewestAnswer('w') == 0; }, 2000));
 }
 
 TEST_F(LearningWindowTest, ClockSetBackFreezesTheWindowUntilItIsReopened) {
