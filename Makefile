@@ -5,7 +5,7 @@ BENCH_DIR ?= build-bench
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build configure deps bench clean
+.PHONY: run test build configure deps bench package clean
 
 run: build
 	scripts/run-karteo $(BUILD_DIR)
@@ -21,6 +21,10 @@ configure: deps
 
 deps:
 	scripts/install-deps
+
+# The Debian package and the source tarball, in the build directory.
+package: build
+	cmake --build $(BUILD_DIR) --target package package_source
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKARTEO_BENCH=ON $(CMAKE_ARGS)

@@ -17,16 +17,16 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Karteo is a card box (a \"Lernkartei\") for learning. Every card has a front
- and a back side, in plain text or in a small hypertext markup with pictures,
- sounds, videos and links to other cards. Karteo records every answer, predicts
- from each card's history how long it will be remembered, and always presents
- the card that most needs learning.
- .
- The package holds the desktop program karteo and the command-line companion
- karteo-tool. The user interface is German.")
+# CPack puts the summary first and turns the empty line into Debian's paragraph mark.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Karteo is a card box for learning. Every card has a front and a back side,
+in plain text or in a small hypertext markup with pictures, sounds, videos
+and links to other cards. Karteo records every answer, predicts from each
+card's history how long it will be remembered, and always presents the card
+that most needs learning.
+
+The package holds the desktop program karteo and the command-line companion
+karteo-tool. The user interface is German.")
 # Run time, loaded by name rather than linked: the GStreamer elements that Qt Multimedia
 # builds its players from, the sound font of MIDI playback, Qt's German texts, the fonts of
 # the interface and of card text, and Qt's Wayland platform.
