@@ -46,7 +46,7 @@ std::string Header(std::string_view name, std::string_view title) {
   std::string upper(name);
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return ".\\\" -*- coding: UTF-8 -*-\n.TH " + upper + " 1 \"\" \"Karteo " +
-         std::string(kProgramVersion) + "\" \"Karteo\"\n.SH BEZEICHNUNG\n" + std::string(name) +
+         std::string(kProgramVersion) + "\" \"Karteo\"\n.\\\" Paths and option names read better whole than hyphenated.\n.nh\n.SH BEZEICHNUNG\n" + std::string(name) +
          " \\- " + std::string(title) + "\n";
 }
 
