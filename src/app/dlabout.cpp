@@ -8,8 +8,8 @@
 
 #include "app/program_arguments.h"
 #include "ui/qt_dialog_layout.h"
-#include "ui/qt_window_frame.h"
 #include "ui/qt_icons.h"
+#include "ui/qt_window_frame.h"
 
 namespace karteo {
 
@@ -38,7 +38,9 @@ TF_dlabout::TF_dlabout(QWidget* parent) : QDialog(parent) {
   logo->setAccessibleName("Karteo");
   LabelTitle = new QLabel("<b style='font-size:18pt'>Karteo</b><br>Hypertext-Lernprogramm", this);
   LabelTitle->setObjectName("LabelTitle");
-  LabelVersion = new QLabel(QString("Version %1").arg(QString::fromUtf8(kProgramVersion.data(), kProgramVersion.size())), this);
+  LabelVersion = new QLabel(
+      QString("Version %1").arg(QString::fromUtf8(kProgramVersion.data(), kProgramVersion.size())),
+      this);
   LabelVersion->setObjectName("LabelVersion");
   LabelText = Paragraph(this, "LabelText",
                         "Lernen mit Karteikarten: Karteo merkt sich jede Antwort, sagt voraus, "

@@ -46,8 +46,8 @@ const ProgramCommandLineHelp& ProgramHelp() {
 
 std::string ProgramUsageText() {
   const ProgramCommandLineHelp& help = ProgramHelp();
-  std::string text = "Aufruf: " + help.synopsis + "\n\n" + WrapWords(help.description, 0) +
-                     "\nOptionen:\n";
+  std::string text =
+      "Aufruf: " + help.synopsis + "\n\n" + WrapWords(help.description, 0) + "\nOptionen:\n";
   for (const OptionHelp& option : help.options) {
     text += "  " + option.term + "\n" + WrapWords(option.text, 6);
   }

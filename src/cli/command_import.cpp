@@ -32,8 +32,7 @@ int ImportText(CardFile& cardFile, const std::string& text, const TextImportOpti
     return 1;
   }
   if (outcome.cardsImported > 0 && !SaveForCommand(cardFile, dialogs)) return 2;
-  std::cout << outcome.cardsImported << " Karten importiert in " << cardFile.cardTablePath
-            << "\n";
+  std::cout << outcome.cardsImported << " Karten importiert in " << cardFile.cardTablePath << "\n";
   return 0;
 }
 

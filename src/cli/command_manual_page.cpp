@@ -46,8 +46,10 @@ std::string Header(std::string_view name, std::string_view title) {
   std::string upper(name);
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return ".\\\" -*- coding: UTF-8 -*-\n.TH " + upper + " 1 \"\" \"Karteo " +
-         std::string(kProgramVersion) + "\" \"Karteo\"\n.\\\" Paths and option names read better whole than hyphenated.\n.nh\n.SH BEZEICHNUNG\n" + std::string(name) +
-         " \\- " + std::string(title) + "\n";
+         std::string(kProgramVersion) +
+         "\" \"Karteo\"\n.\\\" Paths and option names read better whole than hyphenated.\n.nh\n.SH "
+         "BEZEICHNUNG\n" +
+         std::string(name) + " \\- " + std::string(title) + "\n";
 }
 
 // What both pages say about the files and the environment.
@@ -85,11 +87,12 @@ std::string ProgramPage() {
   for (const OptionHelp& option : help.options) {
     page += ".TP\n.B " + RoffTerm(option.term) + "\n" + Roff(option.text) + "\n";
   }
-  page += ".SH EXIT-STATUS\n"
-          ".TP\n.B 0\nDas Programm wurde beendet, oder die Hilfe oder die Version wurde gezeigt.\n"
-          ".TP\n.B 1\nDas Bild von \\fB\\-\\-screenshot\\fP konnte nicht gespeichert werden.\n"
-          ".TP\n.B 2\nEin falscher Aufruf; der Grund und die Hilfe stehen in der "
-          "Fehlerausgabe.\n";
+  page +=
+      ".SH EXIT-STATUS\n"
+      ".TP\n.B 0\nDas Programm wurde beendet, oder die Hilfe oder die Version wurde gezeigt.\n"
+      ".TP\n.B 1\nDas Bild von \\fB\\-\\-screenshot\\fP konnte nicht gespeichert werden.\n"
+      ".TP\n.B 2\nEin falscher Aufruf; der Grund und die Hilfe stehen in der "
+      "Fehlerausgabe.\n";
   page += FilesAndEnvironment();
   page += ".SH SIEHE AUCH\n.BR karteo\\-tool (1)\n";
   return page;
@@ -97,28 +100,31 @@ std::string ProgramPage() {
 
 std::string ToolPage() {
   std::string page = Header("karteo-tool", "Karteien von Karteo ohne Fenster bearbeiten");
-  page += ".SH ÜBERSICHT\n.B karteo\\-tool\n.I BEFEHL\n.RI [ ARGUMENTE ]\n.br\n"
-          ".B karteo\\-tool\n.I BEFEHL\n.B \\-\\-help\n.br\n"
-          ".B karteo\\-tool\n.BR \\-\\-help \" | \" \\-\\-version\n";
-  page += ".SH BESCHREIBUNG\n"
-          "karteo\\-tool arbeitet mit demselben Kern wie das Programm Karteo: es öffnet, prüft "
-          "und speichert Karteien nach denselben Regeln und ändert Dateien nur, wo das die "
-          "Aufgabe des Befehls ist; dann speichert es wie das Programm, mit der Sicherung der "
-          "Kartentabelle.\n.PP\n"
-          "Optionen dürfen zwischen den übrigen Angaben stehen; \\fB\\-\\-\\fP beendet sie, "
-          "was folgt, gilt als Angabe, auch wenn es mit einem Minus beginnt. Trennzeichen "
-          "werden als Dezimalcode angegeben (\\fB\\-\\-separator 164\\fP oder \\fB\\-92\\fP).\n";
+  page +=
+      ".SH ÜBERSICHT\n.B karteo\\-tool\n.I BEFEHL\n.RI [ ARGUMENTE ]\n.br\n"
+      ".B karteo\\-tool\n.I BEFEHL\n.B \\-\\-help\n.br\n"
+      ".B karteo\\-tool\n.BR \\-\\-help \" | \" \\-\\-version\n";
+  page +=
+      ".SH BESCHREIBUNG\n"
+      "karteo\\-tool arbeitet mit demselben Kern wie das Programm Karteo: es öffnet, prüft "
+      "und speichert Karteien nach denselben Regeln und ändert Dateien nur, wo das die "
+      "Aufgabe des Befehls ist; dann speichert es wie das Programm, mit der Sicherung der "
+      "Kartentabelle.\n.PP\n"
+      "Optionen dürfen zwischen den übrigen Angaben stehen; \\fB\\-\\-\\fP beendet sie, "
+      "was folgt, gilt als Angabe, auch wenn es mit einem Minus beginnt. Trennzeichen "
+      "werden als Dezimalcode angegeben (\\fB\\-\\-separator 164\\fP oder \\fB\\-92\\fP).\n";
   page += ".SH BEFEHLE\n";
   for (const auto& [name, command] : Commands()) {
-    page += ".SS " + RoffTerm(name) + "\n.B " + RoffTerm("karteo-tool " + command.usage) + "\n.PP\n" +
-            Roff(command.summary) + "\n";
+    page += ".SS " + RoffTerm(name) + "\n.B " + RoffTerm("karteo-tool " + command.usage) +
+            "\n.PP\n" + Roff(command.summary) + "\n";
   }
-  page += ".SH EXIT-STATUS\n"
-          ".TP\n.B 0\nErledigt.\n"
-          ".TP\n.B 1\nAbgelehnt oder nichts gefunden; die Meldung des Programmfensters steht in "
-          "der Fehlerausgabe.\n"
-          ".TP\n.B 2\nEine Datei kann nicht geöffnet werden, oder der Aufruf ist falsch; eine "
-          "Zeile in der Fehlerausgabe sagt, warum.\n";
+  page +=
+      ".SH EXIT-STATUS\n"
+      ".TP\n.B 0\nErledigt.\n"
+      ".TP\n.B 1\nAbgelehnt oder nichts gefunden; die Meldung des Programmfensters steht in "
+      "der Fehlerausgabe.\n"
+      ".TP\n.B 2\nEine Datei kann nicht geöffnet werden, oder der Aufruf ist falsch; eine "
+      "Zeile in der Fehlerausgabe sagt, warum.\n";
   page += FilesAndEnvironment();
   page += ".SH SIEHE AUCH\n.BR karteo (1)\n";
   return page;

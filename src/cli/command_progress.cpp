@@ -100,9 +100,9 @@ std::string Report(const ProgressResult& result, std::uint32_t now, bool json) {
     out << s + 1 << " " << slot.start << " " << slot.worked << " " << slot.existing << " "
         << slot.learned << " " << slot.presentations << "\n";
   }
-  out << "Netto-Lernzeit: " << result.netLearningTime
-      << "\nVorlagen: " << result.presentations << "\ngelernt: " << result.learned
-      << "\nKarten: " << result.cards << "\nStatuszeile: " << status << "\n";
+  out << "Netto-Lernzeit: " << result.netLearningTime << "\nVorlagen: " << result.presentations
+      << "\ngelernt: " << result.learned << "\nKarten: " << result.cards
+      << "\nStatuszeile: " << status << "\n";
   return out.str();
 }
 

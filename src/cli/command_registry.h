@@ -37,9 +37,9 @@ int WrongCall(std::string_view why);
 // A karteo-tool command: takes its parsed arguments, prints to stdout, reports errors on
 // stderr in German, and returns the process exit code (or kWrongCall).
 struct Command {
-  std::string usage;        // "dump DATEI"
-  std::string summary;      // what it does: for --help, COMMAND --help and the manual page
-  std::set<std::string> flags = {};    // options without a value
+  std::string usage;                 // "dump DATEI"
+  std::string summary;               // what it does: for --help, COMMAND --help and the manual page
+  std::set<std::string> flags = {};  // options without a value
   std::set<std::string> options = {};  // options that take the next argument as their value
   std::size_t fewestPositional = 1;
   std::size_t mostPositional = 1;

@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "cli/command_registry.h"
+#include "cli/loaded_card_file.h"
 #include "editor/editor_session.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "cli/loaded_card_file.h"
 
 namespace karteo::cli {
 namespace {

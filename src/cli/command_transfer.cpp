@@ -35,8 +35,7 @@ int RunTransfer(const CommandLine& arguments) {
     std::cerr << "karteo-tool: " << targets.cardTablePath << " kann nicht geschrieben werden.\n";
     return 2;
   }
-  std::cout << transfer.cardsWritten << " Karten übertragen nach " << targets.cardTablePath
-            << "\n";
+  std::cout << transfer.cardsWritten << " Karten übertragen nach " << targets.cardTablePath << "\n";
   return 0;
 }
 

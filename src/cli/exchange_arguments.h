@@ -15,8 +15,8 @@ inline constexpr const char* kSeparatorCodeFault =
 // The separator byte of an option given as a decimal code (signed 8-bit accepted, as the
 // dialogs' decimal edits take it), the default when the option is not given; nothing when
 // the value is no code.
-inline std::optional<char> SeparatorOption(const CommandLine& arguments,
-                                           const std::string& option, char fallback) {
+inline std::optional<char> SeparatorOption(const CommandLine& arguments, const std::string& option,
+                                           char fallback) {
   const std::optional<std::string> value = arguments.Value(option);
   if (!value) return fallback;
   return ParseSeparatorCode(*value);
@@ -29,8 +29,8 @@ struct ChosenSeparators {
   char separator;
   char second;
 };
-inline std::optional<ChosenSeparators> ChooseSeparators(const CommandLine& arguments,
-                                                        bool table, int& exitCode) {
+inline std::optional<ChosenSeparators> ChooseSeparators(const CommandLine& arguments, bool table,
+                                                        int& exitCode) {
   const std::optional<char> separator =
       SeparatorOption(arguments, "--separator", kDefaultFrontBackSeparator);
   const std::optional<char> second =

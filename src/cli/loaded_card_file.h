@@ -19,7 +19,8 @@ inline bool LoadForCommand(CardFile& cardFile, const std::string& path, QuietDia
                            Random& random, const Clock& clock) {
   const CardFileLoad load = LoadCardFile(cardFile, path, dialogs, random, clock);
   if (load.refused) {
-    std::cerr << "karteo-tool: " << path << " abgelehnt: " << MessageAsOneLine(load.refusal) << "\n";
+    std::cerr << "karteo-tool: " << path << " abgelehnt: " << MessageAsOneLine(load.refusal)
+              << "\n";
     return false;
   }
   if (!load.cardTableLoaded) {

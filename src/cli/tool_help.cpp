@@ -15,10 +15,11 @@ std::string ToolUsageText() {
   for (const auto& [name, command] : Commands()) {
     text += "  " + command.usage + "\n" + WrapWords(command.summary, 6);
   }
-  text += "\n" + WrapWords("\"--\" beendet die Optionen. Exit-Status: 0 erledigt, 1 abgelehnt "
-                           "oder nichts gefunden, 2 eine Datei kann nicht geöffnet werden "
-                           "oder ein falscher Aufruf.",
-                           0);
+  text += "\n" + WrapWords(
+                     "\"--\" beendet die Optionen. Exit-Status: 0 erledigt, 1 abgelehnt "
+                     "oder nichts gefunden, 2 eine Datei kann nicht geöffnet werden "
+                     "oder ein falscher Aufruf.",
+                     0);
   return text;
 }
 

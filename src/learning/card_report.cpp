@@ -70,8 +70,8 @@ std::string SeriesText(const char* name, const RegressionSeries& series) {
     y += " " + std::to_string(series.y[i]);
   }
   return text + "y = " + Fixed(series.a) + " + " + Fixed(series.b) + " x\n  x:" + x + "\n  y:" + y +
-         "\n  x_next = " + std::to_string(series.xNext) + ", vorhergesagt = " + Fixed(series.yNext) +
-         "\n";
+         "\n  x_next = " + std::to_string(series.xNext) +
+         ", vorhergesagt = " + Fixed(series.yNext) + "\n";
 }
 
 }  // namespace

@@ -105,8 +105,8 @@ bool PairHolds(const TTbo2& index, int record, const TTbo2& cards,
       cards.ValueAt(cards.FieldIndex(card_column::kId), static_cast<int>(boxPos));
   if (cardId == id) return true;
   findings.push_back(prefix + " nennt den Datensatz " + std::to_string(boxPos) +
-                     " der Kartentabelle mit der Nummer " + Quoted(id) +
-                     ", der aber die Nummer " + Quoted(cardId) + " hat");
+                     " der Kartentabelle mit der Nummer " + Quoted(id) + ", der aber die Nummer " +
+                     Quoted(cardId) + " hat");
   return false;
 }
 
@@ -236,8 +236,8 @@ CardFileLoad LoadCardFile(CardFile& cardFile, const std::string& cardTablePath, 
   cardFile.settingsPath = paths->settings;
 
   CardFileLoad load;
-  const IndexFile positionFile = InspectIndexFile(paths->positionIndex, kSmallestPositionIndex,
-                                                  "Lernindex", load.findings);
+  const IndexFile positionFile =
+      InspectIndexFile(paths->positionIndex, kSmallestPositionIndex, "Lernindex", load.findings);
   const IndexFile linkFile =
       InspectIndexFile(paths->linkIndex, kSmallestLinkIndex, "Linkindex", load.findings);
   cardFile.linkIndexFileSize = linkFile.size;

@@ -61,9 +61,9 @@ TEST_F(NewCardFileDialogTest, ANameWithBlanksAroundNamesTheCardFileWithoutThem) 
 
 TEST_F(NewCardFileDialogTest, SaysWhereTheCardFileWillBeMadeAsTheNamesAreTyped) {
   WithDialog([this](TF_dlneu& dialog) {
-    EXPECT_EQ(dialog.LabelZielpfad->text().toStdString(),
-              "Die neue Kartei entsteht als " +
-                  ProgramFile("Verzeichnis neue Kartei/Neue Kartei.tbo"));
+    EXPECT_EQ(
+        dialog.LabelZielpfad->text().toStdString(),
+        "Die neue Kartei entsteht als " + ProgramFile("Verzeichnis neue Kartei/Neue Kartei.tbo"));
     Type(dialog.EditBoxName, " Vokabeln ");
     Type(dialog.EditBoxVerzeichnis, "Englisch");
     EXPECT_EQ(dialog.LabelZielpfad->text().toStdString(),

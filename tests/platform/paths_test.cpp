@@ -151,8 +151,7 @@ TEST(ProgramPlacesTest, FollowsTheXdgVariablesAndTheirDefaults) {
       {"both set", "xdg-data", "xdg-config", "xdg-data/karteo/", "xdg-config/karteo/"},
       {"neither set", std::nullopt, std::nullopt, "user/.local/share/karteo/",
        "user/.config/karteo/"},
-      {"empty values count as unset", "", "", "user/.local/share/karteo/",
-       "user/.config/karteo/"},
+      {"empty values count as unset", "", "", "user/.local/share/karteo/", "user/.config/karteo/"},
       {"relative values count as unset", "rel/data", "rel/config", "user/.local/share/karteo/",
        "user/.config/karteo/"},
   };
@@ -183,17 +182,16 @@ TEST(ProgramPlacesTest, AHomeWhereNothingCanBeMadeIsSaidForEachDirectory) {
   ScopedEnvironment userHome("HOME", home);
   ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
   ScopedEnvironment config("XDG_CONFIG_HOME", std::nullopt);
-  EXPECT_EQ(FindProgramPlaces().problem,
-            home + "/.local/share/karteo/ kann nicht angelegt werden.\n" + home +
-                "/.config/karteo/ kann nicht angelegt werden.");
+  EXPECT_EQ(FindProgramPlaces().problem, home +
+                                             "/.local/share/karteo/ kann nicht angelegt werden.\n" +
+                                             home + "/.config/karteo/ kann nicht angelegt werden.");
 }
 
 TEST(ProgramPlacesTest, AFileInPlaceOfTheHomeVariableIsSaid) {
   TempDir dir;
   dir.Write("plain-file", "");
   ScopedEnvironment karteoHome("KARTEO_HOME", dir.File("plain-file"));
-  EXPECT_EQ(FindProgramPlaces().problem,
-            dir.File("plain-file") + "/ kann nicht angelegt werden.");
+  EXPECT_EQ(FindProgramPlaces().problem, dir.File("plain-file") + "/ kann nicht angelegt werden.");
 }
 
 }  // namespace

@@ -13,12 +13,12 @@
 #include "app/program_lifecycle.h"
 #include "app/qt_program_windows.h"
 #include "app/qt_quiet_output.h"
-#include "ui/qt_translations.h"
 #include "app/wnmain.h"
 #include "platform/paths.h"
 #include "program/program.h"
 #include "ui/qt_icons.h"
 #include "ui/qt_style.h"
+#include "ui/qt_translations.h"
 
 #ifndef KARTEO_DATA_RELATIVE
 #define KARTEO_DATA_RELATIVE "../share/karteo"
