@@ -1,15 +1,7 @@
 # The desktop program's command line: --help and --version need no display, a wrong call says
 # why and shows the usage on stderr.
-set -u
+source "$(dirname "$0")/../support/shell_checks.sh"
 program=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-passes=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 # run ENVIRONMENT... -- ARGUMENTS...: the program without any display, in a fresh home.
 run() {
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM KARTEO_HOME="$work/home" "$@" \
@@ -38,5 +30,4 @@ for call in "--frob" "a.tbo b.tbo" "--screenshot"; do
 done
 run QT_QPA_PLATFORM=offscreen "$program" --frob
 grep -q '^karteo: Unbekannte Option --frob\.$' "$work/err" && passes=$((passes + 1)) || fail "no reason for --frob"
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

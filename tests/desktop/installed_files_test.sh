@@ -1,22 +1,9 @@
 # Installs the build into a temporary prefix, stripped as the package is, and checks what the
 # desktop reads there. Arguments: BUILD_DIR SOURCE_DIR.
-set -u
+source "$(dirname "$0")/../support/shell_checks.sh"
 build=$1
 source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 prefix=$work/usr
-failures=0
-passes=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-check() {
-  local label=$1
-  shift
-  if "$@"; then passes=$((passes + 1)); else fail "$label"; fi
-}
 
 cmake --install "$build" --prefix "$prefix" --strip >"$work/install.log" 2>&1 ||
   { cat "$work/install.log"; exit 1; }
@@ -77,5 +64,4 @@ done
 found=$(grep -rlF -e "$source_dir" -e "$build" "$prefix" | head -n 3)
 check "no installed file names the build machine's paths: $found" test -z "$found"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish
