@@ -6,6 +6,7 @@
 
 #include "analysis/statistics_maintenance.h"
 #include "cli/command_registry.h"
+#include "cli/loaded_card_file.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "storage/card_file_open.h"
@@ -16,17 +17,12 @@
 namespace karteo::cli {
 namespace {
 
-// Loads the card file as opening does, without recording it in the history; false (after a
-// line on stderr) when it cannot be read.
+// Loads the card file as opening does, without recording it in the history; false (after
+// saying why on stderr) when it is refused or cannot be read.
 bool Load(CardFile& cardFile, const std::string& path, QuietDialogs& dialogs) {
   SystemRandom random;
   SystemClock clock;
-  const CardFileLoad load = LoadCardFile(cardFile, path, dialogs, random, clock);
-  if (load.refused || !load.cardTableLoaded) {
-    std::cerr << "karteo-tool: " << path << " kann nicht gelesen werden.\n";
-    return false;
-  }
-  return true;
+  return LoadForCommand(cardFile, path, dialogs, random, clock);
 }
 
 // Rebuilds both indexes and saves; false (after the messages on stderr) when saving failed.

@@ -35,8 +35,8 @@ expect 0 '^16 Statistiken gelöscht$' "$tool" reset-stats "$card_file"
 expect 2 'Aufruf: karteo-tool' "$tool" reset-stats "$card_file" --run 6
 expect 0 '^Karten: 0$' "$tool" retention "$card_file"
 expect 0 '^Tage im Mittel: 0.00$' "$tool" retention "$card_file"
-expect 2 'kann nicht gelesen' "$tool" retention "$work/kartei/none.tbo"
-expect 2 'kann nicht gelesen' "$tool" weight "$work/kartei/none.tbo" --start 0 --step 60
+expect 2 'none.tbo abgelehnt: Datei kann nicht geöffnet werden' "$tool" retention "$work/kartei/none.tbo"
+expect 2 'none.tbo abgelehnt: Datei kann nicht geöffnet werden' "$tool" weight "$work/kartei/none.tbo" --start 0 --step 60
 
 # A simulated learner leaves a history that the chart counts.
 expect 0 '"steps":600' "$tool" simulate "$card_file" --days 30 --cards-per-day 20 --start $((1700000000 - 30 * 86400))
