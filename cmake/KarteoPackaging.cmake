@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package and the source tarball, both from the CMake install: `make package`.
 # The package's dependencies on shared libraries are read from the binaries (dpkg-shlibdeps);
 # what the program only loads at run time is recommended by name.

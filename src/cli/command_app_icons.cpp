@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool app-icons DIR: writes the program's icon as the PNG sizes of the desktop's
 // hicolor icon theme, DIR/NxN/apps/karteo.png, for desktops that show no scalable icons.
 #include <QImage>

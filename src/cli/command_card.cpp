@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool card FILE.tbo ID [--json]: one card with its history and prediction.
 #include <iostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool check: opens a card file with every check the program makes and reports what
 // it found, without changing any file.
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool dump FILE: a table file as JSON lines.
 #include <iostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool export FILE.tbo OUT [--table] [--separator CODE] [--card-separator CODE]
 // [--quote CODE]: writes the cards as text cards (format A) or as a table (format B).
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool import FILE.tbo IN [--table] [--swap] [--topic N] [--separator CODE]
 // [--card-separator CODE] [--quote CODE]: appends the text cards of IN and saves the card
 // file, or with --table replaces its card table by the table IN.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool make-examples DIR [--force]: writes the three example card files of the start
 // frame. Existing card files there hold a learner's history: they are replaced only when asked,
 // and then kept as backups.

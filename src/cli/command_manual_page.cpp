@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool manual-page karteo|karteo-tool: the manual page of either program in roff, made
 // from the same texts as `karteo --help` and the commands' help, so that they cannot drift
 // apart. The build writes both pages with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool overview FILE.tbo [--topic NAME [--topic NAME]] [--symbol TEXT]
 // [--group-symbol TEXT]: writes the overview cards as the overview generator's buttons do
 // (without a topic the overview of every learnable card with its index card, with one or two

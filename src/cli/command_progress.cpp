@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool progress FILE.tbo [--period 0..3] [--k 2..6] [--now SECONDS] [--json]
 // [--png OUT.png [--width W] [--height H]]: computes the learning progress chart as
 // "Berechnen" does, stores its slots and choices in the card file settings (ST1), prints the

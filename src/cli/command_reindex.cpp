@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool reindex: rebuilds the position index and the link index of a card file and
 // writes N.row and N.idt; the card table and its backup stay untouched.
 #include <iostream>

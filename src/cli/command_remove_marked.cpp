@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool remove-marked FILE.tbo: removes the cards marked for deletion ("<+++>" in the
 // front side), as closing the editor does, rebuilds both indexes and saves the card file as
 // the program does (with the automatic backup).

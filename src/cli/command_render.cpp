@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool render FILE.tbo ID [--back] [--width W] [--png OUT.png]: one card side laid out
 // and drawn as the learning window's hypertext page shows it.
 #include <unistd.h>

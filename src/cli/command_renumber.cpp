@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool renumber FILE.tbo [--start N]: gives the cards consecutive numbers from N on
 // (default 1), keeps every link reaching its card, rebuilds the indexes and saves.
 #include <iostream>

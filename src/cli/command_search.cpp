@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool search FILE.tbo STRING1 [STRING2] [--and | --and-not] [--front | --back]: every
 // card the search window finds from the first card on, as repeated " Weiter F3" finds them.
 #include <iostream>

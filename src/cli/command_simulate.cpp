@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool simulate FILE.tbo --days D --cards-per-day N [--recall P] [--seed S]
 // [--start SECONDS]: a learner works through the card file with the learning engine on a
 // simulated clock; the card file is then saved as the program saves it, and the times of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool weight FILE.tbo --start N --step N [--all], reset-stats FILE.tbo [--run K] and
 // retention FILE.tbo: the statistics maintenance of the main window's dialogs without a
 // window. The two that change cards rebuild the indexes and save as the program does.

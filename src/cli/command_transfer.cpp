@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool transfer IN.txt NAME [--separator CODE]: builds the card table NAME.tbo and its
 // topic names in NAME.ini beside IN.txt from an export table of version 1.
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool: the command-line companion. Each command lives in its own command_*.cpp file.
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server: the options dialog shows its samples in the stored page colours and
 // every caption whole.
 #include <gtest/gtest.h>

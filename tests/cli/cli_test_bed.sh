@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the karteo-tool test scripts share; sourced with the script's arguments KARTEO_TOOL and
 # CARD_FILE_DIRECTORY. Sets tool, source_dir, name (the card file's name), work (a temporary
 # directory removed at the end) and card_file (the card table of a copy of the directory in

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop program's command line: --help and --version need no display, a wrong call says
 # why and shows the usage on stderr.
 source "$(dirname "$0")/../support/shell_checks.sh"

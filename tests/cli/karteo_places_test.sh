@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where the program keeps a user's files without KARTEO_HOME: settings in
 # $XDG_CONFIG_HOME/karteo, examples and card files in $XDG_DATA_HOME/karteo, a karteo.ini left
 # among the card files by an earlier version moved over once with its history, and a home

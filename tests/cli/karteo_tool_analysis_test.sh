@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The learning analysis commands of karteo-tool on a copy of a card file directory: exit
 # codes, output and the settings they store. Usage: SCRIPT KARTEO_TOOL CARD_FILE_DIRECTORY
 source "$(dirname "$0")/cli_test_bed.sh" "$@"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # karteo-tool on files that are no regular files, endless, damaged or unwritable: every
 # command ends by itself (ctest's TIMEOUT catches a hang) with the right exit code, and no
 # failure ends as success. Usage: karteo_tool_bad_input_test.sh KARTEO_TOOL CARD_FILE_DIRECTORY

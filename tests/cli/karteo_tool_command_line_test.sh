@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line of karteo-tool: help and version, each command's help, "--", and where a
 # wrong call's usage goes.
 source "$(dirname "$0")/cli_test_bed.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The exchange commands of karteo-tool as a user runs them: export, import, transfer and
 # renumber on copies of the example card file and on small card files made by the transfer.
 # Usage: karteo_tool_exchange_test.sh KARTEO_TOOL CARD_FILE_DIRECTORY

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # karteo-tool overview on a copy of a card file directory: the sequence overview with its index
 # card, topic overviews, refusals and wrong calls. Usage: SCRIPT KARTEO_TOOL CARD_FILE_DIRECTORY
 source "$(dirname "$0")/cli_test_bed.sh" "$@"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs karteo-tool's commands on a copy of a card file directory and checks exit codes,
 # output and files. Usage: karteo_tool_test.sh KARTEO_TOOL CARD_FILE_DIRECTORY
 source "$(dirname "$0")/cli_test_bed.sh" "$@"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program on a Wayland desktop, run by scripts/with-wayland: with no X display and Qt held
 # to its Wayland platform, it shows its main window, opens the card file and writes the
 # picture. Usage: karteo_wayland_test.sh KARTEO CARD_FILE_DIRECTORY

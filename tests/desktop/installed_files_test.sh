@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix, stripped as the package is, and checks what the
 # desktop reads there. Arguments: BUILD_DIR SOURCE_DIR.
 source "$(dirname "$0")/../support/shell_checks.sh"

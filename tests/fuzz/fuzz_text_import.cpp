@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import files are arbitrary bytes: the text card import, the table conversion and the
 // version 1 transfer must never crash; the text import either refuses and leaves the card
 // table as it was or leaves it ending in exactly one end record, and a converted table or a

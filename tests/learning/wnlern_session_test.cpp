@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning window as the learner meets it: opening, judging, undo, turning, options and
 // closing.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON lines of karteo-tool dump.
 #include "storage/table_json.h"
 

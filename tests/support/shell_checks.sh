@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The checks every shell test shares, sourced: counts passes and failures, and makes `work`, a
 # temporary directory removed at the end. `finish` ends the script with the counts.
 set -u

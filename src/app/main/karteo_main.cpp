@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Karteo, the desktop program: creates every window once, in a fixed order, and runs until
 // the main window closes.
 #include <QApplication>
