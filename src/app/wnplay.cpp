@@ -16,7 +16,6 @@
 #include <QVideoWidget>
 #include <utility>
 
-#include "platform/files.h"
 #include "platform/qt_geometry.h"
 #include "program/program.h"
 #include "ui/placement_settings.h"
@@ -47,9 +46,9 @@ QToolButton* PlayerButton(QWidget* parent, const QString& name, Command command,
 
 }  // namespace
 
-MediaPlayerControl::MediaPlayerControl(const QString& name, const QString& label, bool playable,
-                                       QWidget* parent)
-    : QWidget(parent) {
+MediaPlayerControl::MediaPlayerControl(const QString& name, const QString& label, MediaKind kind,
+                                       bool playable, QWidget* parent)
+    : QWidget(parent), kind_(kind) {
   setObjectName(name);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -98,9 +97,11 @@ void MediaPlayerControl::CloseFile() {
 
 void MediaPlayerControl::OpenAndPlay(const QString& file) {
   if (player_ == nullptr) return;
-  // The media layer would wait on a FIFO or read a device without end; such a file plays as
-  // a missing one.
-  if (!IsReadableRegularFile(file.toStdString())) return;
+  // The media layer would wait on a FIFO, read a device without end, or follow the URLs of a
+  // playlist it recognises by content; only a regular file of the kind the card names
+  // reaches it.
+  if (!IsPlayableMediaFile(file.toStdString(), kind_)) return;
+  KeepMediaLocal();
   player_->setSource(QUrl::fromLocalFile(file));
   if (player_->playbackState() != QMediaPlayer::PlayingState) player_->play();
 }
@@ -115,8 +116,9 @@ TF_wnplay::TF_wnplay(Program& program, QWidget* owner, MediaAvailability availab
   // A sound starts while the learner answers: the learning window must keep the keyboard.
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
-  MPlayer = new MediaPlayerControl("MPlayer", "Video", CanPlay(), this);
-  MPlayerSound = new MediaPlayerControl("MPlayerSound", "Sound", CanPlay(), this);
+  MPlayer = new MediaPlayerControl("MPlayer", "Video", MediaKind::kVideo, CanPlay(), this);
+  MPlayerSound =
+      new MediaPlayerControl("MPlayerSound", "Sound", MediaKind::kSound, CanPlay(), this);
   StatusBarPlay = new ElidingStatusBar(this);
   StatusBarPlay->setObjectName("StatusBarPlay");
   VideoArea = new QWidget(this);

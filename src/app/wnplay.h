@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/qt_media_availability.h"
+#include "cards/media_headers.h"
 #include "platform/geometry.h"
 #include "platform/media.h"
 #include "program/ports.h"
@@ -28,17 +29,20 @@ class MediaPlayerControl : public QWidget {
 
  public:
   // Without `playable` the control makes no player (making one would crash the media layer)
-  // and its buttons stay disabled.
-  MediaPlayerControl(const QString& name, const QString& label, bool playable, QWidget* parent);
+  // and its buttons stay disabled. It plays files of one kind only.
+  MediaPlayerControl(const QString& name, const QString& label, MediaKind kind, bool playable,
+                     QWidget* parent);
 
   // Null when the media layer cannot play.
   QMediaPlayer* player() const { return player_; }
   // Stops and forgets the file, as a new file or the end of the program requires.
   void CloseFile();
-  // Opens the file and starts it unless it is playing already.
+  // Opens the file and starts it unless it is playing already; a file that is not of the
+  // control's kind stays silent, as a missing one.
   void OpenAndPlay(const QString& file);
 
  private:
+  const MediaKind kind_;
   QMediaPlayer* player_ = nullptr;
   QAudioOutput* audio_ = nullptr;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// karteo-tool transfer IN.txt NAME [--separator CODE]: builds the card table NAME.tbo and its
-// topic names in NAME.ini beside IN.txt from an export table of version 1.
+// karteo-tool transfer IN.txt NAME [--separator CODE] [--replace]: builds the card table
+// NAME.tbo and its topic names in NAME.ini beside IN.txt from an export table of version 1;
+// an existing NAME.tbo is replaced (and kept as NAME.tb~) only with --replace.
 #include <iostream>
 
 #include "cli/command_registry.h"
@@ -31,7 +32,16 @@ int RunTransfer(const CommandLine& arguments) {
     return 2;
   }
   const Version1Transfer transfer = TransferVersion1(*table, *separator);
+  if (transfer.refusal) {
+    std::cerr << *transfer.refusal << "\n";
+    return 1;
+  }
   const TransferTargets targets = TransferTargetsOf(in, name);
+  if (TransferTargetExists(targets) && !arguments.Has("--replace")) {
+    // The question of the window, answered "Nein": --replace is the "Ja".
+    std::cerr << TransferReplaceQuestion(targets).substr(1) << " (--replace)\n";
+    return 1;
+  }
   if (!WriteTransfer(transfer, targets)) {
     std::cerr << "karteo-tool: " << targets.cardTablePath << " kann nicht geschrieben werden.\n";
     return 2;
@@ -41,9 +51,11 @@ int RunTransfer(const CommandLine& arguments) {
 }
 
 const CommandRegistration registration(
-    "transfer", {.usage = "transfer EINGABE.txt NAME [--separator CODE]",
+    "transfer", {.usage = "transfer EINGABE.txt NAME [--separator CODE] [--replace]",
                  .summary = "Baut die Kartei NAME.tbo neben EINGABE.txt aus einer Exporttabelle "
-                            "der Version 1 auf.",
+                            "der Version 1 auf; eine vorhandene ersetzt es nur mit --replace "
+                            "und behält sie als NAME.tb~.",
+                 .flags = {"--replace"},
                  .options = {"--separator"},
                  .fewestPositional = 2,
                  .mostPositional = 2,

@@ -72,13 +72,14 @@ ExportOutcome ExportTextCards(const TTbo2& cards, char frontBackSeparator, char 
   const int back = cards.FieldIndex(card_column::kAnswer);
   const ByteSet special{frontBackSeparator, cardSeparator, '\\', '\n'};
   std::string& out = outcome.fileBytes;
-  const auto escape = [&out](char c) {
+  // A separator stops the copy before its escape: a backslash or line feed chosen as a
+  // separator is no less one inside the text.
+  const auto escape = [&](char c) {
+    if (c == frontBackSeparator || c == cardSeparator) return false;
     if (c == '\\') {
       out += "\\\\";
-    } else if (c == '\n') {
-      out += "\r\n";
     } else {
-      return false;
+      out += "\r\n";
     }
     return true;
   };
@@ -120,15 +121,14 @@ ExportOutcome ExportCardTable(const TTbo2& cards, char fieldSeparator, char quot
   const int back = cards.FieldIndex(card_column::kAnswer);
   const ByteSet special{fieldSeparator, '\\', '\n', '"'};
   std::string& out = outcome.fileBytes;
-  const auto escape = [&out, quoteReplacement](char c) {
+  const auto escape = [&out, fieldSeparator, quoteReplacement](char c) {
+    if (c == fieldSeparator) return false;
     if (c == '\\') {
       out += "\\\\";
     } else if (c == '\n') {
       out += "\\n";
-    } else if (c == '"') {
-      out += quoteReplacement;
     } else {
-      return false;
+      out += quoteReplacement;
     }
     return true;
   };

@@ -39,7 +39,7 @@ TF_dlexp::TF_dlexp(Program& program, TF_dlnumm& renumbering, QWidget* parent)
   cardSep = new SeparatorPair(this, "EditKK", "EditKK10", "Trennzeichen zwischen Karten",
                               kDefaultCardSeparator);
   quote = new SeparatorPair(this, "EditQuote", "EditQuote2", "Ersatz für Anführungszeichen",
-                            kDefaultQuoteReplacement);
+                            kDefaultQuoteReplacement, kDefaultQuoteReplacementCode);
   EditDatei = new QLineEdit(this);
   EditDatei->setObjectName("EditDatei");
   EditDatei->setReadOnly(true);
@@ -124,8 +124,12 @@ void TF_dlexp::Export(bool table, char first, char second) {
     return;
   }
   SetExportEnabled(false);
-  renumbering_.ShowModal("Vor Export Karten neu nummmerieren");
-  const TTbo2& cards = program_.state.cardFile.cards;
+  const CardFile& cardFile = program_.state.cardFile;
+  if (renumberingOffer_.Due(cardFile)) {
+    renumbering_.ShowModal("Vor Export Karten neu nummmerieren");
+    renumberingOffer_.Made(cardFile);
+  }
+  const TTbo2& cards = cardFile.cards;
   const ExportOutcome outcome =
       table ? ExportCardTable(cards, first, second) : ExportTextCards(cards, first, second);
   const std::string path = EditDatei->text().toStdString();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "exchange/renumbering_offer.h"
 #include "program/ports.h"
 
 class QLineEdit;
@@ -62,6 +63,8 @@ class TF_dlexp : public QDialog, public WindowPort {
 
   Program& program_;
   TF_dlnumm& renumbering_;
+  // Asked before an export once per card file, until its cards change.
+  RenumberingOffer renumberingOffer_;
 };
 
 }  // namespace karteo

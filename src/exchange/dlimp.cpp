@@ -33,7 +33,7 @@ TF_dlimp::TF_dlimp(Program& program, QWidget* parent) : QDialog(parent), program
   cardSep = new SeparatorPair(this, "EditKK", "EditKK10", "Trennzeichen zwischen Karten",
                               kDefaultCardSeparator);
   quote = new SeparatorPair(this, "EditQuote", "EditQuote2", "Ersatz für Anführungszeichen",
-                            kDefaultQuoteReplacement);
+                            kDefaultQuoteReplacement, kDefaultQuoteReplacementCode);
   EditDatei = new QLineEdit(this);
   EditDatei->setObjectName("EditDatei");
   EditDatei->setReadOnly(true);

@@ -108,7 +108,15 @@ void TF_dltrans::BitBtnOKClick() {
   const std::optional<std::string> table = ReadTextFile(sourcePath);
   if (!table) return;
   const Version1Transfer transfer = TransferVersion1(*table, *separator);
+  if (transfer.refusal) {
+    Status(*transfer.refusal);
+    return;
+  }
   const TransferTargets targets = TransferTargetsOf(sourcePath, name.toStdString());
+  if (TransferTargetExists(targets) &&
+      !program_.services.dialogs->YesNo(TransferReplaceQuestion(targets), 20)) {
+    return;
+  }
   if (!WriteTransfer(transfer, targets)) {
     Status("Kartei " + targets.cardTablePath + " nicht geschrieben");
     return;

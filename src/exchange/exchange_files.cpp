@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/files.h"
+#include "storage/card_file_save.h"
 #include "storage/table_scan.h"
 
 namespace karteo {
@@ -84,11 +85,16 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
   return bytes;
 }
 
-bool WriteTextFile(const std::string& path, std::string_view text) {
-  return WriteFileSafely(path, ToTextMode(text));
+std::optional<std::string> ReplaceCardTableFile(const std::string& path, std::string_view text,
+                                                const ReplaceFaults& faults) {
+  if (FileExists(path) && !CopyFileSafely(path, BackupPathOf(path))) {
+    return "Sicherungskopie " + BackupPathOf(path) + " nicht geschrieben";
+  }
+  if (!WriteFileSafely(path, ToTextMode(text), faults)) {
+    return "Karteidatei " + path + " nicht geschrieben";
+  }
+  return std::nullopt;
 }
-
-bool LooksBinary(std::string_view bytes) { return bytes.find('\0') != std::string_view::npos; }
 
 std::string WithTxtExtension(const std::string& name) {
   if (name.find(".txt") != std::string::npos || name.find(".TXT") != std::string::npos) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 namespace karteo {
 
 // Exchange files are byte text in text mode: a line feed written becomes CR LF in the file,
@@ -17,12 +19,11 @@ std::string FromTextMode(std::string_view bytes);
 
 // Reads a whole exchange file in text mode; nothing when it is no readable regular file.
 std::optional<std::string> ReadTextFile(const std::string& path);
-// Writes the text in text mode safely (a failure leaves the previous file whole); false on
-// any error.
-bool WriteTextFile(const std::string& path, std::string_view text);
 
-// True when the bytes hold a NUL byte, which no text file does: the file is not text.
-bool LooksBinary(std::string_view bytes);
+// Writes the text of a card table file in text mode safely, after keeping the card table it
+// replaces as the backup N.tb~. The failure, for the status line (UTF-8), or nothing.
+std::optional<std::string> ReplaceCardTableFile(const std::string& path, std::string_view text,
+                                                const ReplaceFaults& faults = {});
 
 // The name of an export or import file as the dialogs settle it: ".txt" is appended to a
 // name that contains neither ".txt" nor ".TXT" (also to one ending in ".csv").

@@ -9,13 +9,14 @@
 namespace karteo {
 
 SeparatorPair::SeparatorPair(QWidget* parent, const char* characterName, const char* decimalName,
-                             const QString& label, char initial)
+                             const QString& label, char initial, const QString& initialCode)
     : QObject(parent) {
   character = new QLineEdit(FromCp1252(std::string(1, initial)), parent);
   character->setObjectName(characterName);
   character->setMaxLength(1);
   character->setAccessibleName(label);
-  decimal = new QLineEdit(QString::number(SignedCodeOf(initial)), parent);
+  decimal = new QLineEdit(
+      initialCode.isEmpty() ? QString::number(SignedCodeOf(initial)) : initialCode, parent);
   decimal->setObjectName(decimalName);
   decimal->setMaxLength(3);
   decimal->setAccessibleName(label + " (Code)");
@@ -24,7 +25,12 @@ SeparatorPair::SeparatorPair(QWidget* parent, const char* characterName, const c
 }
 
 std::optional<char> SeparatorPair::Value(bool stripped) const {
-  const QString text = stripped ? character->text().trimmed() : character->text();
+  QString text = character->text();
+  // Only spaces: a tab or a line feed is a separator like any other.
+  if (stripped) {
+    while (text.startsWith(' ')) text.remove(0, 1);
+    while (text.endsWith(' ')) text.chop(1);
+  }
   if (text.isEmpty()) return std::nullopt;
   return ToCp1252(text.left(1)).front();
 }

@@ -17,11 +17,12 @@ class SeparatorPair : public QObject {
   Q_OBJECT
 
  public:
+  // The decimal edit first shows initialCode, or the initial byte's signed code without it.
   SeparatorPair(QWidget* parent, const char* characterName, const char* decimalName,
-                const QString& label, char initial);
+                const QString& label, char initial, const QString& initialCode = {});
 
   // The first character of the character edit as a Windows-1252 byte; with stripped, after
-  // surrounding blanks are removed. Nothing when that leaves it empty.
+  // surrounding spaces are removed. Nothing when that leaves it empty.
   std::optional<char> Value(bool stripped = false) const;
 
   QLineEdit* character;

@@ -17,7 +17,6 @@ constexpr std::string_view kLinkOpeners[] = {"href=\"", "HREF=\""};
 constexpr std::size_t kOpenerLength = 6;
 constexpr std::size_t kLongestTarget = 20;
 constexpr std::size_t kTargetDigitsRead = 7;
-constexpr long kLinkIndexEndMark = 999999;
 
 // Old card number -> new card number, for the first card that gave up each old number.
 using NumberMoves = std::unordered_map<long, long>;
@@ -81,7 +80,7 @@ int CardCountOf(const TTbo2& cards, int idColumn) {
 long StartNumberOf(const std::string& text) {
   long number = 0;
   for (const char c : text) {
-    if (c < '0' || c > '9' || number > kLinkIndexEndMark) break;
+    if (c < '0' || c > '9' || number > kCardNumberEnd) break;
     number = number * 10 + (c - '0');
   }
   return number;
@@ -93,7 +92,7 @@ RenumberOutcome RenumberCards(CardFile& cardFile, long startNumber, Dialogs& dia
   const int idColumn = cards.FieldIndex(card_column::kId);
   const int count = CardCountOf(cards, idColumn);
   long number = std::max(startNumber - 1, 0L);
-  if (number + count >= kLinkIndexEndMark) {
+  if (number + count >= kCardNumberEnd) {
     outcome.status = "Startnummer zu hoch";
     return outcome;
   }

@@ -29,5 +29,7 @@ std::optional<std::string> SeparatorCollision(char first, char second);
 inline constexpr char kDefaultFrontBackSeparator = '\xA4';  // "¤"
 inline constexpr char kDefaultCardSeparator = '|';
 inline constexpr char kDefaultQuoteReplacement = '\xA6';  // "¦"
+// The quote replacement's decimal edit first shows its code unsigned, unlike the others.
+inline constexpr const char* kDefaultQuoteReplacementCode = "166";
 
 }  // namespace karteo

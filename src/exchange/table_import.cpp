@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/table_import.h"
 
-#include <algorithm>
-
+#include "cards/card_id.h"
 #include "exchange/exchange_files.h"
-#include "exchange/text_import.h"
-#include "storage/card_file_save.h"
+#include "exchange/import_checks.h"
 #include "storage/card_schema.h"
 
 namespace karteo {
@@ -31,8 +29,9 @@ std::string TableImportNote() {
 
 CardTableText ConvertTableText(std::string_view table, char fieldSeparator, char quoteReplacement) {
   CardTableText result;
-  if (LooksBinary(table)) {
-    result.status = NotTextStatus();
+  table = WithoutEndOfFileMark(table);
+  if (std::optional<std::string> fault = ControlCharacterFault(table)) {
+    result.status = std::move(*fault);
     return result;
   }
   std::string out;
@@ -44,19 +43,17 @@ CardTableText ConvertTableText(std::string_view table, char fieldSeparator, char
   out += '\n';
   AppendSentinelLine(out, kStartSentinelId);
   out += '\n';
+  int lineNumber = 0;
   std::size_t start = 0;
   while (start < table.size()) {
     std::size_t end = table.find('\n', start);
     if (end == std::string_view::npos) end = table.size();
     const std::string_view line = table.substr(start, end - start);
     start = end + 1;
-    ++result.lines;
-    // A line of other than eight fields would shift every field after it in the card table.
-    if (std::count(line.begin(), line.end(), fieldSeparator) !=
-        static_cast<long>(kCardTableColumns.size() - 1)) {
-      result.status = "Formatfehler in Zeile " + std::to_string(result.lines);
-      return result;
-    }
+    ++lineNumber;
+    // An empty line is no card; the reader drops carriage returns.
+    if (line.find_first_not_of('\r') == std::string_view::npos) continue;
+    const std::size_t recordStart = out.size();
     for (const char c : line) {
       if (c == fieldSeparator) {
         out += kCardFileSeparator;
@@ -67,6 +64,20 @@ CardTableText ConvertTableText(std::string_view table, char fieldSeparator, char
       } else {
         out += c;
       }
+    }
+    const RecordShape shape = ShapeOfRecord(std::string_view(out).substr(recordStart));
+    if (shape.escapeAtFieldEnd || shape.fields != kCardTableColumns.size()) {
+      result.status = "Formatfehler in Zeile " + std::to_string(lineNumber);
+      return result;
+    }
+    ++result.lines;
+    if (shape.longestValue > kLongestFieldValue) {
+      result.status = OverlongValueStatus(result.lines);
+      return result;
+    }
+    if (!CardNumberFits(ParseCardId(shape.id).Value())) {
+      result.status = CardNumberTooHighStatus(lineNumber);
+      return result;
     }
     // A last line without its line feed still ends before the end record.
     out += '\n';
@@ -87,13 +98,9 @@ TableImportOutcome ImportCardTable(CardFile& cardFile, std::string_view table, c
     outcome.refused = true;
     return outcome;
   }
-  const std::string& path = cardFile.cardTablePath;
-  if (FileExists(path) && !CopyFileSafely(path, BackupPathOf(path))) {
-    outcome.status = "Sicherungskopie " + BackupPathOf(path) + " nicht geschrieben";
-    return outcome;
-  }
-  if (!WriteFileSafely(path, ToTextMode(*converted.text), faults)) {
-    outcome.status = "Karteidatei " + path + " nicht geschrieben";
+  if (std::optional<std::string> failure =
+          ReplaceCardTableFile(cardFile.cardTablePath, *converted.text, faults)) {
+    outcome.status = std::move(*failure);
     return outcome;
   }
   outcome.written = true;

@@ -18,11 +18,13 @@ std::string TableImportNote();
 // A table text (format B) turned into the text of a card table file: the head line, the head
 // record, one record per line (the field separator becomes byte 15, a double quote is
 // dropped, the quote replacement becomes a double quote, backslash escapes stay) and the end
-// record. Nothing, with the status, when the text is no text or a line does not hold the
-// eight fields.
+// record; empty lines are skipped. Nothing, with the status, when the text holds a NUL or byte
+// 26 (a DOS end-of-file mark at its end aside), a line does not hold the eight fields or ends a
+// field in a backslash (which would shift the fields after it), a value is longer than the
+// card table holds, or a card number reaches the link index's end mark.
 struct CardTableText {
   std::optional<std::string> text;
-  int lines = 0;
+  int lines = 0;       // the cards converted
   std::string status;  // UTF-8
 };
 CardTableText ConvertTableText(std::string_view table, char fieldSeparator, char quoteReplacement);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "exchange/exchange_files.h"
+#include "exchange/import_checks.h"
 #include "exchange/separator_codes.h"
 #include "storage/card_file_scan.h"
 #include "storage/card_schema.h"
@@ -25,13 +25,15 @@ struct TextCard {
 
 // The complete cards of a checked text. A line break is dropped while a field holds fewer
 // than two characters, so the line feed that format A writes after each separator does not
-// begin the next field.
+// begin the next field; a line break that is itself a separator always separates, as the
+// check pass counted it.
 std::vector<TextCard> CollectCards(std::string_view text, const TextImportOptions& options) {
   std::vector<TextCard> cards;
   std::string field;
   std::string first;
   for (const char c : text) {
-    if ((c == '\n' || c == '\r') && field.size() < 2) continue;
+    const bool separator = c == options.frontBackSeparator || c == options.cardSeparator;
+    if (!separator && (c == '\n' || c == '\r') && field.size() < 2) continue;
     if (c == options.frontBackSeparator) {
       first = field.empty() ? std::string(kEmptySide) : field;
       field.clear();
@@ -50,6 +52,16 @@ std::vector<TextCard> CollectCards(std::string_view text, const TextImportOption
   return cards;
 }
 
+// The first card (from 1) with a side longer than the card table holds; 0 when none.
+int FirstOverlongCard(const std::vector<TextCard>& cards) {
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    if (cards[i].front.size() > kLongestFieldValue || cards[i].back.size() > kLongestFieldValue) {
+      return static_cast<int>(i + 1);
+    }
+  }
+  return 0;
+}
+
 std::string Formatted(const char* format, long value) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, format, value);
@@ -62,8 +74,6 @@ std::optional<std::string> TextImportOptionsFault(const TextImportOptions& optio
   if (options.topic < 0 || options.topic > 19) return "Eingabe fehlt - Zahl von 0 - 19";
   return SeparatorCollision(options.frontBackSeparator, options.cardSeparator);
 }
-
-std::string NotTextStatus() { return "Die Importdatei ist keine Textdatei"; }
 
 TextCardCheck CheckTextCards(std::string_view text, char frontBackSeparator, char cardSeparator) {
   TextCardCheck check;
@@ -110,8 +120,9 @@ TextImportOutcome ImportTextCards(CardFile& cardFile, std::string_view text,
     outcome.status = *fault;
     return outcome;
   }
-  if (LooksBinary(text)) {
-    outcome.status = NotTextStatus();
+  text = WithoutEndOfFileMark(text);
+  if (std::optional<std::string> fault = ControlCharacterFault(text)) {
+    outcome.status = std::move(*fault);
     return outcome;
   }
   const TextCardCheck check =
@@ -121,6 +132,15 @@ TextImportOutcome ImportTextCards(CardFile& cardFile, std::string_view text,
     return outcome;
   }
   const std::vector<TextCard> cards = CollectCards(text, options);
+  if (const int card = FirstOverlongCard(cards); card > 0) {
+    outcome.status = OverlongValueStatus(card);
+    return outcome;
+  }
+  // The last number handed out must stay below the link index's end mark.
+  if (!CardNumberFits(cardFile.highestCardId + static_cast<long>(cards.size()))) {
+    outcome.status = CardNumbersExhaustedStatus();
+    return outcome;
+  }
   outcome.imported = true;
   outcome.status = "0 Karten importiert";
   if (cards.empty()) return outcome;

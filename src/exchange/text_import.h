@@ -41,16 +41,15 @@ struct TextImportOutcome {
 };
 
 // Appends the cards of a text card file (format A, read in text mode) to the card file in
-// memory: checks the whole text first and imports nothing when the separators are out of
-// order or the text is no text. Each complete card becomes a new unworked card numbered on
+// memory: checks the whole text first and imports nothing when it holds a NUL or byte 26
+// (a DOS end-of-file mark at its end aside), the separators are out of order, a side is
+// longer than the card table holds or the new card numbers would reach the link index's end
+// mark. Each complete card becomes a new unworked card numbered on
 // from the highest card number, with the retention times 60, 120, 180 ... seconds in import
 // order; a front without its back at the end is left out. Then rebuilds both indexes, scans
 // the card table and marks the card file changed.
 TextImportOutcome ImportTextCards(CardFile& cardFile, std::string_view text,
                                   const TextImportOptions& options, Dialogs& dialogs,
                                   Random& random, const Clock& clock);
-
-// The refusal of an import file that is no text (it holds NUL bytes).
-std::string NotTextStatus();
 
 }  // namespace karteo

@@ -3,9 +3,14 @@
 
 #include <algorithm>
 
+#include "cards/card_id.h"
 #include "exchange/exchange_files.h"
+#include "exchange/import_checks.h"
+#include "platform/files.h"
 #include "platform/ini_file.h"
+#include "storage/card_file_open.h"
 #include "storage/card_schema.h"
+#include "storage/ttbo2.h"
 
 namespace karteo {
 namespace {
@@ -43,7 +48,10 @@ std::vector<std::pair<std::string, std::string>> TopicsOf(std::string_view line,
   return topics;
 }
 
+// Appends one card line, its line feed (or the end of the table) ending the record whatever
+// the field separator is.
 void AppendConvertedLine(std::string& out, std::string_view line, char fieldSeparator) {
+  if (line.ends_with('\n')) line.remove_suffix(1);
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
     if (c == '\\') {
@@ -57,14 +65,18 @@ void AppendConvertedLine(std::string& out, std::string_view line, char fieldSepa
       out += c;
     }
   }
-  // A last line without its line feed still ends before the end record.
-  if (line.empty() || line.back() != '\n') out += '\n';
+  out += '\n';
 }
 
 }  // namespace
 
 Version1Transfer TransferVersion1(std::string_view table, char fieldSeparator) {
   Version1Transfer transfer;
+  table = WithoutEndOfFileMark(table);
+  if (std::optional<std::string> fault = ControlCharacterFault(table)) {
+    transfer.refusal = std::move(fault);
+    return transfer;
+  }
   std::string& out = transfer.cardTableText;
   for (std::size_t i = 0; i < kCardTableColumns.size(); ++i) {
     if (i > 0) out += kCardFileSeparator;
@@ -83,8 +95,22 @@ Version1Transfer TransferVersion1(std::string_view table, char fieldSeparator) {
       transfer.topics = TopicsOf(line, fieldSeparator);
       break;
     }
+    // An empty line is no card: it would become one without a number (the reader drops
+    // carriage returns).
+    if (line.find_first_not_of("\r\n") == std::string_view::npos) continue;
+    const std::size_t recordStart = out.size();
     AppendConvertedLine(out, line, fieldSeparator);
+    const RecordShape shape =
+        ShapeOfRecord(std::string_view(out).substr(recordStart, out.size() - recordStart - 1));
     ++transfer.cardsWritten;
+    if (shape.longestValue > kLongestFieldValue) {
+      transfer.refusal = OverlongValueStatus(static_cast<int>(transfer.cardsWritten));
+      return transfer;
+    }
+    if (!CardNumberFits(ParseCardId(shape.id).Value())) {
+      transfer.refusal = CardNumberTooHighStatus(static_cast<int>(transfer.linesRead));
+      return transfer;
+    }
   }
   AppendSentinelLine(out, kEndSentinelId);
   return transfer;
@@ -96,8 +122,23 @@ TransferTargets TransferTargetsOf(const std::string& sourcePath, const std::stri
   return {directory + name + ".tbo", directory + name + ".ini"};
 }
 
+bool TransferTargetExists(const TransferTargets& targets) {
+  return FileExists(targets.cardTablePath);
+}
+
+std::string TransferReplaceQuestion(const TransferTargets& targets) {
+  const std::size_t slash = targets.cardTablePath.find_last_of('/');
+  return "\nKartei " + targets.cardTablePath.substr(slash + 1) + " ist schon vorhanden. Ersetzen?";
+}
+
 bool WriteTransfer(const Version1Transfer& transfer, const TransferTargets& targets) {
-  if (!WriteTextFile(targets.cardTablePath, transfer.cardTableText)) return false;
+  if (transfer.refusal) return false;
+  if (ReplaceCardTableFile(targets.cardTablePath, transfer.cardTableText)) return false;
+  // The indexes of the cards replaced would not fit the new ones: opening builds them anew.
+  if (const std::optional<CardFilePaths> paths = CardFilePathsFor(targets.cardTablePath)) {
+    RemoveFile(paths->positionIndex);
+    RemoveFile(paths->linkIndex);
+  }
   IniFile settings(targets.settingsPath);
   for (const auto& [key, name] : transfer.topics) settings.WriteString("TOPIC", key, name);
   return true;

@@ -43,6 +43,8 @@ inline constexpr std::array<std::string_view, 3> kPositionIndexEnd = {"999999", 
 inline constexpr std::array<std::string_view, 2> kLinkIndexColumns = {"ID", "BoxPos"};
 inline constexpr std::array<std::string_view, 2> kLinkIndexStart = {"-1", "-1"};
 inline constexpr std::array<std::string_view, 2> kLinkIndexEnd = {"999999", "999999"};
+// The end sentinel's ID as a number: every card number lies below it.
+inline constexpr long kCardNumberEnd = 999999;
 
 // The statistics of an unworked card: no presentation yet, a retention time of 1 second.
 inline constexpr std::string_view kUnworkedTopic = "00";

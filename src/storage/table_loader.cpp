@@ -9,9 +9,9 @@
 namespace karteo {
 namespace {
 
-// The loader of the stored files kept a field in a buffer of 65,538 bytes, a column name in
-// one of 65,536 (each with its terminating NUL); longer ones keep their first bytes.
-constexpr std::size_t kFieldLimit = 65537;
+// A column name was kept in a buffer of 65,536 bytes with its terminating NUL, a field in one
+// of kLongestFieldValue + 1; longer ones keep their first bytes.
+constexpr std::size_t kFieldLimit = kLongestFieldValue;
 constexpr std::size_t kNameLimit = 65535;
 
 }  // namespace

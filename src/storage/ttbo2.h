@@ -140,6 +140,10 @@ struct SaveFaults {
 // Size of one buffered write of Save.
 inline constexpr std::size_t kSaveBlockSize = 256 * 1024;
 
+// The longest field value that Load keeps whole, after its escapes are resolved: the stored
+// files' loader kept a field in a buffer of 65,538 bytes with its terminating NUL.
+inline constexpr std::size_t kLongestFieldValue = 65537;
+
 // An in-memory text table with named columns, 1-based records and one current record; loads
 // and saves the table text format (separator-delimited fields, backslash escapes, CR LF).
 // Operations that fail return false (or an absent value) and change nothing.

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/wnplay.h"
 
+#include <dlfcn.h>
+
 #include <QLineEdit>
 #include <QMediaPlayer>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QUrl>
 
 #include "platform/ini_file.h"
 #include "shell_fixture.h"
@@ -68,6 +71,50 @@ TEST_F(MediaPlayerTest, AFileThatIsNoRegularFileIsNeverHandedToTheMediaLayer) {
     player.PlayVideo(path, display, Rect{});
     EXPECT_TRUE(player.MPlayer->player()->source().isEmpty()) << testing::Describe(kind);
   }
+}
+
+TEST_F(MediaPlayerTest, OnlyAFileOfTheKindTheCardNamesReachesTheMediaLayer) {
+  if (!player.CanPlay()) GTEST_SKIP() << "no media layer here";
+  const std::string playlist = home.Write("liste.wav", "#EXTM3U\n#EXT-X-TARGETDURATION:2\n");
+  const std::string video = home.Write("film.avi", std::string("RIFF\x10\0\0\0AVI LIST", 16));
+  player.PlaySound(playlist);
+  EXPECT_TRUE(player.MPlayerSound->player()->source().isEmpty());
+  player.PlayVideo(playlist, display, Rect{});
+  EXPECT_TRUE(player.MPlayer->player()->source().isEmpty());
+  player.PlaySound(video);
+  EXPECT_TRUE(player.MPlayerSound->player()->source().isEmpty()) << "a video is no sound";
+  player.PlayVideo(video, display, Rect{});
+  EXPECT_EQ(player.MPlayer->player()->source(), QUrl::fromLocalFile(QString::fromStdString(video)));
+}
+
+// GStreamer's own registry, read as the program's media set-up reads it.
+TEST_F(MediaPlayerTest, TheMediaSetUpLeavesNoNetworkSourceAndNoPlaylistReader) {
+  if (!player.CanPlay()) GTEST_SKIP() << "no media layer here";
+  void* library = dlopen("libgstreamer-1.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(library, nullptr);
+  const auto supported = reinterpret_cast<int (*)(unsigned, const char*)>(
+      dlsym(library, "gst_uri_protocol_is_supported"));
+  const auto find =
+      reinterpret_cast<void* (*)(const char*)>(dlsym(library, "gst_element_factory_find"));
+  const auto rank =
+      reinterpret_cast<unsigned (*)(void*)>(dlsym(library, "gst_plugin_feature_get_rank"));
+  const auto unref = reinterpret_cast<void (*)(void*)>(dlsym(library, "gst_object_unref"));
+  ASSERT_TRUE(supported != nullptr && find != nullptr && rank != nullptr && unref != nullptr);
+  constexpr unsigned kSource = 2;
+  for (const char* protocol : {"http", "https", "rtsp", "udp", "srt", "rtmp"}) {
+    EXPECT_FALSE(supported(kSource, protocol)) << protocol;
+  }
+  EXPECT_TRUE(supported(kSource, "file"));
+  for (const char* reader :
+       {"hlsdemux", "hlsdemux2", "dashdemux", "dashdemux2", "mssdemux", "sdpdemux"}) {
+    if (void* factory = find(reader)) {
+      EXPECT_EQ(rank(factory), 0u) << reader;
+      unref(factory);
+    }
+  }
+  // A source that a plugin loaded later brings back is taken out again before the next file.
+  player.PlaySound(home.Write("ton.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16)));
+  EXPECT_FALSE(supported(kSource, "http"));
 }
 
 TEST_F(MediaPlayerTest, IsPlacedFromTheCardFileSettingsAndWritesThePlacementOnClose) {

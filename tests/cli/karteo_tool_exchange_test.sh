@@ -17,6 +17,22 @@ expect 0 '^0 Karten übertragen' "$tool" transfer "$work/empty.txt" leer
 check "the topic line names topic 0" grep -q '^0=Tiere' "$work/bar.ini"
 expect 2 'ohne Verzeichnis' "$tool" transfer "$work/haus.txt" ../elsewhere
 expect 2 'kann nicht gelesen' "$tool" transfer "$work/missing.txt" neu
+# An existing card file is replaced only when asked, and kept as its backup.
+haus_before=$(sha256sum <"$work/haus.tbo")
+expect 1 '^Kartei haus\.tbo ist schon vorhanden\. Ersetzen\? \(--replace\)$' "$tool" transfer "$work/bar.txt" haus
+check "an unanswered question left the card file as it was" test "$(sha256sum <"$work/haus.tbo")" = "$haus_before"
+expect 0 '^1 Karten übertragen' "$tool" transfer "$work/bar.txt" haus --replace
+check "the replaced card table is the backup" test "$(sha256sum <"$work/haus.tb~")" = "$haus_before"
+expect 0 '^1 Karten übertragen' "$tool" transfer "$work/haus.txt" haus --replace
+# Binary input and what a card table cannot hold are refused before anything is written.
+head -c 100000 /dev/urandom | tr -d '\000\032' | head -c 50000 >"$work/noise.txt"
+printf '\0' >>"$work/noise.txt"
+expect 1 '^Steuerzeichen in Zeile [0-9]+$' "$tool" transfer "$work/noise.txt" rauschen
+printf 'K\0o\0p\0f\0\r\0\n\0' >"$work/utf16.txt"
+expect 1 '^Steuerzeichen in Zeile 1$' "$tool" transfer "$work/utf16.txt" rauschen
+printf 'Kopf\r\n1000000\xa400\xa4a\xa4b\xa41\xa40\xa4f\xa40\r\n' >"$work/high.txt"
+expect 1 '^Kartennummer zu hoch in Zeile 2' "$tool" transfer "$work/high.txt" rauschen
+check "refused transfers wrote no card file" test ! -e "$work/rauschen.tbo"
 
 expect 0 '^1 Karten exportiert' "$tool" export "$work/haus.tbo" "$work/haus-a.txt"
 check "format A of Haus/house" same_bytes "$work/haus-a.txt" 'Haus\244\r\nhouse|\r\n'
@@ -40,8 +56,12 @@ expect 0 '"question":"house"' "$tool" card "$work/leer.tbo" 17 --json
 before=$(sha256sum "$work/leer.tbo")
 printf 'a|b\xa4c|' >"$work/wrong.txt"
 expect 1 '^Falsche\(s\) Trennzeichen in Karte 1$' "$tool" import "$work/leer.tbo" "$work/wrong.txt"
-printf 'a\xa4b|\0' >"$work/binary.txt"
-expect 1 'keine Textdatei' "$tool" import "$work/leer.tbo" "$work/binary.txt"
+printf 'a\xa4b|\r\n\0' >"$work/binary.txt"
+expect 1 '^Steuerzeichen in Zeile 2$' "$tool" import "$work/leer.tbo" "$work/binary.txt"
+printf '000001\xa400\xa4a\xa4b\xa41\xa40\xa4f\xa40\r\n1\xa42\xa4C:\\Temp\\\xa44\xa45\xa46\xa47\xa48\r\n' >"$work/shift.txt"
+expect 1 '^Formatfehler in Zeile 2$' "$tool" import "$work/leer.tbo" "$work/shift.txt" --table
+printf 'a\xa4b|\r\nc\x1ad\xa4e|\r\n' >"$work/ctrlz.txt"
+expect 1 '^Steuerzeichen in Zeile 2$' "$tool" import "$work/leer.tbo" "$work/ctrlz.txt" --table
 expect 1 'Zahl von 0 - 19' "$tool" import "$work/leer.tbo" "$work/haus-a.txt" --topic 20
 expect 2 'Aufruf: karteo-tool' "$tool" import "$work/leer.tbo" "$work/haus-a.txt" --topic x
 expect 2 'kann nicht gelesen' "$tool" import "$work/leer.tbo" "$work/missing.txt"

@@ -49,6 +49,52 @@ TEST(TextCardExport, StopsAtTheFirstCardThatHoldsASeparator) {
   EXPECT_EQ(ExportTextCards(first, '\xA4', '|').status, "Illegales Trennzeichen | auf Karte Nr. 0");
 }
 
+// A byte that the export escapes is checked like any other when it is chosen as a separator:
+// written escaped, it could not be told from the separator when the file is imported.
+TEST(TextCardExport, AnEscapedByteChosenAsSeparatorStopsTooWhenACardHoldsIt) {
+  const struct {
+    const char* name;
+    char frontBack;
+    char card;
+    const char* front;
+    const char* back;
+    std::string status;
+  } cases[] = {
+      {"backslash as card separator", '\xA4', '\\', "C:\\Temp", "x",
+       "Illegales Trennzeichen \\ auf Karte Nr. 1"},
+      {"line feed as card separator", '\xA4', '\n', "a", "x\ny",
+       "Illegales Trennzeichen \n auf Karte Nr. 1"},
+      {"backslash as front/back separator", '\\', '|', "a", "x\\",
+       "Illegales Trennzeichen \\ auf Karte Nr. 1"},
+      {"line feed as front/back separator", '\n', '|', "a\nb", "x",
+       "Illegales Trennzeichen \n auf Karte Nr. 1"},
+  };
+  for (const auto& c : cases) {
+    const TTbo2 cards = CardFileBuilder()
+                            .Add(TestCard(1, "Haus", "house"))
+                            .Add(TestCard(2, c.front, c.back))
+                            .CardTable();
+    const ExportOutcome outcome = ExportTextCards(cards, c.frontBack, c.card);
+    EXPECT_TRUE(outcome.stopped) << c.name;
+    EXPECT_EQ(outcome.cardsWritten, 1) << c.name;
+    EXPECT_EQ(outcome.status, c.status) << c.name;
+  }
+  const TTbo2 plain = CardFileBuilder().Add(TestCard(1, "Haus", "house")).CardTable();
+  EXPECT_EQ(ExportTextCards(plain, '\xA4', '\n').fileBytes, "Haus\xA4\r\nhouse\n\r\n");
+}
+
+TEST(TableExport, AnEscapedByteChosenAsFieldSeparatorStopsWhenASideHoldsIt) {
+  for (const char separator : {'\\', '\n', '"'}) {
+    const TTbo2 cards = CardFileBuilder()
+                            .Add(TestCard(1, "Haus", "house"))
+                            .Add(TestCard(2, "a", std::string("x") + separator))
+                            .CardTable();
+    const ExportOutcome outcome = ExportCardTable(cards, separator, '\xA6');
+    EXPECT_TRUE(outcome.stopped) << int{separator};
+    EXPECT_EQ(outcome.cardsWritten, 1) << int{separator};
+  }
+}
+
 TEST(TableExport, WritesAllEightFieldsWithTheSidesEscaped) {
   const TTbo2 cards = CardFileBuilder()
                           .Add(TestCard(7, "Haus", "er sagte\n\"ja\" \\").Topic("03").Score(120))

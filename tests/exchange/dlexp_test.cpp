@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 #include "exchange/dlnumm.h"
 #include "exchange/qt_separator_pair.h"
@@ -59,6 +60,20 @@ class ExportDialogTest : public ::testing::Test {
 
   QString Status() const { return dialog.StatusBarExport->currentMessage(); }
 
+  // Clicks an export button; true when the renumbering dialog came first (it is closed at
+  // once).
+  bool ExportAsksRenumbering(QPushButton* button) {
+    bool asked = false;
+    QTimer::singleShot(0, &renumbering, [this, &asked] {
+      if (!renumbering.isVisible()) return;
+      asked = true;
+      renumbering.BitBtnAbort->click();
+    });
+    button->click();
+    QCoreApplication::processEvents();
+    return asked;
+  }
+
   TempDir dir;
   RecordingDialogs dialogs;
   RecordingMainWindow mainWindow;
@@ -75,7 +90,7 @@ TEST_F(ExportDialogTest, EachSeparatorEditFollowsItsTwin) {
     EXPECT_EQ(dialog.frontBack->character->text(), "¤");
     EXPECT_EQ(dialog.frontBack->decimal->text(), "-92");
     EXPECT_EQ(dialog.cardSep->decimal->text(), "124");
-    EXPECT_EQ(dialog.quote->decimal->text(), "-90");
+    EXPECT_EQ(dialog.quote->decimal->text(), "166");
     dialog.StatusBarExport->showMessage("alt");
     dialog.frontBack->character->clear();
     QTest::keyClicks(dialog.frontBack->character, "#");
@@ -148,6 +163,28 @@ TEST_F(ExportDialogTest, TheTextExportOffersRenumberingAndWritesFormatA) {
   });
   EXPECT_EQ(renumberingCaption, "Vor Export Karten neu nummmerieren");
   EXPECT_EQ(TempDir::Read(dir.File("karten.txt")), "Haus\xA4\r\nhouse|\r\nBaum\xA4\r\ntree|\r\n");
+}
+
+TEST_F(ExportDialogTest, RenumberingIsOfferedOncePerCardFileUntilItsCardsChange) {
+  chosen = dir.File("karten.txt");
+  WithDialog([this] {
+    dialog.BitBtnDatei->click();
+    EXPECT_TRUE(ExportAsksRenumbering(dialog.BitBtnNormal));
+    dialog.BitBtnDatei->click();
+    EXPECT_FALSE(ExportAsksRenumbering(dialog.BitBtnZeile));
+    EXPECT_EQ(Status(), "2 Karten exportiert");
+    dialog.BitBtnDatei->click();
+    EXPECT_FALSE(ExportAsksRenumbering(dialog.BitBtnNormal));
+    TTbo2& cards = program.state.cardFile.cards;
+    cards.GoTo(3);
+    cards.SetField("Answer", std::string("wood"));
+    dialog.BitBtnDatei->click();
+    EXPECT_TRUE(ExportAsksRenumbering(dialog.BitBtnNormal)) << "the cards changed";
+    program.state.cardFile.cardTablePath = dir.File("andere.tbo");
+    dialog.BitBtnDatei->click();
+    EXPECT_TRUE(ExportAsksRenumbering(dialog.BitBtnNormal)) << "another card file";
+  });
+  EXPECT_EQ(TempDir::Read(dir.File("karten.txt")), "Haus\xA4\r\nhouse|\r\nBaum\xA4\r\nwood|\r\n");
 }
 
 TEST_F(ExportDialogTest, TheTableExportWritesFormatB) {

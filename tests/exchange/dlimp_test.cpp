@@ -120,6 +120,37 @@ TEST_F(ImportDialogTest, RefusalsImportNothing) {
   EXPECT_EQ(mainWindow.changes, 0);
 }
 
+// Only spaces are stripped from a separator: a tab-separated file imports, with the tab typed
+// into the edit or given by its code.
+TEST_F(ImportDialogTest, ATabOrLineFeedSeparatorIsTakenAsIt) {
+  for (const char* code : {"", "9"}) {
+    WithFile("Haus\thouse\r\nBaum\tt\r\n", [this, code] {
+      if (*code == '\0') {
+        dialog.frontBack->character->setText("\t");
+      } else {
+        dialog.frontBack->decimal->clear();
+        QTest::keyClicks(dialog.frontBack->decimal, code);
+      }
+      dialog.cardSep->character->setText("\n");
+      dialog.BitBtnVTrain->click();
+      EXPECT_EQ(Status(), "2 Karten importiert");
+    });
+    EXPECT_EQ(Field(4, "Question"), "Haus");
+    EXPECT_EQ(Field(4, "Answer"), "house");
+    EXPECT_EQ(Field(5, "Answer"), "t");
+    program.state.cardFile = CardFileBuilder().Add(TestCard(1)).Add(TestCard(4)).InMemory();
+  }
+}
+
+TEST_F(ImportDialogTest, ACtrlZInTheFileImportsNothingAndSaysWhere) {
+  WithFile("Haus\xA4\r\nhouse|\r\nBa\x1Aum\xA4\r\ntree|\r\n", [this] {
+    dialog.BitBtnVTrain->click();
+    EXPECT_EQ(Status(), "Steuerzeichen in Zeile 3");
+  });
+  EXPECT_EQ(program.state.cardFile.cards.RecordCount(), 4);
+  EXPECT_EQ(mainWindow.changes, 0);
+}
+
 TEST_F(ImportDialogTest, TheTableImportAsksFirstAndReplacesTheCardTableOnDisk) {
   const std::string before = TempDir::Read(cardTable);
   dialogs.answers = {false, true};

@@ -70,6 +70,35 @@ TEST_F(TransferDialogTest, BuildsTheCardFileAndItsTopicsBesideTheSource) {
   EXPECT_EQ(IniFile(dir.File("Neux.ini")).ReadString("TOPIC", "0", ""), "Tiere");
 }
 
+TEST_F(TransferDialogTest, AnExistingCardFileIsReplacedOnlyAfterTheQuestion) {
+  const std::string existing = dir.Write("Liste.tbo", "alte Kartei\r\n");
+  dialogs.Answer(false);
+  dialogs.Answer(true);
+  WithDialog([this] {
+    dialog.BitBtnOpen->click();
+    QTest::keyClicks(dialog.MaskEditZiel, "Liste");
+    dialog.BitBtnOK->click();
+    EXPECT_EQ(TempDir::Read(dir.File("Liste.tbo")), "alte Kartei\r\n") << "answered no";
+    dialog.BitBtnOK->click();
+    EXPECT_EQ(Status(), "Sie können die Kartei über Menü - Kartei - öffnen jetzt benutzen.");
+  });
+  EXPECT_EQ(dialogs.Texts(DialogEvent::Kind::YesNo),
+            std::vector<std::string>(2, "\nKartei Liste.tbo ist schon vorhanden. Ersetzen?"));
+  EXPECT_EQ(TempDir::Read(dir.File("Liste.tb~")), "alte Kartei\r\n");
+  EXPECT_NE(TempDir::Read(existing).find("Haus\x0fhouse"), std::string::npos);
+}
+
+TEST_F(TransferDialogTest, BinaryInputIsRefusedAndWritesNothing) {
+  source = dir.Write("alt.txt", std::string("K\0o\0p\0f\0\r\0\n\0", 12));
+  WithDialog([this] {
+    dialog.BitBtnOpen->click();
+    QTest::keyClicks(dialog.MaskEditZiel, "Neu");
+    dialog.BitBtnOK->click();
+    EXPECT_EQ(Status(), "Steuerzeichen in Zeile 1");
+  });
+  EXPECT_FALSE(FileExists(dir.File("Neu.tbo")));
+}
+
 TEST_F(TransferDialogTest, AMissingNameOrSeparatorWritesNothing) {
   WithDialog([this] {
     dialog.BitBtnOpen->click();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "support/temp_dir.h"
 
 namespace karteo {
@@ -17,7 +18,7 @@ TEST(ExchangeFiles, LineFeedsAreCrLfInTheFileAndOneLineFeedWhenRead) {
   EXPECT_EQ(FromTextMode("a\rb\n\r"), "a\rb\n\r");
   testing::TempDir dir;
   const std::string path = dir.File("out.txt");
-  ASSERT_TRUE(WriteTextFile(path, "Haus\xA4\nhouse|\n"));
+  ASSERT_TRUE(WriteFileSafely(path, ToTextMode("Haus\xA4\nhouse|\n")));
   EXPECT_EQ(testing::TempDir::Read(path), "Haus\xA4\r\nhouse|\r\n");
   EXPECT_EQ(ReadTextFile(path), "Haus\xA4\nhouse|\n");
   EXPECT_FALSE(ReadTextFile(dir.File("missing.txt")));
@@ -76,7 +77,7 @@ TEST(ExchangeFiles, ALongFileIsReadInTextMode) {
   for (int card = 0; card < 500; ++card) text += "Haus " + std::to_string(card) + "\xA4\nhouse|\n";
   testing::TempDir dir;
   const std::string path = dir.File("lang.txt");
-  ASSERT_TRUE(WriteTextFile(path, text));
+  ASSERT_TRUE(WriteFileSafely(path, ToTextMode(text)));
   EXPECT_EQ(ReadTextFile(path), text);
 }
 
@@ -87,9 +88,18 @@ TEST(ExchangeFiles, TxtIsAppendedToANameWithoutIt) {
   EXPECT_EQ(WithTxtExtension("LISTE.TXT"), "LISTE.TXT");
 }
 
-TEST(ExchangeFiles, ANulByteMarksAFileThatIsNoText) {
-  EXPECT_TRUE(LooksBinary(std::string("a\0b", 3)));
-  EXPECT_FALSE(LooksBinary("Haus\xA4\nhouse|\n"));
+TEST(ExchangeFiles, AReplacedCardTableIsKeptAsTheBackup) {
+  testing::TempDir dir;
+  const std::string path = dir.File("kartei.tbo");
+  EXPECT_FALSE(ReplaceCardTableFile(path, "neu\n"));
+  EXPECT_EQ(testing::TempDir::Read(path), "neu\r\n");
+  EXPECT_FALSE(FileExists(dir.File("kartei.tb~")));
+  EXPECT_FALSE(ReplaceCardTableFile(path, "neuer\n"));
+  EXPECT_EQ(testing::TempDir::Read(path), "neuer\r\n");
+  EXPECT_EQ(testing::TempDir::Read(dir.File("kartei.tb~")), "neu\r\n");
+  EXPECT_EQ(ReplaceCardTableFile(path, "x", {.failRename = true}),
+            "Karteidatei " + path + " nicht geschrieben");
+  EXPECT_EQ(testing::TempDir::Read(path), "neuer\r\n");
 }
 
 }  // namespace

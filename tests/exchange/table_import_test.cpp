@@ -54,21 +54,58 @@ TEST(TableImportText, TurnsTheTableIntoACardTableFile) {
   EXPECT_EQ(converted.status, "2 Karten importiert");
 }
 
-TEST(TableImportText, RefusesATableThatIsNoTextOrHasOtherThanEightFields) {
+// Each refusal names the line of the file (empty lines counted) or the card (empty lines not
+// counted) and converts nothing.
+TEST(TableImportText, RefusesWhatTheCardTableCannotHold) {
+  const std::string longValue(kLongestFieldValue + 1, 'x');
   const struct {
+    const char* name;
     std::string table;
     std::string status;
   } cases[] = {
-      {std::string("1;2;3;4;5;6;7;8\n\0", 17), NotTextStatus()},
-      {"1;2;3;4;5;6;7;8\n1;2;3\n", "Formatfehler in Zeile 2"},
-      {"1;2;3;4;5;6;7;8;9\n", "Formatfehler in Zeile 1"},
-      {"\n", "Formatfehler in Zeile 1"},
+      {"Ctrl-Z", "1;2;3;4;5;6;7;8\n1;2\x1A;3;4;5;6;7;8\n", "Steuerzeichen in Zeile 2"},
+      {"NUL", std::string("1;2;3;4;5;6;7;8\n\0", 17), "Steuerzeichen in Zeile 2"},
+      {"too few fields", "1;2;3;4;5;6;7;8\n1;2;3\n", "Formatfehler in Zeile 2"},
+      {"too many fields", "1;2;3;4;5;6;7;8;9\n", "Formatfehler in Zeile 1"},
+      {"four columns", "1;2;3;4\n", "Formatfehler in Zeile 1"},
+      {"a byte 15 of its own", "1;2;3\x0f;4;5;6;7;8\n", "Formatfehler in Zeile 1"},
+      {"backslash before a separator", "1;2;C:\\Temp\\;4;5;6;7;8\n", "Formatfehler in Zeile 1"},
+      {"backslash at the line end", "\n1;2;3;4;5;6;7;8\\\n", "Formatfehler in Zeile 2"},
+      {"backslash before a dropped quote", "1;2;a\\\";4;5;6;7;8\n", "Formatfehler in Zeile 1"},
+      {"backslash before a carriage return", "1;2;a\\\r;4;5;6;7;8\n", "Formatfehler in Zeile 1"},
+      {"over-long value", "1;2;3;4;5;6;7;8\n\n1;2;3;" + longValue + ";5;6;7;8\n",
+       "Text zu lang auf Karte 2 (mehr als 65537 Zeichen)"},
+      {"ID limit", "000001;2;3;4;5;6;7;8\n999999;2;3;4;5;6;7;8\n",
+       "Kartennummer zu hoch in Zeile 2: bitte Karten vorher neu nummerieren"},
+      {"seven-digit ID", "1000000;2;3;4;5;6;7;8\n",
+       "Kartennummer zu hoch in Zeile 1: bitte Karten vorher neu nummerieren"},
   };
   for (const auto& c : cases) {
     const CardTableText converted = ConvertTableText(c.table, ';', '\xA6');
-    EXPECT_FALSE(converted.text);
-    EXPECT_EQ(converted.status, c.status);
+    EXPECT_FALSE(converted.text) << c.name;
+    EXPECT_EQ(converted.status, c.status) << c.name;
   }
+}
+
+TEST(TableImportText, SkipsEmptyLinesAndTakesWhatTheCardTableHolds) {
+  const std::string longest(kLongestFieldValue, 'x');
+  const CardTableText converted = ConvertTableText(
+      "\n999998;2;C:\\\\Temp\\\\;" + longest + ";5;6;7;8\r\n\n\n1;2;3;4;5;6;7;8\n\n\x1A", ';',
+      '\xA6');
+  ASSERT_TRUE(converted.text) << converted.status;
+  EXPECT_EQ(converted.lines, 2);
+  EXPECT_EQ(converted.status, "2 Karten importiert");
+  TempDir dir;
+  ASSERT_TRUE(WriteFileSafely(dir.File("k.tbo"), *converted.text));
+  TTbo2 table;
+  table.Separator = kCardFileSeparator;
+  ASSERT_TRUE(table.Load(dir.File("k.tbo")));
+  ASSERT_EQ(table.RecordCount(), 4);
+  EXPECT_EQ(testing::FieldOf(table, 2, "Question"), "C:\\Temp\\");
+  EXPECT_EQ(testing::FieldOf(table, 2, "Answer"), longest);
+  EXPECT_EQ(testing::FieldOf(table, 2, "TimeRow"), "8");
+  EXPECT_EQ(testing::FieldOf(table, 3, "ID"), "1");
+  EXPECT_EQ(testing::FieldOf(table, 4, "ID"), "##");
 }
 
 class TableImportOnDisk : public ::testing::Test {

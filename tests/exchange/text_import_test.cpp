@@ -87,8 +87,60 @@ TEST_F(TextImport, RefusesBadOptionsAndNoText) {
   EXPECT_EQ(Import("a\xA4 b|", {.topic = 20}).status, "Eingabe fehlt - Zahl von 0 - 19");
   EXPECT_EQ(Import("a\xA4 b|", {.topic = -1}).status, "Eingabe fehlt - Zahl von 0 - 19");
   EXPECT_FALSE(Import("a|b|", {.frontBackSeparator = '|', .cardSeparator = '|'}).imported);
-  EXPECT_EQ(Import(std::string("a\xA4 b|\0", 7)).status, NotTextStatus());
   EXPECT_EQ(file.cards.RecordCount(), 4);
+}
+
+// What the card table cannot hold: the reader ends it at byte 26 and cuts a long value; card
+// numbers stay below the link index's end mark.
+TEST_F(TextImport, RefusesWhatTheCardTableCannotHoldAndImportsNothing) {
+  const std::string longSide(kLongestFieldValue + 1, 'x');
+  const struct {
+    const char* name;
+    std::string text;
+    long highestCardId;
+    std::string status;
+  } cases[] = {
+      {"Ctrl-Z", "Haus\xA4\nhouse|\nBa\x1Aum\xA4\ntree|\n", 5, "Steuerzeichen in Zeile 3"},
+      {"NUL", std::string("Haus\xA4\nhouse|\n\0", 14), 5, "Steuerzeichen in Zeile 3"},
+      {"UTF-16", std::string("H\0a\0u\0s\0\xA4\0", 10), 5, "Steuerzeichen in Zeile 1"},
+      {"over-long front", "Haus\xA4\nhouse|\n" + longSide + "\xA4\nb|\n", 5,
+       "Text zu lang auf Karte 2 (mehr als 65537 Zeichen)"},
+      {"over-long back", "Haus\xA4\n" + longSide + "|\n", 5,
+       "Text zu lang auf Karte 1 (mehr als 65537 Zeichen)"},
+      {"ID limit", "a\xA4\nb|\nc\xA4\nd|\n", 999997,
+       "Kartennummern reichen nicht: bitte zuerst Karten neu nummerieren"},
+  };
+  for (const auto& c : cases) {
+    file.highestCardId = c.highestCardId;
+    const TextImportOutcome outcome = Import(c.text);
+    EXPECT_FALSE(outcome.imported) << c.name;
+    EXPECT_EQ(outcome.status, c.status) << c.name;
+    EXPECT_EQ(file.cards.RecordCount(), 4) << c.name;
+    EXPECT_FALSE(file.changed) << c.name;
+  }
+}
+
+TEST_F(TextImport, TakesWhatTheCardTableHoldsUpToItsLimits) {
+  const std::string longest(kLongestFieldValue, 'x');
+  file.highestCardId = 999997;
+  // A DOS end-of-file mark ends the text as text mode reads it.
+  const TextImportOutcome outcome = Import(longest + "\xA4\n" + longest + "|\n\x1A\x1A");
+  ASSERT_TRUE(outcome.imported) << outcome.status;
+  EXPECT_EQ(FieldOf(file.cards, 4, "ID"), "999998");
+  EXPECT_EQ(FieldOf(file.cards, 4, "Answer"), longest);
+  EXPECT_EQ(FieldOf(file.cards, 5, "ID"), "##");
+}
+
+TEST_F(TextImport, ALineFeedAsCardSeparatorKeepsACardWithAShortBack) {
+  const TextImportOutcome outcome =
+      Import("Haus\xA4h\nBaum\xA4\nWald\xA4wood\n", {.cardSeparator = '\n'});
+  ASSERT_TRUE(outcome.imported) << outcome.status;
+  EXPECT_EQ(outcome.cardsImported, 3);
+  EXPECT_EQ(FieldOf(file.cards, 4, "Question"), "Haus");
+  EXPECT_EQ(FieldOf(file.cards, 4, "Answer"), "h");
+  EXPECT_EQ(FieldOf(file.cards, 5, "Question"), "Baum");
+  EXPECT_EQ(FieldOf(file.cards, 5, "Answer"), "-");
+  EXPECT_EQ(FieldOf(file.cards, 6, "Answer"), "wood");
 }
 
 TEST_F(TextImport, WithoutACompleteCardTheEndRecordStaysAlone) {

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "exchange/exchange_files.h"
+#include "exchange/import_checks.h"
+#include "platform/files.h"
 #include "platform/ini_file.h"
 #include "storage/card_file_open.h"
+#include "storage/card_schema.h"
 #include "support/card_file_builder.h"
 #include "support/fake_clock.h"
 #include "support/fake_random.h"
@@ -74,6 +79,81 @@ TEST(Version1Transfer, TwentyOneNamesFillTheTopicsAndTheName) {
   EXPECT_EQ(transfer.topics[20], (std::pair<std::string, std::string>("0", "t0")));
   EXPECT_EQ(transfer.topics[39], (std::pair<std::string, std::string>("19", "t19")));
   EXPECT_EQ(transfer.topics[40], (std::pair<std::string, std::string>("name", "t20")));
+}
+
+TEST(Version1Transfer, RefusesWhatTheCardTableCannotHold) {
+  std::mt19937 bytes(25);
+  std::string noise(1 << 20, ' ');
+  for (char& c : noise) c = static_cast<char>(bytes());
+  const std::string card = "000001;00;a;b;1;0;f;0\n";
+  const struct {
+    const char* name;
+    std::string table;
+    std::string refusal;
+  } cases[] = {
+      {"Ctrl-Z", "Kopf\n" + card + "000002;00;a\x1A;b;1;0;f;0\n" + card,
+       "Steuerzeichen in Zeile 3"},
+      {"NUL", "Kopf\n" + card + std::string("\0", 1), "Steuerzeichen in Zeile 3"},
+      {"UTF-16", std::string("K\0o\0p\0f\0\n\0", 10), "Steuerzeichen in Zeile 1"},
+      {"random bytes", noise, *ControlCharacterFault(noise)},
+      {"over-long value",
+       "Kopf\n" + card + "000002;00;" + std::string(kLongestFieldValue, 'x') + "||;b;1;0;f;0\n",
+       "Text zu lang auf Karte 2 (mehr als 65537 Zeichen)"},
+      {"seven-digit ID", "Kopf\n" + card + "\n1000000;00;a;b;1;0;f;0\n",
+       "Kartennummer zu hoch in Zeile 4: bitte Karten vorher neu nummerieren"},
+  };
+  for (const auto& c : cases) {
+    const Version1Transfer transfer = TransferVersion1(c.table, ';');
+    EXPECT_EQ(transfer.refusal, c.refusal) << c.name;
+  }
+}
+
+TEST(Version1Transfer, TakesADosExportWithItsEndMarkAndSkipsEmptyLines) {
+  const std::string longest(kLongestFieldValue - 1, 'x');
+  const Version1Transfer transfer =
+      TransferVersion1("Kopf\n\n999998;00;" + longest + "||;b;1;0;f;0\n\n\x1A", ';');
+  ASSERT_FALSE(transfer.refusal) << *transfer.refusal;
+  EXPECT_EQ(transfer.cardsWritten, 1);
+  testing::TempDir dir;
+  ASSERT_TRUE(WriteFileSafely(dir.File("k.tbo"), transfer.cardTableText));
+  TTbo2 table;
+  table.Separator = kCardFileSeparator;
+  ASSERT_TRUE(table.Load(dir.File("k.tbo")));
+  ASSERT_EQ(table.RecordCount(), 3);
+  EXPECT_EQ(testing::FieldOf(table, 2, "Question"), longest + "\n");
+  EXPECT_EQ(testing::FieldOf(table, 3, "ID"), "##");
+}
+
+TEST(Version1Transfer, ALineFeedAsFieldSeparatorStillEndsEachCard) {
+  const Version1Transfer transfer = TransferVersion1("Kopf\n000001\n000002\n", '\n');
+  EXPECT_EQ(transfer.cardsWritten, 2);
+  EXPECT_EQ(transfer.cardTableText, kHead + "000001\n000002\n" + kEnd);
+}
+
+TEST(Version1Transfer, ReplacesAnExistingCardFileKeepingItsBackup) {
+  testing::TempDir dir;
+  const std::string source = dir.Write("alt.txt", "Kopf\n000001;00;neu;new;1;0;f;0\n");
+  const std::string existing = testing::CardFileBuilder()
+                                   .Add(testing::TestCard(1, "alt", "old"))
+                                   .Write(dir.path().string(), "liste");
+  const std::string before = testing::TempDir::Read(existing);
+  const TransferTargets targets = TransferTargetsOf(source, "liste");
+  ASSERT_TRUE(TransferTargetExists(targets));
+  EXPECT_FALSE(TransferTargetExists(TransferTargetsOf(source, "andere")));
+  EXPECT_EQ(TransferReplaceQuestion(targets), "\nKartei liste.tbo ist schon vorhanden. Ersetzen?");
+  ASSERT_TRUE(WriteTransfer(TransferVersion1(*ReadTextFile(source), ';'), targets));
+  EXPECT_EQ(testing::TempDir::Read(dir.File("liste.tb~")), before);
+  EXPECT_FALSE(FileExists(dir.File("liste.row")));
+  EXPECT_FALSE(FileExists(dir.File("liste.idt")));
+  CardFile file;
+  testing::RecordingDialogs dialogs;
+  testing::FakeRandom random;
+  testing::FakeClock clock;
+  ASSERT_TRUE(OpenCardFile(file, existing, dialogs, random, clock).opened);
+  EXPECT_EQ(testing::FieldOf(file.cards, 2, "Question"), "neu");
+  const std::string transferred = testing::TempDir::Read(existing);
+  EXPECT_FALSE(WriteTransfer(TransferVersion1(std::string("K\0", 2), ';'), targets));
+  EXPECT_EQ(testing::TempDir::Read(existing), transferred);
 }
 
 TEST(Version1Transfer, WritesACardFileThatOpens) {
