@@ -76,11 +76,6 @@ constexpr std::array kAfterOpening = {
     CommandState{main_command::kSaveButton, false},
 };
 
-constexpr std::array kAfterSaving = {
-    CommandState{main_command::kSaveButton, false},
-    CommandState{main_command::kSave, false},
-};
-
 std::vector<CommandState> AfterOpeningWithout(std::initializer_list<std::string_view> kept) {
   std::vector<CommandState> states;
   for (const CommandState& state : kAfterOpening) {
@@ -142,7 +137,10 @@ std::vector<CommandState> CommandsAfterRestore() {
   return states;
 }
 
-std::span<const CommandState> CommandsAfterSaving() { return kAfterSaving; }
+std::array<CommandState, 2> SaveCommandsFor(bool changed) {
+  return {CommandState{main_command::kSaveButton, changed},
+          CommandState{main_command::kSave, changed}};
+}
 
 bool CommandAvailable(const Program& program, std::string_view name) {
   for (const WindowCommand& command : kWindowCommands) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,9 @@ std::vector<CommandState> CommandsAfterCreating();
 // After a restore: as after opening, but `MDelStat`, `MNummerieren` and `MTransfer` keep their
 // state, and `MFileSave` and `TbSave` are enabled (the restored card file counts as changed).
 std::vector<CommandState> CommandsAfterRestore();
-// After a save: the save commands disabled.
-std::span<const CommandState> CommandsAfterSaving();
+// The save menu item and the save button, which both say whether the card file has changed
+// since it was last saved (enabled) or not (disabled).
+std::array<CommandState, 2> SaveCommandsFor(bool changed);
 
 // Whether the window a command opens exists: commands whose window another part of the
 // program has not built stay disabled whatever a transition says.

@@ -253,6 +253,7 @@ QWidget* TF_dloption::BuildDirectoriesPage() {
   layout->addWidget(explanation);
   layout->addStretch(1);
   connect(BitBtnDir, &QPushButton::clicked, this, [this] { ChooseDirectory(); });
+  connect(MaskEditDir, &QLineEdit::editingFinished, this, [this] { NoteMissingMediaDirectory(); });
   return page;
 }
 
@@ -302,27 +303,18 @@ void TF_dloption::setVisible(bool visible) {
 void TF_dloption::FormShow() {
   PageControlOption->setCurrentIndex(0);
   StatusBarOption->clearMessage();
-  CardFile& file = program_.state.cardFile;
-  shown_ = ReadGeneralOptions(IniFile(file.settingsPath),
-                              IniFile(program_.state.programSettingsPath), file.display);
+  shown_ = ReadGeneralOptions(program_.state.cardFile, IniFile(program_.state.programSettingsPath));
   ComboBoxLeertasten->setCurrentIndex(shown_.revealSpacesIndex);
   MaskEditDir->setText(FromCp1252(shown_.mediaDirectory));
   EditSound->setText(FromCp1252(shown_.errorSound));
   EditLogo->setText(FromCp1252(shown_.backgroundPicture));
   ComboBoxZ->setCurrentIndex(VideoSizeIndex(shown_.videoSize));
-  // The stored switches are shown as they are stored, and the program uses them from now on.
   CheckBoxStat->setChecked(shown_.showStatistics);
   CheckBoxInput->setChecked(shown_.showInput);
   CheckBoxCursor->setChecked(shown_.typingCursor);
   CheckBoxAlign->setChecked(shown_.centredPictures);
   CheckBoxAuswahl->setChecked(shown_.showChoice);
   CheckBoxTipp->setChecked(shown_.showTyping);
-  file.options.showStatistics = shown_.showStatistics;
-  file.options.showInput = shown_.showInput;
-  file.options.showChoice = shown_.showChoice;
-  file.options.showTyping = shown_.showTyping;
-  file.options.typingCursor = shown_.typingCursor;
-  file.options.centredPictures = shown_.centredPictures;
   ShowSamples();
 }
 
@@ -379,6 +371,7 @@ void TF_dloption::ChooseDirectory() {
   const std::string directory =
       Utf8ToCp1252(std::filesystem::path(chosen.toStdString()).parent_path().string() + "/");
   MaskEditDir->setText(FromCp1252(directory));
+  NoteMissingMediaDirectory();
   program_.state.cardFile.options.mediaDirectory = directory;
   IniFile(program_.state.cardFile.settingsPath).WriteString("Media", "Dir", directory);
 }
@@ -444,16 +437,15 @@ GeneralOptions TF_dloption::FromControls() const {
   return options;
 }
 
+void TF_dloption::NoteMissingMediaDirectory() {
+  const std::string note = MissingMediaDirectoryNote(
+      Utf8ToCp1252(MaskEditDir->text().toStdString()), program_.state.cardFile.directory);
+  if (!note.empty()) StatusBarOption->showMessage(FromUtf8(note));
+}
+
 void TF_dloption::Accept() {
+  // Stored as entered: a media directory that is not there now may be there when it is used.
   const GeneralOptions options = FromControls();
-  // Bad input changes nothing: the dialog stays open with what was typed.
-  const std::string refusal = RefusalOf(options, program_.state.cardFile.directory);
-  if (!refusal.empty()) {
-    if (program_.services.dialogs != nullptr) program_.services.dialogs->Message(refusal, 20);
-    PageControlOption->setCurrentIndex(2);
-    MaskEditDir->setFocus();
-    return;
-  }
   IniFile cardFileSettings(program_.state.cardFile.settingsPath);
   IniFile programSettings(program_.state.programSettingsPath);
   WriteGeneralOptions(options, cardFileSettings, programSettings);

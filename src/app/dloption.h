@@ -71,7 +71,7 @@ class TF_dloption : public QDialog, public WindowPort {
   QPushButton* BitBtnHelp;
   QStatusBar* StatusBarOption;
 
-  // Shows the stored settings before the dialog reaches the screen.
+  // Shows the settings the open card file uses before the dialog reaches the screen.
   void setVisible(bool visible) override;
 
  private:
@@ -88,6 +88,9 @@ class TF_dloption : public QDialog, public WindowPort {
   // A colour dialog from the holder's colour; the choice goes to the holder and the sample.
   void ChooseColour(Colour& holder, Colour& sample);
   void ChooseDirectory();
+  // Says in the status line when the media directory entered is not there (it is stored
+  // all the same).
+  void NoteMissingMediaDirectory();
   void ChoosePicture();
   std::optional<std::string> ChooseBackgroundWithDialog();
   void ChooseSound();

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "app/quick_selection.h"
-#include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "storage/card_file_settings.h"
@@ -13,45 +12,34 @@ namespace karteo {
 
 namespace {
 
-constexpr std::size_t kMediaDirectoryLength = 259;
 constexpr std::size_t kPictureNameLength = 259;
-
-bool ReadSwitch(const IniFile& settings, std::string_view key) {
-  return settings.ReadInteger("Show", key, 1) != 0;
-}
 
 void WriteSwitch(IniFile& settings, std::string_view key, bool on) {
   settings.WriteString("Show", key, on ? "1" : "0");
 }
 
-Colour ReadColour(const IniFile& settings, std::string_view section, Colour fallback) {
-  return static_cast<Colour>(settings.ReadInteger(section, "c", static_cast<long>(fallback)));
-}
-
 }  // namespace
 
-GeneralOptions ReadGeneralOptions(const IniFile& cardFileSettings, const IniFile& programSettings,
-                                  const DisplayDefaults& held) {
-  const GeneralOptions defaults;
+GeneralOptions ReadGeneralOptions(const CardFile& cardFile, const IniFile& programSettings) {
+  const DisplayDefaults& display = cardFile.display;
+  const CardFileOptions& held = cardFile.options;
   GeneralOptions options;
-  options.mediaDirectory = cardFileSettings.ReadString("Media", "Dir", "", kMediaDirectoryLength);
-  options.frontFont = ReadFontSetting(cardFileSettings, "FontV");
-  options.backFont = ReadFontSetting(cardFileSettings, "FontH");
-  options.frontPage = ReadColour(cardFileSettings, "ColorV", defaults.frontPage);
-  options.backPage = ReadColour(cardFileSettings, "ColorH", defaults.backPage);
-  options.videoSize = static_cast<int>(cardFileSettings.ReadInteger("Player", "Size", 100));
-  options.frontTextPage = held.frontTextPage;
-  options.backTextPage = held.backTextPage;
-  options.showInput = ReadSwitch(cardFileSettings, "Input");
-  options.showTyping = ReadSwitch(cardFileSettings, "Tipp");
-  options.showChoice = ReadSwitch(cardFileSettings, "Select");
-  options.showStatistics = ReadSwitch(cardFileSettings, "Stat");
-  options.typingCursor = ReadSwitch(cardFileSettings, "Cursor");
-  options.centredPictures = ReadSwitch(cardFileSettings, "Align");
-  // The list entry of the spaces the open card file would take: "2" for any odd value.
-  options.revealSpacesIndex =
-      RevealSpacesOfIndex(cardFileSettings.ReadInteger("Keys", "Space", 0)) - 2;
-  options.errorSound = cardFileSettings.ReadString("Sound", "err", "", kErrorSoundNameLength);
+  options.mediaDirectory = held.mediaDirectory;
+  options.frontFont = display.frontFont;
+  options.backFont = display.backFont;
+  options.frontPage = display.frontPage;
+  options.backPage = display.backPage;
+  options.videoSize = held.playerSizePercent;
+  options.frontTextPage = display.frontTextPage;
+  options.backTextPage = display.backTextPage;
+  options.showInput = held.showInput;
+  options.showTyping = held.showTyping;
+  options.showChoice = held.showChoice;
+  options.showStatistics = held.showStatistics;
+  options.typingCursor = held.typingCursor;
+  options.centredPictures = held.centredPictures;
+  options.revealSpacesIndex = held.revealSpaces - 2;
+  options.errorSound = held.errorSound;
   options.backgroundPicture = programSettings.ReadString("Bckgr", "pic", "", kPictureNameLength);
   return options;
 }
@@ -112,11 +100,12 @@ std::string FileNameOnly(std::string_view path) {
 
 bool AcceptsErrorSound(std::string_view name) { return name.size() <= kErrorSoundNameLength; }
 
-std::string RefusalOf(const GeneralOptions& options, std::string_view cardFileDirectory) {
-  if (options.mediaDirectory.empty()) return {};
-  const std::string path = HostPathOf(options.mediaDirectory, cardFileDirectory);
+std::string MissingMediaDirectoryNote(std::string_view mediaDirectory,
+                                      std::string_view cardFileDirectory) {
+  if (mediaDirectory.empty()) return {};
+  const std::string path = HostPathOf(mediaDirectory, cardFileDirectory);
   if (!path.empty() && DirectoryExists(path)) return {};
-  return "\nMedienverzeichnis nicht gefunden:\n" + Cp1252ToUtf8(options.mediaDirectory);
+  return "Medienverzeichnis zurzeit nicht vorhanden, wird trotzdem gespeichert";
 }
 
 std::string FontFallbackNotice(std::string_view stored, std::string_view shown) {

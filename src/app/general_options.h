@@ -10,34 +10,33 @@
 namespace karteo {
 
 // The settings of "Allgemeine Einstellungen": all in the card file settings but the background
-// picture, which karteo.ini keeps. The defaults are this dialog's own: the page colours are the
-// other way round than at opening, and the four learning lines are on.
+// picture, which karteo.ini keeps. Unset, each holds what an opening gives a card file whose
+// settings file lacks it.
 struct GeneralOptions {
-  std::string mediaDirectory;   // Media/Dir
-  FontSetting frontFont;        // FontV
-  FontSetting backFont;         // FontH
-  Colour frontPage = 10288380;  // ColorV/c
-  Colour backPage = 11927203;   // ColorH/c
-  int videoSize = 100;          // Player/Size, percent
-  // ClText/clV, clH: the page colours of text attachments, as the program holds them now.
-  Colour frontTextPage = 0;
-  Colour backTextPage = 0;
-  bool showInput = true;          // Show/Input
-  bool showTyping = true;         // Show/Tipp
-  bool showChoice = true;         // Show/Select
-  bool showStatistics = true;     // Show/Stat
-  bool typingCursor = true;       // Show/Cursor
-  bool centredPictures = true;    // Show/Align
-  int revealSpacesIndex = 0;      // Keys/Space: 0 for 2 spaces, 1 for 3
-  std::string errorSound;         // Sound/err
-  std::string backgroundPicture;  // karteo.ini Bckgr/pic
+  std::string mediaDirectory;                              // Media/Dir
+  FontSetting frontFont;                                   // FontV
+  FontSetting backFont;                                    // FontH
+  Colour frontPage = DisplayDefaults{}.frontPage;          // ColorV/c
+  Colour backPage = DisplayDefaults{}.backPage;            // ColorH/c
+  int videoSize = 100;                                     // Player/Size, percent
+  Colour frontTextPage = DisplayDefaults{}.frontTextPage;  // ClText/clV
+  Colour backTextPage = DisplayDefaults{}.backTextPage;    // ClText/clH
+  bool showInput = false;                                  // Show/Input
+  bool showTyping = false;                                 // Show/Tipp
+  bool showChoice = false;                                 // Show/Select
+  bool showStatistics = false;                             // Show/Stat
+  bool typingCursor = true;                                // Show/Cursor
+  bool centredPictures = false;                            // Show/Align
+  int revealSpacesIndex = 0;                               // Keys/Space: 0 for 2 spaces, 1 for 3
+  std::string errorSound;                                  // Sound/err
+  std::string backgroundPicture;                           // karteo.ini Bckgr/pic
   friend bool operator==(const GeneralOptions&, const GeneralOptions&) = default;
 };
 
-// Reads every setting with the dialog's default; the text attachment colours come from the
-// display defaults the program holds.
-GeneralOptions ReadGeneralOptions(const IniFile& cardFileSettings, const IniFile& programSettings,
-                                  const DisplayDefaults& held);
+// The settings as the open card file uses them now (read at its opening, changed since by
+// this dialog), and the background picture as karteo.ini holds it: the dialog shows these, so
+// that OK without a change stores just what is in force.
+GeneralOptions ReadGeneralOptions(const CardFile& cardFile, const IniFile& programSettings);
 
 // Writes every setting as OK does: check boxes as "1" or "0", numbers in decimal, the
 // background picture without surrounding blanks and trailing line breaks.
@@ -62,9 +61,12 @@ std::string FileNameOnly(std::string_view path);
 // An error sound name is taken only when it is shorter than 30 characters.
 bool AcceptsErrorSound(std::string_view name);
 
-// Why OK refuses to store the options: a media directory that does not exist (as the program
-// resolves it beside the card file); empty when they can be stored. UTF-8.
-std::string RefusalOf(const GeneralOptions& options, std::string_view cardFileDirectory);
+// The note for a media directory that does not exist (as the program resolves it beside the
+// card file): a CD or a stick may just not be inserted, so it is stored all the same. Empty
+// when there is nothing to say. UTF-8, short enough for the dialog's status line; the field
+// beside it shows the directory.
+std::string MissingMediaDirectoryNote(std::string_view mediaDirectory,
+                                      std::string_view cardFileDirectory);
 
 // The status line when a stored font is not installed and another one is shown in its place
 // (both names UTF-8).

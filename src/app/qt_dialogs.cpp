@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qt_dialogs.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "app/dlok.h"
 #include "app/dlprogr.h"
@@ -17,15 +20,15 @@ namespace {
 
 QString BoxTitle() { return FromUtf8(kApplicationTitle); }
 
-// Makes the window a window of the owner: the window manager keeps it above its owner and hands
-// the focus back to the owner when it closes. A shown window keeps its owner, since reparenting
-// hides it.
+// Makes the window a window of the owner: the window manager keeps it above its owner (also
+// above one that stays on top, like the editor) and hands the focus back to the owner when it
+// closes. A shown window keeps its owner, since reparenting hides it.
 void OwnBy(QWidget& window, QWidget* owner) {
   if (owner == nullptr || window.parentWidget() == owner || window.isVisible()) return;
   window.setParent(owner, window.windowFlags());
 }
 
-// A modal window has closed: the keys go to its owner again.
+// A modal window has closed: the keys go to its owner again, to the control that had them.
 void GiveFocusBack(QWidget* owner) {
   if (owner != nullptr && owner->isVisible()) owner->activateWindow();
 }
@@ -44,9 +47,17 @@ void QtDialogs::Report(std::string_view text) {
 }
 
 QWidget* QtDialogs::Owner() const {
+  QWidget* active = QApplication::activeWindow();
+  const QWidget* common[] = {&message_, &question_, &progress_};
+  if (active != nullptr && active->isVisible() &&
+      std::find(std::begin(common), std::end(common), active) == std::end(common)) {
+    return active;
+  }
   if (learningWindow != nullptr && learningWindow->isVisible()) return learningWindow;
   return boxParent;
 }
+
+void QtDialogs::HandBack(QWidget& window) const { OwnBy(window, boxParent); }
 
 void QtDialogs::Message(std::string_view text, int extraHeight) {
   if (unattended) return Report(text);
@@ -54,6 +65,7 @@ void QtDialogs::Message(std::string_view text, int extraHeight) {
   OwnBy(message_, owner);
   message_.ShowMessage(text, extraHeight);
   GiveFocusBack(owner);
+  HandBack(message_);
 }
 
 bool QtDialogs::YesNo(std::string_view text, int extraHeight) {
@@ -62,6 +74,7 @@ bool QtDialogs::YesNo(std::string_view text, int extraHeight) {
   OwnBy(question_, owner);
   const bool yes = question_.Ask(text, extraHeight) == 1;
   GiveFocusBack(owner);
+  HandBack(question_);
   return yes;
 }
 

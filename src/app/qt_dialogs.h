@@ -32,11 +32,11 @@ class QtDialogs final : public Dialogs {
   // output instead of a window.
   bool unattended = false;
 
-  // The window the message windows belong to while no learning window is shown (the main
-  // window once it exists).
+  // A message belongs to the window the learner works in (the active one), so that it stands
+  // above that window and hands the keys back to it when it closes; without an active window,
+  // to the learning window while it is shown, else to this one (the main window once it
+  // exists), which keeps the message windows between messages.
   QWidget* boxParent = nullptr;
-  // While it is shown, the learning window owns every message window, so that a message neither
-  // raises the main window over it nor leaves the focus behind it when it closes.
   QWidget* learningWindow = nullptr;
 
  private:
@@ -44,6 +44,9 @@ class QtDialogs final : public Dialogs {
   static void Report(std::string_view text);
   // The window that shows a message now.
   QWidget* Owner() const;
+  // After a message: the message window goes back to the main window, so that it never
+  // belongs to a window that may be gone by the next message.
+  void HandBack(QWidget& window) const;
 
   TF_dlok& message_;
   TF_dlyesno& question_;

@@ -38,6 +38,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "program/program.h"
+#include "ui/qt_text_entry_guard.h"
 
 namespace karteo {
 
@@ -49,7 +50,7 @@ void Adopt(QWidget& window, QWidget& owner) { window.setParent(&owner, window.wi
 }  // namespace
 
 ProgramWindows::ProgramWindows(Program& program, const ProgramWindowsOptions& options)
-    : program_(program) {
+    : program_(program), textEntryGuard_(std::make_unique<TextEntryGuard>()) {
   CreateCommonWindows();
   if (options.mediaAvailability) {
     mediaPlayer_ = std::make_unique<TF_wnplay>(program_, nullptr, *options.mediaAvailability);

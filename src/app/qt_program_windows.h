@@ -50,6 +50,7 @@ class TF_wntab;
 class TF_wnvgl;
 class TF_wnwahl;
 class TF_wntipp;
+class TextEntryGuard;
 struct Program;
 
 // Stand-ins that window tests and benchmarks give the program's windows; unset: the real ones.
@@ -116,6 +117,8 @@ class ProgramWindows {
   void CloseCardWindows();
 
   Program& program_;
+  // No text field of any window takes a paste of nothing or a letter typed with Alt.
+  std::unique_ptr<TextEntryGuard> textEntryGuard_;
 
   // Common windows: the services need them; the main window adopts them once it exists.
   TF_dlok* message_ = nullptr;

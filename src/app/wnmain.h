@@ -104,10 +104,11 @@ class TF_wnmain : public QMainWindow, public MainWindowPort {
   // The start frame's quick selection: the quick selection window, then learning when a
   // card file is open.
   void QuickSelectionFromStartFrame();
-  // Forgets unsaved changes that the learner chose not to save (disables `TbSave`).
+  // Forgets unsaved changes that the learner chose not to save (disables `TbSave` and
+  // `MFileSave`).
   void DropUnsavedChanges();
-  // Moves to the changed state: enables `TbSave`, and `MFileSave` too when alsoMenu.
-  void MarkChanged(bool alsoMenu) override;
+  // Moves to the changed state: enables `TbSave` and `MFileSave`.
+  void MarkChanged() override;
   // The state after a new card file was created: the commands of an open card file, the file
   // box and the display holders.
   void AfterCardFileCreated(const std::string& fileBoxText);

@@ -178,21 +178,16 @@ void TF_wnmain::OpenExample(const ExampleCardFile& example) {
 
 void TF_wnmain::DropUnsavedChanges() {
   program_.state.cardFile.changed = false;
-  SetCommandEnabled(main_command::kSaveButton, false);
+  ReflectChangedState();
 }
 
-void TF_wnmain::MarkChanged(bool alsoMenu) {
+void TF_wnmain::MarkChanged() {
   program_.state.cardFile.changed = true;
-  SetCommandEnabled(main_command::kSaveButton, true);
-  if (alsoMenu) SetCommandEnabled(main_command::kSave, true);
+  ReflectChangedState();
 }
 
 void TF_wnmain::ReflectChangedState() {
-  if (program_.state.cardFile.changed) {
-    SetCommandEnabled(main_command::kSaveButton, true);
-  } else {
-    ApplyCommandStates(CommandsAfterSaving());
-  }
+  ApplyCommandStates(SaveCommandsFor(program_.state.cardFile.changed));
 }
 
 void TF_wnmain::MHilfeClick() { program_.ShowHelp(0); }

@@ -136,6 +136,8 @@ int TF_wntab::Position() const { return ScrollBarTab->value(); }
 
 int TF_wntab::SelectedRow() const { return std::max(0, StringGridTab->currentRow()) + 1; }
 
+int TF_wntab::SelectedRecord() const { return OverviewRecordOf(Position(), SelectedRow()); }
+
 void TF_wntab::ShowRecordAtTop(int record) {
   SetScrollRange();
   SetPosition(record);
@@ -298,7 +300,7 @@ void TF_wntab::UseSideFont(bool front) {
 void TF_wntab::OpenSelectedInEditor() {
   EditorPort* editor = program_.ports.editor;
   if (editor == nullptr) return;
-  const int record = OverviewRecordOf(ScrollBarTab->value(), SelectedRow());
+  const int record = SelectedRecord();
   TTbo2& cards = program_.state.cardFile.cards;
   if (record >= cards.RecordCount() || !cards.GoTo(record)) return;
   // An editor working on the learning window's card takes its cards without the table.

@@ -27,6 +27,7 @@ class TF_wntab : public QWidget, public OverviewTablePort {
   bool Visible() const override { return isVisible(); }
   void Close() override { close(); }
   void ShowRecordAtTop(int record) override;
+  int SelectedRecord() const override;
 
   // The card table record in the first line, and the selected line (1 = the first).
   int Position() const;

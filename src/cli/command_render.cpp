@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool render FILE.tbo ID [--back] [--width W] [--png OUT.png]: one card side laid out
 // and drawn as the learning window's hypertext page shows it.
-#include <unistd.h>
-
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 #include "cli/cli_support.h"
@@ -61,22 +58,6 @@ std::optional<RenderRequest> RequestOf(const CommandLine& arguments) {
   return request;
 }
 
-// Reads the card file settings the way opening applies them, on a copy, so that rendering
-// writes nothing beside the card file.
-void ReadSettingsUntouched(CardFile& cardFile) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  const fs::path copy =
-      fs::temp_directory_path(error) / ("karteo-render-" + std::to_string(::getpid()) + ".ini");
-  fs::remove(copy, error);
-  if (fs::exists(cardFile.settingsPath, error)) fs::copy_file(cardFile.settingsPath, copy, error);
-  const std::string original = cardFile.settingsPath;
-  cardFile.settingsPath = copy.string();
-  ApplyCardFileSettings(cardFile);
-  cardFile.settingsPath = original;
-  fs::remove(copy, error);
-}
-
 int RunRender(const CommandLine& arguments) {
   const auto request = RequestOf(arguments);
   if (!request) return kWrongCall;
@@ -91,7 +72,7 @@ int RunRender(const CommandLine& arguments) {
   if (load.refused) return 2;
   // Opening would rebuild a link index that does not match the card table.
   if (!load.linkIndexValid && !BuildLinkIndex(cardFile, dialogs)) return 2;
-  ReadSettingsUntouched(cardFile);
+  ReadCardFileSettings(cardFile);
 
   const int record = FindCardPosition(cardFile, request->id, dialogs);
   if (record < 2) {

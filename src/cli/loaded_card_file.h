@@ -10,12 +10,15 @@
 #include "storage/card_file_check.h"
 #include "storage/card_file_open.h"
 #include "storage/card_file_save.h"
+#include "storage/card_file_settings.h"
 #include "storage/quiet_dialogs.h"
 
 namespace karteo::cli {
 
-// Loads a card file as the program opens it, for a command that changes or reads its cards.
-// False, with one line on stderr, when it is refused or cannot be read completely.
+// Loads a card file as the program opens it, for a command that changes or reads its cards,
+// with its settings (the home card, the media directory, ...) as the program reads them, but
+// without writing them. False, with one line on stderr, when it is refused or cannot be read
+// completely.
 inline bool LoadForCommand(CardFile& cardFile, const std::string& path, QuietDialogs& dialogs,
                            Random& random, const Clock& clock) {
   const CardFileLoad load = LoadCardFile(cardFile, path, dialogs, random, clock);
@@ -28,6 +31,7 @@ inline bool LoadForCommand(CardFile& cardFile, const std::string& path, QuietDia
     std::cerr << "karteo-tool: " << path << " kann nicht gelesen werden.\n";
     return false;
   }
+  ReadCardFileSettings(cardFile);
   return true;
 }
 

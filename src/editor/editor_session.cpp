@@ -71,7 +71,7 @@ void EditorSession::ShowTextLength(std::size_t length) {
 
 void EditorSession::CardsChanged() {
   File().indexTablesStale = true;
-  program_.MarkChanged(true);
+  program_.MarkChanged();
 }
 
 ShownCard EditorSession::Open() {
@@ -102,6 +102,8 @@ ShownCard EditorSession::Open() {
     state.handoverFlag = false;
     start = FindCardPosition(file, state.handoverCardId, UserDialogs());
     if (start == 0) start = kFirstCardRecord.Value();
+  } else if (IsVisible(program_.ports.overviewTable)) {
+    start = program_.ports.overviewTable->SelectedRecord();
   }
   return ShowAt(start);
 }
@@ -156,8 +158,6 @@ void EditorSession::FillEmptyHint(const ShownCard& card) {
     emptyHint_ = Format("Hinweis: leere Vorderseite an Pos. %d", card.position);
   } else if (back) {
     emptyHint_ = Format("Hinweis: leere Rückseite an Pos. %d", card.position);
-  } else {
-    emptyHint_.clear();
   }
 }
 
@@ -186,7 +186,7 @@ void EditorSession::Keep(const EditedSides& edits, std::string_view why) {
 bool EditorSession::SaveCard(const EditedSides& edits) {
   CardFile& file = File();
   TTbo2& cards = file.cards;
-  program_.MarkChanged(true);
+  program_.MarkChanged();
   unsaved_ = false;
   const auto currentId = [&cards] {
     return ParseCardId(cards.FieldView(card_column::kId)).Value();

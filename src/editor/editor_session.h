@@ -50,7 +50,8 @@ class EditorSession {
   EditorSession(Program& program, std::function<void(std::string_view)> keepText);
 
   // Opening: resets marks, flags and the paste ident and puts the cursor on the starting
-  // card (the handover card while learning, else the last card). A card file without cards
+  // card (the handover card while learning, else the overview table's selected card while the
+  // table is open, else the last card). A card file without cards
   // first gets its first card, whose front carries the hint for the learner.
   ShownCard Open();
   // Closing: stores the card, removes the cards marked for deletion, rebuilds both indexes
@@ -127,6 +128,8 @@ class EditorSession {
   void SetStatus(std::string text, bool highlighted);
   void CardsChanged();
   ShownCard ShowAt(int record);
+  // Names the card shown when a side of it is empty. A full card leaves the hint as it is, so
+  // that "oo" still leads back to the empty side met last.
   void FillEmptyHint(const ShownCard& card);
   // The index rebuild before a link is followed, when the learner agrees.
   bool IndexesCurrentOrRebuilt();

@@ -40,7 +40,7 @@ void EditorSession::Close(const EditedSides& edits) {
   pasteIdent_.clear();
   unsaved_ = false;
   changed_ = {};
-  if (RemoveMarkedCards(File(), UserDialogs()) > 0) program_.MarkChanged(true);
+  if (RemoveMarkedCards(File(), UserDialogs()) > 0) program_.MarkChanged();
   cursor_ = std::min(cursor_, LastRecord());
 }
 

@@ -248,6 +248,9 @@ class TF_wned : public QMainWindow, public EditorPort, public EditorCursorPort {
   void RefreshCommands();
   void RefreshClipboardPreview();
   void SideTextChanged(int side);
+  // What follows a side's text: its length in the status line, its hypertext page, the
+  // empty-side hint and the commands.
+  void ShowSideText(int side);
   void PageChanged(int page);
   // The side edit of the active page: the front on page 0, the back otherwise.
   QPlainTextEdit* ActiveSide() const;

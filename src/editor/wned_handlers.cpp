@@ -349,7 +349,8 @@ void TF_wned::RefreshCommands() {
       {{CardPaste, MCardPaste}, operations && session_.Clipboard() != ClipboardKind::kEmpty},
       {{CardSave, MCardSave}, session_.Unsaved()},
       {{CardDelStat, MCardDelStat}, session_.DeleteStatisticsEnabled()},
-      {{MSaveAll}, program_.state.cardFile.changed},
+      // Every modification counts, also one still in the edits: saving stores it first.
+      {{MSaveAll}, program_.state.cardFile.changed || session_.Unsaved()},
       {{TextClear, MTextClear}, textPage && !sideEmpty},
       {{TextSign, MSign}, textPage},
       {{MHyperlink}, textPage && linkDialog_ != nullptr && !linkDialog_->Linking()},
@@ -388,10 +389,15 @@ void TF_wned::RefreshClipboardPreview() {
 
 void TF_wned::SideTextChanged(int side) {
   if (presenting_) return;
-  QPlainTextEdit* edit = side == 0 ? RichEditKarteVorne : RichEditKarteHinten;
   session_.SideEdited(side);
-  session_.ShowTextLength(ToCp1252(edit->toPlainText()).size());
-  (side == 0 ? TFrameHtmlV : TFrameHtmlH)->SetSide(ToCp1252(edit->toPlainText()));
+  ShowSideText(side);
+}
+
+void TF_wned::ShowSideText(int side) {
+  const std::string text =
+      ToCp1252((side == 0 ? RichEditKarteVorne : RichEditKarteHinten)->toPlainText());
+  session_.ShowTextLength(text.size());
+  (side == 0 ? TFrameHtmlV : TFrameHtmlH)->SetSide(text);
   ShowEmptyHint();
   RefreshCommands();
 }
@@ -496,8 +502,7 @@ void TF_wned::CardUndoClick() {
   ActiveSide()->setPlainText(FromCp1252(session_.StoredSide(side)));
   presenting_ = false;
   session_.SideReverted(side);
-  ShowEmptyHint();
-  RefreshCommands();
+  ShowSideText(side);
 }
 
 void TF_wned::SwapSideClick() {

@@ -142,7 +142,7 @@ void TF_wned::BuildMarkupPanel() {
        .slot =
            [this] {
              WriteMarkup(ActiveSide(), WriteNavigationMark);
-             program_.MarkChanged(true);
+             program_.MarkChanged();
              RefreshCommands();
            },
        .captionShown = true,
@@ -445,7 +445,7 @@ void TF_wned::MarkupFileClick(MarkupFileCommand command) {
   }
   if (name.name.empty()) return;
   WriteMarkup(side, [&](const SideEdit& e) { return WriteChosenFile(e, command, name.name); });
-  program_.MarkChanged(true);
+  program_.MarkChanged();
   // The attachment's page shows once the card holds it.
   if (IsAttachment(command)) CardSaveClick();
   RefreshCommands();

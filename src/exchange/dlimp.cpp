@@ -131,7 +131,7 @@ void TF_dlimp::BitBtnVTrainClick() {
       ImportTextCards(program_.state.cardFile, *text, options, *program_.services.dialogs,
                       *program_.services.random, *program_.services.clock);
   Status(outcome.status);
-  if (outcome.cardsImported > 0) program_.MarkChanged(true);
+  if (outcome.cardsImported > 0) program_.MarkChanged();
 }
 
 void TF_dlimp::BitBtnExcelClick() {
@@ -152,7 +152,7 @@ void TF_dlimp::BitBtnExcelClick() {
       ImportCardTable(program_.state.cardFile, *table, *separator, *replacement);
   Status(outcome.status);
   if (!outcome.written) return;
-  program_.MarkChanged(true);
+  program_.MarkChanged();
   dialogs.Message(TableImportNote(), 90);
 }
 

@@ -214,7 +214,7 @@ void TF_wnlern::LearningStep(LearningState state) { AfterStep(session_.Step(stat
 
 void TF_wnlern::AfterStep(const StepOutcome& outcome) {
   RefreshFields();
-  if (outcome.judged) program_.MarkChanged(true);
+  if (outcome.judged) program_.MarkChanged();
   if (outcome.displayed) ShowCardSide(CardSide::kFront);
   if (outcome.sessionEnded && isVisible()) close();
 }

@@ -56,6 +56,8 @@ class OverviewTablePort : public WindowPort {
  public:
   // Scrolls so that the card of this record stands in the first line, and selects that line.
   virtual void ShowRecordAtTop(int record) = 0;
+  // The card table record of the selected line: where the editor opened beside it starts.
+  virtual int SelectedRecord() const = 0;
 
  protected:
   ~OverviewTablePort() = default;
@@ -87,8 +89,8 @@ class PictureCardsPort {
 // The main window.
 class MainWindowPort {
  public:
-  // Moves the main window to the changed state: enables `TbSave`, with alsoMenu `MFileSave`.
-  virtual void MarkChanged(bool alsoMenu) = 0;
+  // Moves the main window to the changed state: enables `TbSave` and `MFileSave`.
+  virtual void MarkChanged() = 0;
   // Enables or disables a command (menu item or toolbar button) by its objectName.
   virtual void SetCommandEnabled(std::string_view name, bool enabled) = 0;
   // Shows or hides the four buttons of the start frame (hidden while learning).

@@ -3,9 +3,9 @@
 
 namespace karteo {
 
-void Program::MarkChanged(bool alsoMenu) {
+void Program::MarkChanged() {
   state.cardFile.changed = true;
-  if (ports.mainWindow != nullptr) ports.mainWindow->MarkChanged(alsoMenu);
+  if (ports.mainWindow != nullptr) ports.mainWindow->MarkChanged();
 }
 
 void Program::SetMainCommandEnabled(std::string_view name, bool enabled) const {

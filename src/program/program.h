@@ -26,7 +26,7 @@ struct Program {
   Listeners<void()> navigationCardsChanged;
 
   // Marks the card file changed and tells the main window, when it is there.
-  void MarkChanged(bool alsoMenu = false);
+  void MarkChanged();
   // Enables or disables a main window command by its objectName.
   void SetMainCommandEnabled(std::string_view name, bool enabled) const;
   // Shows or hides the start frame's buttons.

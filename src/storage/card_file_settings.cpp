@@ -50,8 +50,8 @@ void WriteFontSetting(IniFile& settings, std::string_view section, const FontSet
 
 int RevealSpacesOfIndex(long storedIndex) { return storedIndex == 1 ? 3 : 2; }
 
-void ApplyCardFileSettings(CardFile& cardFile) {
-  IniFile settings(cardFile.settingsPath);
+void ReadCardFileSettings(CardFile& cardFile) {
+  const IniFile settings(cardFile.settingsPath);
   DisplayDefaults& display = cardFile.display;
   display.frontTextPage = ReadColour(settings, "ClText", "clV", kFrontPageDefault);
   display.backTextPage = ReadColour(settings, "ClText", "clH", kBackPageDefault);
@@ -73,9 +73,12 @@ void ApplyCardFileSettings(CardFile& cardFile) {
   options.centredPictures = settings.ReadInteger("Show", "Align", 0) != 0;
   options.revealSpaces = RevealSpacesOfIndex(settings.ReadInteger("Keys", "Space", 0));
   options.errorSound = settings.ReadString("Sound", "err", "", kErrorSoundNameLength);
+}
 
-  settings.WriteString("ROW", "Pos", "2");
-  options.sequencePosition = 2;
+void ApplyCardFileSettings(CardFile& cardFile) {
+  ReadCardFileSettings(cardFile);
+  IniFile(cardFile.settingsPath).WriteString("ROW", "Pos", "2");
+  cardFile.options.sequencePosition = 2;
 }
 
 void StoreHomeCard(CardFile& cardFile, std::string_view idText) {

@@ -24,8 +24,10 @@ int RevealSpacesOfIndex(long storedIndex);
 inline constexpr std::size_t kErrorSoundNameLength = 29;
 
 // Reads every display default and option of the card file settings file (CardFile::
-// settingsPath) with its default into the card file, then writes [ROW] Pos = 2 and starts the
-// sequence position at 2.
+// settingsPath) with its default into the card file; writes nothing.
+void ReadCardFileSettings(CardFile& cardFile);
+// Opening's reading of the settings: ReadCardFileSettings, then writes [ROW] Pos = 2 and
+// starts the sequence position at 2.
 void ApplyCardFileSettings(CardFile& cardFile);
 
 // Makes the card with this ID text the home card (HOME/ID) or the start card of the visual

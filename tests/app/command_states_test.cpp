@@ -57,9 +57,11 @@ TEST(CommandStates, RestoreEnablesSavingAndLeavesThreeCommandsAlone) {
   EXPECT_EQ(StateOf(restore, "TbLern"), true);
 }
 
-TEST(CommandStates, SavingDisablesBothSaveCommands) {
-  EXPECT_EQ(StateOf(CommandsAfterSaving(), "TbSave"), false);
-  EXPECT_EQ(StateOf(CommandsAfterSaving(), "MFileSave"), false);
+TEST(CommandStates, BothSaveCommandsFollowTheChangedState) {
+  for (const bool changed : {true, false}) {
+    EXPECT_EQ(StateOf(SaveCommandsFor(changed), "TbSave"), changed);
+    EXPECT_EQ(StateOf(SaveCommandsFor(changed), "MFileSave"), changed);
+  }
 }
 
 TEST(CommandAvailability, ACommandWhoseWindowIsMissingIsUnavailableUntilItsPortIsSet) {

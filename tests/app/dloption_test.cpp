@@ -16,10 +16,12 @@
 
 #include "platform/ini_file.h"
 #include "program/program.h"
+#include "storage/card_file_settings.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_ports.h"
 #include "support/temp_dir.h"
 #include "support/when_modal_shows.h"
+#include "ui/qt_conversions.h"
 
 namespace karteo {
 namespace {
@@ -35,7 +37,9 @@ class GeneralOptionsDialogTest : public ::testing::Test {
     program.state.programSettingsPath = directory.File("karteo.ini");
     program.services.dialogs = &dialogs;
   }
+  // Opens the card file settings as the program's opening reads them, then the dialog.
   void Open() {
+    ApplyCardFileSettings(program.state.cardFile);
     dialog = std::make_unique<TF_dloption>(program);
     dialog->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
@@ -48,24 +52,49 @@ class GeneralOptionsDialogTest : public ::testing::Test {
   std::unique_ptr<TF_dloption> dialog;
 };
 
-TEST_F(GeneralOptionsDialogTest, ShowsTheStoredSettingsWithTheDialogsDefaults) {
+TEST_F(GeneralOptionsDialogTest, ShowsWhatTheOpenCardFileUsesAndShowingChangesNothing) {
   CardFileSettings().WriteInteger("Player", "Size", 30);
   CardFileSettings().WriteInteger("Show", "Stat", 0);
+  CardFileSettings().WriteInteger("Show", "Select", 1);
   CardFileSettings().WriteInteger("Keys", "Space", 1);
   Open();
   EXPECT_EQ(dialog->windowTitle(), "Allgemeine Einstellungen");
   EXPECT_EQ(dialog->ComboBoxZ->currentText(), "100");
   EXPECT_EQ(dialog->ComboBoxZ->count(), 16);
   EXPECT_FALSE(dialog->CheckBoxStat->isChecked());
-  EXPECT_TRUE(dialog->CheckBoxInput->isChecked());
+  EXPECT_TRUE(dialog->CheckBoxAuswahl->isChecked());
+  // Not stored: as the open card file uses it, off.
+  EXPECT_FALSE(dialog->CheckBoxInput->isChecked());
+  EXPECT_FALSE(dialog->CheckBoxTipp->isChecked());
+  EXPECT_FALSE(dialog->CheckBoxAlign->isChecked());
+  EXPECT_TRUE(dialog->CheckBoxCursor->isChecked());
   EXPECT_EQ(dialog->ComboBoxLeertasten->currentText(), "3");
-  EXPECT_FALSE(program.state.cardFile.options.showStatistics);
-  EXPECT_TRUE(program.state.cardFile.options.showInput);
-  // Every stored switch, with the dialog's default where none is stored, is the program's now.
-  EXPECT_TRUE(program.state.cardFile.options.centredPictures);
-  EXPECT_TRUE(program.state.cardFile.options.typingCursor);
-  // The front sample shows the dialog's front page colour.
-  EXPECT_EQ(dialog->RichEditFontVorne->palette().color(QPalette::Base), QColor(0xFC, 0xFC, 0x9C));
+  const CardFileOptions& held = program.state.cardFile.options;
+  EXPECT_FALSE(held.showStatistics || held.showInput || held.showTyping || held.centredPictures);
+  EXPECT_TRUE(held.showChoice);
+  // The front sample shows the front page colour in force.
+  EXPECT_EQ(dialog->RichEditFontVorne->palette().color(QPalette::Base),
+            ToQColor(program.state.cardFile.display.frontPage));
+  EXPECT_EQ(dialog->RichEditFontVorne->palette().color(QPalette::Base), QColor(0xA3, 0xFE, 0xB5));
+}
+
+// The learner who only looks and presses OK changes nothing the program does.
+TEST_F(GeneralOptionsDialogTest, OkWithoutAChangeKeepsWhatIsInForce) {
+  Open();
+  const DisplayDefaults display = program.state.cardFile.display;
+  const CardFileOptions options = program.state.cardFile.options;
+  QTest::mouseClick(dialog->BitBtnOK, Qt::LeftButton);
+  EXPECT_FALSE(dialog->isVisible());
+  ApplyCardFileSettings(program.state.cardFile);
+  EXPECT_EQ(program.state.cardFile.display.frontPage, display.frontPage);
+  EXPECT_EQ(program.state.cardFile.display.backPage, display.backPage);
+  EXPECT_EQ(program.state.cardFile.display.frontFont, display.frontFont);
+  EXPECT_EQ(program.state.cardFile.options.showInput, options.showInput);
+  EXPECT_EQ(program.state.cardFile.options.showTyping, options.showTyping);
+  EXPECT_EQ(program.state.cardFile.options.showChoice, options.showChoice);
+  EXPECT_EQ(program.state.cardFile.options.showStatistics, options.showStatistics);
+  EXPECT_EQ(program.state.cardFile.options.centredPictures, options.centredPictures);
+  EXPECT_EQ(CardFileSettings().ReadString("Show", "Stat", ""), "0");
 }
 
 TEST_F(GeneralOptionsDialogTest, OkStoresEverySettingAndCloseStoresNothing) {
@@ -88,15 +117,16 @@ TEST_F(GeneralOptionsDialogTest, OkStoresEverySettingAndCloseStoresNothing) {
   QTest::mouseClick(dialog->BitBtnOK, Qt::LeftButton);
   EXPECT_FALSE(dialog->isVisible());
   const IniFile settings = CardFileSettings();
-  EXPECT_EQ(settings.ReadString("Show", "Align", ""), "0");
-  EXPECT_EQ(settings.ReadString("Show", "Input", ""), "1");
+  EXPECT_EQ(settings.ReadString("Show", "Align", ""), "1");
+  EXPECT_EQ(settings.ReadString("Show", "Input", ""), "0");
   EXPECT_EQ(settings.ReadString("Keys", "Space", ""), "1");
   EXPECT_EQ(settings.ReadString("Media", "Dir", ""), media);
-  EXPECT_EQ(settings.ReadString("ColorV", "c", ""), "10288380");
+  EXPECT_EQ(settings.ReadString("ColorV", "c", ""), "11927203");
   EXPECT_EQ(IniFile(program.state.programSettingsPath).ReadString("Bckgr", "pic", ""),
             "hinter.jpg");
   EXPECT_EQ(program.state.cardFile.options.mediaDirectory, media);
-  EXPECT_EQ(program.state.cardFile.display.frontPage, 10288380u);
+  EXPECT_TRUE(program.state.cardFile.options.centredPictures);
+  EXPECT_EQ(program.state.cardFile.options.revealSpaces, 3);
 }
 
 TEST_F(GeneralOptionsDialogTest, OkTellsTheWindowsShowingSidesAndCloseDoesNot) {
@@ -110,17 +140,24 @@ TEST_F(GeneralOptionsDialogTest, OkTellsTheWindowsShowingSidesAndCloseDoesNot) {
   EXPECT_EQ(told, 1);
 }
 
-TEST_F(GeneralOptionsDialogTest, AMediaDirectoryThatDoesNotExistIsToldAndNothingIsStored) {
+// A CD or a stick not inserted: the directory is noted as missing and stored all the same,
+// and everything else is stored with it.
+TEST_F(GeneralOptionsDialogTest, AMediaDirectoryThatIsNotThereIsNotedAndStored) {
   program.state.cardFile.directory = directory.path().string() + "/";
   Open();
+  dialog->PageControlOption->setCurrentIndex(2);
+  dialog->MaskEditDir->setFocus();
   dialog->MaskEditDir->setText("/gibt/es/nicht/");
+  QTest::keyClick(dialog->MaskEditDir, Qt::Key_Tab);
+  EXPECT_EQ(dialog->StatusBarOption->currentMessage(),
+            "Medienverzeichnis zurzeit nicht vorhanden, wird trotzdem gespeichert");
   dialog->CheckBoxAlign->click();
   QTest::mouseClick(dialog->BitBtnOK, Qt::LeftButton);
-  EXPECT_TRUE(dialog->isVisible());
-  EXPECT_EQ(dialogs.Messages(),
-            std::vector<std::string>{"\nMedienverzeichnis nicht gefunden:\n/gibt/es/nicht/"});
-  EXPECT_EQ(CardFileSettings().ReadString("Show", "Align", "none"), "none");
-  EXPECT_EQ(program.state.cardFile.options.mediaDirectory, "");
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_TRUE(dialogs.events.empty());
+  EXPECT_EQ(CardFileSettings().ReadString("Media", "Dir", ""), "/gibt/es/nicht/");
+  EXPECT_EQ(CardFileSettings().ReadString("Show", "Align", ""), "1");
+  EXPECT_EQ(program.state.cardFile.options.mediaDirectory, "/gibt/es/nicht/");
 }
 
 TEST_F(GeneralOptionsDialogTest, AStoredFontThatIsNotInstalledIsShownInAnotherAndSaidSo) {
@@ -131,7 +168,8 @@ TEST_F(GeneralOptionsDialogTest, AStoredFontThatIsNotInstalledIsShownInAnotherAn
 }
 
 TEST_F(GeneralOptionsDialogTest, TheTypingLineAsksAndExcludesTheOtherTwoLines) {
-  CardFileSettings().WriteInteger("Show", "Tipp", 0);
+  CardFileSettings().WriteInteger("Show", "Input", 1);
+  CardFileSettings().WriteInteger("Show", "Select", 1);
   Open();
   ASSERT_FALSE(dialog->CheckBoxTipp->isChecked());
   dialogs.Answer(false);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "storage/card_file_settings.h"
 #include "support/temp_dir.h"
 
 namespace karteo {
@@ -17,37 +18,65 @@ using testing::TempDir;
 
 class GeneralOptionsTest : public ::testing::Test {
  protected:
+  // The card file as opening leaves it after reading its settings file.
+  CardFile Opened() const {
+    CardFile file;
+    file.settingsPath = directory.File("kartei.ini");
+    ApplyCardFileSettings(file);
+    return file;
+  }
+
   TempDir directory;
   IniFile cardFileSettings{directory.File("kartei.ini")};
   IniFile programSettings{directory.File("karteo.ini")};
 };
 
-TEST_F(GeneralOptionsTest, NothingStoredGivesTheDialogsDefaults) {
-  DisplayDefaults held;
-  held.frontTextPage = 123;
-  held.backTextPage = 456;
-  const GeneralOptions options = ReadGeneralOptions(cardFileSettings, programSettings, held);
-  EXPECT_EQ(options.frontPage, 10288380u);
-  EXPECT_EQ(options.backPage, 11927203u);
-  EXPECT_EQ(options.frontFont, FontSetting{});
-  EXPECT_EQ(options.frontFont.name, "MS Sans Serif");
-  EXPECT_EQ(options.videoSize, 100);
-  EXPECT_TRUE(options.showInput && options.showTyping && options.showChoice &&
-              options.showStatistics && options.typingCursor && options.centredPictures);
-  EXPECT_EQ(options.revealSpacesIndex, 0);
-  EXPECT_EQ(options.frontTextPage, 123u);
-  EXPECT_EQ(options.backTextPage, 456u);
-  EXPECT_EQ(options.mediaDirectory, "");
-  EXPECT_EQ(options.backgroundPicture, "");
+// A card file without stored display settings: the dialog shows what the card file uses (the
+// opening's page colours and switches, not the dialog's own defaults), and OK without a change
+// stores just that, so the next opening uses the same.
+TEST_F(GeneralOptionsTest, OkWithoutAChangeStoresWhatIsInForce) {
+  const CardFile before = Opened();
+  const GeneralOptions shown = ReadGeneralOptions(before, programSettings);
+  EXPECT_EQ(shown.frontPage, before.display.frontPage);
+  EXPECT_EQ(shown.frontPage, 11927203u);
+  EXPECT_EQ(shown.backPage, 10288380u);
+  EXPECT_FALSE(shown.showInput || shown.showTyping || shown.showChoice || shown.showStatistics);
+  EXPECT_FALSE(shown.centredPictures);
+  EXPECT_TRUE(shown.typingCursor);
+
+  WriteGeneralOptions(shown, cardFileSettings, programSettings);
+  const CardFile after = Opened();
+  EXPECT_EQ(ReadGeneralOptions(after, programSettings), shown);
+  EXPECT_EQ(IniFile(directory.File("kartei.ini")).ReadString("Show", "Stat", ""), "0");
+  EXPECT_EQ(IniFile(directory.File("kartei.ini")).ReadString("ColorV", "c", ""), "11927203");
+}
+
+// What the dialog changed at once (a font or colour button) is what it shows next time.
+TEST_F(GeneralOptionsTest, TheDialogShowsTheValuesHeldNotTheStoredOnes) {
+  cardFileSettings.WriteInteger("ColorH", "c", 0x0000FF);
+  CardFile file = Opened();
+  file.display.backPage = 0x00FF00;
+  file.display.frontFont.name = "DejaVu Serif";
+  file.options.showStatistics = true;
+  file.options.mediaDirectory = "/media/cd/";
+  file.options.errorSound = "klick.wav";
+  file.options.playerSizePercent = 70;
+  programSettings.WriteString("Bckgr", "pic", "hinter.jpg");
+  const GeneralOptions shown = ReadGeneralOptions(file, programSettings);
+  EXPECT_EQ(shown.backPage, 0x00FF00u);
+  EXPECT_EQ(shown.frontFont.name, "DejaVu Serif");
+  EXPECT_TRUE(shown.showStatistics);
+  EXPECT_EQ(shown.mediaDirectory, "/media/cd/");
+  EXPECT_EQ(shown.errorSound, "klick.wav");
+  EXPECT_EQ(shown.videoSize, 70);
+  EXPECT_EQ(shown.backgroundPicture, "hinter.jpg");
 }
 
 TEST_F(GeneralOptionsTest, TheRevealSpacesListShowsWhatTheOpenCardFileTakes) {
-  const DisplayDefaults held;
   for (const auto& [stored, index] : std::vector<std::pair<const char*, int>>{
            {"0", 0}, {"1", 1}, {"2", 0}, {"-1", 0}, {"drei", 0}}) {
     cardFileSettings.WriteString("Keys", "Space", stored);
-    EXPECT_EQ(ReadGeneralOptions(cardFileSettings, programSettings, held).revealSpacesIndex, index)
-        << stored;
+    EXPECT_EQ(ReadGeneralOptions(Opened(), programSettings).revealSpacesIndex, index) << stored;
   }
 }
 
@@ -92,11 +121,8 @@ TEST_F(GeneralOptionsTest, EverySettingIsWrittenInItsFormAndReadBack) {
   };
   EXPECT_EQ(written, expected);
 
-  // The text attachment colours are read from what the program holds, not from the file.
-  DisplayDefaults held;
-  held.frontTextPage = 0x112233;
-  held.backTextPage = 0x445566;
-  const GeneralOptions readBack = ReadGeneralOptions(cards, program, held);
+  // The next opening uses every setting written.
+  const GeneralOptions readBack = ReadGeneralOptions(Opened(), program);
   options.backgroundPicture = "hinter.jpg";
   EXPECT_EQ(readBack, options);
   EXPECT_EQ(cards.ReadInteger("ClText", "clH", 0), 0x445566);
@@ -107,6 +133,7 @@ TEST_F(GeneralOptionsTest, ApplyingGivesTheOpenCardFileTheNewValues) {
   GeneralOptions options;
   options.frontFont.name = "DejaVu Serif";
   options.backPage = 0x123456;
+  options.showInput = true;
   options.videoSize = 70;
   options.showStatistics = false;
   options.mediaDirectory = "/media/cd/";
@@ -117,7 +144,7 @@ TEST_F(GeneralOptionsTest, ApplyingGivesTheOpenCardFileTheNewValues) {
   ApplyGeneralOptions(options, file);
   EXPECT_EQ(file.display.frontFont.name, "DejaVu Serif");
   EXPECT_EQ(file.display.backPage, 0x123456u);
-  EXPECT_EQ(file.display.frontPage, 10288380u);
+  EXPECT_EQ(file.display.frontPage, DisplayDefaults{}.frontPage);
   EXPECT_EQ(file.options.playerSizePercent, 70);
   EXPECT_FALSE(file.options.showStatistics);
   EXPECT_TRUE(file.options.showInput);
@@ -128,19 +155,15 @@ TEST_F(GeneralOptionsTest, ApplyingGivesTheOpenCardFileTheNewValues) {
   EXPECT_EQ(file.options.errorSound, "klick.wav");
 }
 
-TEST_F(GeneralOptionsTest, AMediaDirectoryThatDoesNotExistIsRefused) {
+TEST_F(GeneralOptionsTest, AMediaDirectoryThatIsNotThereGetsANoteOnly) {
   const std::string cardFileDirectory = directory.path().string() + "/";
   std::filesystem::create_directory(directory.path() / "Medien");
-  GeneralOptions options;
-  EXPECT_EQ(RefusalOf(options, cardFileDirectory), "");
-  for (const std::string& stored :
-       std::vector<std::string>{"Medien", "medien\\", directory.File("Medien")}) {
-    options.mediaDirectory = stored;
-    EXPECT_EQ(RefusalOf(options, cardFileDirectory), "") << stored;
+  for (const std::string& present :
+       std::vector<std::string>{"", "Medien", "medien\\", directory.File("Medien")}) {
+    EXPECT_EQ(MissingMediaDirectoryNote(present, cardFileDirectory), "") << present;
   }
-  options.mediaDirectory = "D:\\Fehlt\\";
-  EXPECT_EQ(RefusalOf(options, cardFileDirectory),
-            "\nMedienverzeichnis nicht gefunden:\nD:\\Fehlt\\");
+  EXPECT_EQ(MissingMediaDirectoryNote("D:\\Fehlt\\", cardFileDirectory),
+            "Medienverzeichnis zurzeit nicht vorhanden, wird trotzdem gespeichert");
 }
 
 TEST(GeneralOptions, VideoSizeListEntries) {

@@ -127,6 +127,22 @@ TEST_F(MessageOwnershipTest, WithoutTheLearningWindowTheMessagesBelongToTheMainW
   EXPECT_EQ(progress->parentWidget(), &main);
 }
 
+// Any other window the learner works in (the editor, a dialog) owns the message while it is
+// shown, and the main window keeps the message windows between messages.
+TEST_F(MessageOwnershipTest, TheActiveWindowOwnsTheMessageAndGetsTheKeysBack) {
+  StartLearning();
+  QMainWindow editor(&main, Qt::Dialog | Qt::WindowStaysOnTopHint);
+  editor.setObjectName("F_wned");
+  editor.show();
+  QApplication::setActiveWindow(&editor);
+  EXPECT_EQ(OwnerOfMessage(), &editor);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
+  EXPECT_EQ(OwnerOfQuestion(), &editor);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
+  EXPECT_EQ(message->parentWidget(), &main);
+  EXPECT_EQ(question->parentWidget(), &main);
+}
+
 TEST_F(MessageOwnershipTest, AShownProgressWindowKeepsItsOwner) {
   dialogs.ProgressWindow().Show();
   StartLearning();

@@ -46,8 +46,10 @@ TEST_F(OverviewMapsEndToEndTest, TheOverviewMadeFromTheEditorIsOnDiskAfterSaving
   generator.BitBtnVisualMap->click();
   generator.BitBtnClose->click();
   ASSERT_FALSE(generator.isVisible());
+  // The menu item agrees with the button: Ctrl+S saves.
   ASSERT_TRUE(main->TbSave->isEnabled());
-  main->TbSave->click();
+  ASSERT_TRUE(main->MFileSave->isEnabled());
+  main->MFileSave->trigger();
   ASSERT_FALSE(program.state.cardFile.changed);
 
   CardFile file;

@@ -37,6 +37,20 @@ class EditorEndToEndTest : public testing::ShellTest {
     QTest::keyClick(target != nullptr ? target : &Editor(), key, modifiers);
   }
   void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+  // Writes a card file of three cards and opens it; returns its card table.
+  std::string OpenThreeCards() {
+    std::filesystem::create_directories(home.path() / "k");
+    const std::string cardTable = testing::CardFileBuilder().AddCards(3).Write(home.File("k"), "k");
+    main->OpenCardFileDirectly(cardTable);
+    return cardTable;
+  }
+  // Shows the editor, active, with the keys at the end of the front side.
+  void ShowEditorForTyping() {
+    Editor().Show();
+    QApplication::setActiveWindow(&Editor());
+    Editor().RichEditKarteVorne->setFocus();
+    Editor().RichEditKarteVorne->moveCursor(QTextCursor::End);
+  }
   // The card file on disk, opened afresh.
   CardFile Reopened(const std::string& cardTable) {
     CardFile file;
@@ -127,13 +141,8 @@ TEST_F(EditorEndToEndTest, TwentyCardsWrittenWithTheKeyboardAreOnDiskAfterThePro
 }
 
 TEST_F(EditorEndToEndTest, EndingTheProgramWhileTypingStoresTheCardAndOffersToSaveIt) {
-  std::filesystem::create_directories(home.path() / "k");
-  const std::string cardTable = testing::CardFileBuilder().AddCards(3).Write(home.File("k"), "k");
-  main->OpenCardFileDirectly(cardTable);
-  Editor().Show();
-  QApplication::setActiveWindow(&Editor());
-  Editor().RichEditKarteVorne->setFocus();
-  Editor().RichEditKarteVorne->moveCursor(QTextCursor::End);
+  const std::string cardTable = OpenThreeCards();
+  ShowEditorForTyping();
   Type(" getippt");
   dialogs.Answer(true);  // save before ending
   EXPECT_TRUE(main->close());
@@ -190,6 +199,52 @@ TEST_F(EditorEndToEndTest, TheSearchAndTheOverviewTableMoveTheEditorAndALinkFind
   table.BitBtnEditor->click();
   EXPECT_EQ(Editor().EditID->text(), "000009");
   EXPECT_TRUE(table.isVisible());
+}
+
+// Alt with a letter is a command key: one whose command is disabled (nothing in the card
+// clipboard; no deleting beside the learning window) types nothing into the card.
+TEST_F(EditorEndToEndTest, ADisabledAltCommandTypesNothingIntoTheCard) {
+  OpenThreeCards();
+  program.state.handoverFlag = true;
+  program.state.handoverCardId = 2;
+  ShowEditorForTyping();
+  ASSERT_FALSE(Editor().MCardPaste->isEnabled());
+  ASSERT_FALSE(Editor().MCardDelete->isEnabled());
+  const QString front = Editor().RichEditKarteVorne->toPlainText();
+  Press(Qt::Key_V, Qt::AltModifier);
+  Press(Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(Editor().RichEditKarteVorne->toPlainText(), front);
+  EXPECT_FALSE(Editor().HasUnsavedCard());
+  Editor().close();
+  EXPECT_FALSE(program.state.cardFile.changed);
+}
+
+// Karten -> Editor beside the open overview table starts on the card selected in the table.
+TEST_F(EditorEndToEndTest, TheEditorOpenedBesideTheOverviewTableStartsOnItsSelectedCard) {
+  std::filesystem::create_directories(home.path() / "k");
+  main->OpenCardFileDirectly(testing::CardFileBuilder().AddCards(6).Write(home.File("k"), "k"));
+  main->MTabelle->trigger();
+  TF_wntab& table = windows->Overview();
+  ASSERT_TRUE(table.isVisible());
+  table.StringGridTab->setCurrentCell(2, 0);
+  ASSERT_TRUE(main->MEditor->isEnabled());
+  main->MEditor->trigger();
+  ASSERT_TRUE(Editor().isVisible());
+  EXPECT_EQ(Editor().EditScrollPos->text(), "3");
+  EXPECT_EQ(Editor().EditID->text().toStdString(), FieldOf(program.state.cardFile.cards, 4, "ID"));
+}
+
+// Ctrl+S right after typing saves the card file with what was typed.
+TEST_F(EditorEndToEndTest, CtrlSRightAfterTypingSavesWhatWasTyped) {
+  const std::string cardTable = OpenThreeCards();
+  ShowEditorForTyping();
+  Type("!");
+  EXPECT_TRUE(Editor().MSaveAll->isEnabled());
+  Press(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(program.state.cardFile.changed);
+  EXPECT_FALSE(Editor().MSaveAll->isEnabled());
+  EXPECT_EQ(Column(Reopened(cardTable), "Question").back(),
+            FieldOf(testing::CardFileBuilder().AddCards(3).CardTable(), 4, "Question") + "!");
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(FileCommandsTest, CancellingTheOpenDialogChangesNothing) {
 
 TEST_F(FileCommandsTest, AManualBackupIsWrittenUnderTheChosenNameAndLeavesTheStateAlone) {
   main->OpenCardFileDirectly(cardTable);
-  program.MarkChanged(true);
+  program.MarkChanged();
   chosen = home.File("vokabeln/kopie");
   ConfirmInformation();
 

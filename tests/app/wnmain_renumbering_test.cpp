@@ -47,6 +47,7 @@ TEST_F(RenumberingCommandTest, TheMenuItemRenumbersTheOpenCardFileAndEnablesSavi
   EXPECT_EQ(FieldOf(program.state.cardFile.cards, 4, "ID"), "000012");
   EXPECT_EQ(program.state.cardFile.highestCardId, 12);
   EXPECT_TRUE(main->CommandEnabled("TbSave"));
+  EXPECT_TRUE(main->CommandEnabled("MFileSave")) << "the menu item agrees with the button";
 }
 
 }  // namespace

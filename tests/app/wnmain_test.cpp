@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, AChangeEnablesSavingAndSavingDisablesItAgain) {
   ShowMain();
   main->OpenCardFileDirectly(WriteCardFile("vokabeln", "vokabeln", 12));
 
-  program.MarkChanged(true);
+  program.MarkChanged();
   EXPECT_TRUE(Enabled("TbSave"));
   EXPECT_TRUE(Enabled("MFileSave"));
 

@@ -45,4 +45,12 @@ holds "topic overview" 000021 'Rom <br><br>             <a href=\"000011\">*</a>
 expect 0 '^000022$' "$tool" overview "$card_file" --topic Rom --topic Kaiser --symbol '*'
 holds "two topics" 000022 'Rom - Kaiser <br><br>             "'
 expect 1 'Ein Thema hat 1 bis 100 Zeichen' "$tool" overview "$card_file" --topic '' --symbol '*'
+
+# The home card is the one the card file settings name (HOME/ID), as in the program's window,
+# and reading the settings writes nothing into them.
+sed -i '0,/^ID=000001/s//ID=000002/' "$settings"
+expect 0 $'^000023\n000024$' "$tool" overview "$card_file" --symbol o --group-symbol O
+holds "home link on HOME/ID" 000002 '<a href=\"000024\">Reihenfolgeübersicht</a>'
+stored 000001 | grep -q '000024' && fail "the link went to card 000001, not to the home card"
+grep -q '^\[ROW\]' "$settings" && fail "the overview wrote the sequence position"
 finish

@@ -144,6 +144,7 @@ TEST_F(EditorSessionTest, EmptySidesAreStoredAsDashWithTheirHint) {
   }
 }
 
+// A full card leaves the hint of the empty side met last, so "oo" still leads back there.
 TEST_F(EditorSessionTest, ShowingACardHintsAtItsEmptySidesAndTheGotoButtonGoesThere) {
   CardFileBuilder builder;
   builder.Add(TestCard(1, "-", "B")).Add(TestCard(2, "F", "")).Add(TestCard(3, "", "-"));
@@ -151,17 +152,16 @@ TEST_F(EditorSessionTest, ShowingACardHintsAtItsEmptySidesAndTheGotoButtonGoesTh
   program.state.cardFile = builder.InMemory();
   program.services.dialogs = &dialogs;
   session.Open();
-  const std::vector<std::string> hints = {"Hinweis: leere Vorderseite an Pos. 1",
-                                          "Hinweis: leere Rückseite an Pos. 2",
-                                          "Hinweis: leere Karte an Pos. 3", ""};
+  const std::vector<std::string> hints = {
+      "Hinweis: leere Vorderseite an Pos. 1", "Hinweis: leere Rückseite an Pos. 2",
+      "Hinweis: leere Karte an Pos. 3", "Hinweis: leere Karte an Pos. 3"};
   for (int record = 2; record <= 5; ++record) {
     const ShownCard card = session.SetCursor(record, {"F", "B"});
     EXPECT_EQ(session.EmptyHint(), hints[static_cast<std::size_t>(record - 2)]);
-    EXPECT_EQ(session.GotoEnabled(), record != 5);
+    EXPECT_TRUE(session.GotoEnabled());
     EXPECT_EQ(card.front.empty(), record == 2 || record == 4) << record;
   }
-  session.SetCursor(4, {"F", "B"});
-  const ShownCard hinted = session.GoToHintedCard({"", ""});
+  const ShownCard hinted = session.GoToHintedCard({"F", "B"});
   EXPECT_EQ(hinted.position, 3);
   EXPECT_EQ(hinted.id, "000003");
 }

@@ -230,7 +230,7 @@ TEST_F(MarkupWindowTest, SubstitutesNavigationMarkAndAllLineBreaks) {
   EXPECT_EQ(Front()->toPlainText(), "ein&lt;&gt; Haus");
   Find("HtmlNoLearn")->click();
   EXPECT_EQ(Front()->toPlainText(), "<navigation>ein&lt;&gt; Haus");
-  EXPECT_TRUE(mainWindow.menuMarkedChanged);
+  EXPECT_GT(mainWindow.changes, 0);
   window->PageControlEdit->setCurrentIndex(TF_wned::kBackPage);
   Back()->setPlainText("eins<br>\nzwei\ndrei");
   Find("HtmlTransfer")->click();
@@ -378,7 +378,7 @@ TEST_F(MarkupWindowTest, APictureIsNamedRelativeToTheCardFileAndTheDialogFollows
   EXPECT_EQ(requests[1].startFolder, QString::fromStdString((dir.path() / "Picture").string()));
   EXPECT_TRUE(requests[0].nameFilters.first().contains("*.jpg"));
   EXPECT_TRUE(requests[0].nameFilters.first().contains("*.JPG"));
-  EXPECT_TRUE(mainWindow.menuMarkedChanged);
+  EXPECT_GT(mainWindow.changes, 0);
 }
 
 TEST_F(MarkupWindowTest, ACancelledDialogWritesNothing) {

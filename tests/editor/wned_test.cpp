@@ -265,10 +265,14 @@ TEST_F(EditorWindowTest, UndoingTheWholeSideRestoresWhatTheCardHolds) {
   Type("xyz");
   EXPECT_TRUE(Find("CardUndo")->isEnabled());
   EXPECT_TRUE(Find("CardSave")->isEnabled());
+  EXPECT_EQ(Shown("StatusBarEdit"), "Textlänge: 5 Bytes (Zeichen, Leerzeichen, Zeilenumbrüche)");
   Find("CardUndo")->click();
   EXPECT_EQ(window->RichEditKarteVorne->toPlainText(), "F2");
   EXPECT_FALSE(window->HasUnsavedCard());
   EXPECT_FALSE(Find("CardUndo")->isEnabled());
+  // The status line and the hypertext page follow the side put back.
+  EXPECT_EQ(Shown("StatusBarEdit"), "Textlänge: 2 Bytes (Zeichen, Leerzeichen, Zeilenumbrüche)");
+  EXPECT_EQ(window->TFrameHtmlV->Side(), "F2");
 }
 
 TEST_F(EditorWindowTest, EmptySideHintAndTheGotoButton) {
@@ -279,9 +283,13 @@ TEST_F(EditorWindowTest, EmptySideHintAndTheGotoButton) {
   EXPECT_EQ(Shown("EditMeldung"), "Hinweis: leere Vorderseite an Pos. 2");
   EXPECT_TRUE(Find("SpeedButtonGoto")->isEnabled());
   EXPECT_EQ(window->RichEditKarteVorne->toPlainText(), "");
+  // The full card before it keeps the hint: "oo" leads back to the empty side.
   Press(QKeyCombination(Qt::Key_F4));
-  EXPECT_EQ(Shown("EditMeldung"), "");
-  EXPECT_FALSE(Find("SpeedButtonGoto")->isEnabled());
+  EXPECT_EQ(Shown("EditScrollPos"), "1");
+  EXPECT_EQ(Shown("EditMeldung"), "Hinweis: leere Vorderseite an Pos. 2");
+  ASSERT_TRUE(Find("SpeedButtonGoto")->isEnabled());
+  Find("SpeedButtonGoto")->click();
+  EXPECT_EQ(Shown("EditScrollPos"), "2");
 }
 
 TEST_F(EditorWindowTest, CtrlTabPassesOverThePagesOfAttachmentsTheCardHasNot) {

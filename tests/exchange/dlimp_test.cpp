@@ -81,7 +81,7 @@ TEST_F(ImportDialogTest, TheTextImportAppendsTheCardsAndEnablesSaving) {
   EXPECT_EQ(Field(4, "Question"), "Haus");
   EXPECT_EQ(Field(4, "Answer"), "house");
   EXPECT_EQ(Field(5, "ID"), "##");
-  EXPECT_TRUE(mainWindow.menuMarkedChanged);
+  EXPECT_GT(mainWindow.changes, 0);
   EXPECT_EQ(dialog.EditDatei->text().toStdString(), *chosen);
 }
 
@@ -177,7 +177,7 @@ TEST_F(ImportDialogTest, TheTableImportAsksFirstAndReplacesTheCardTableOnDisk) {
                                           "b"),
             std::string::npos);
   EXPECT_EQ(program.state.cardFile.cards.RecordCount(), 4) << "the cards in memory stay";
-  EXPECT_TRUE(mainWindow.menuMarkedChanged);
+  EXPECT_GT(mainWindow.changes, 0);
   ASSERT_FALSE(dialogs.Messages().empty());
   EXPECT_TRUE(dialogs.Messages().back().starts_with("Aktivieren des Importes durch"));
   EXPECT_EQ(help.topics, std::vector<int>{20055});

@@ -14,7 +14,7 @@ using testing::RecordingMainWindow;
 
 TEST(ProgramWithoutWindows, AChangeIsStillMarkedAndNothingElseHappens) {
   Program program;
-  program.MarkChanged(true);
+  program.MarkChanged();
   EXPECT_TRUE(program.state.cardFile.changed);
   program.SetMainCommandEnabled("TbSave", true);
   program.SetStartButtonsVisible(false);
@@ -28,12 +28,11 @@ TEST(ProgramWithMainWindow, ReachesTheMainWindowThroughItsPort) {
   Program program;
   RecordingMainWindow main;
   program.ports.mainWindow = &main;
-  program.MarkChanged(true);
+  program.MarkChanged();
   program.SetMainCommandEnabled("TbLern", false);
   program.SetStartButtonsVisible(false);
   EXPECT_TRUE(program.state.cardFile.changed);
   EXPECT_EQ(main.changes, 1);
-  EXPECT_TRUE(main.menuMarkedChanged);
   EXPECT_FALSE(main.commands.at("TbLern"));
   EXPECT_FALSE(main.startButtonsVisible);
 }

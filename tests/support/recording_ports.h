@@ -54,11 +54,14 @@ class RecordingEditorCursor final : public EditorCursorPort {
   std::vector<int> records;
 };
 
-// Stands in for the overview table: the records it was asked to show in its first line.
+// Stands in for the overview table: the records it was asked to show in its first line, and
+// the record of its selected line as a test sets it.
 class RecordingOverviewTable final : public RecordingWindow<OverviewTablePort> {
  public:
   void ShowRecordAtTop(int record) override { records.push_back(record); }
+  int SelectedRecord() const override { return selectedRecord; }
   std::vector<int> records;
+  int selectedRecord = 2;
 };
 
 // Stands in for the search window: counts the F3 presses passed on to it and how often it was
@@ -75,10 +78,7 @@ class RecordingCardSearch final : public RecordingWindow<CardSearchPort> {
 // frame's buttons.
 class RecordingMainWindow final : public MainWindowPort {
  public:
-  void MarkChanged(bool alsoMenu) override {
-    ++changes;
-    menuMarkedChanged = menuMarkedChanged || alsoMenu;
-  }
+  void MarkChanged() override { ++changes; }
   void SetCommandEnabled(std::string_view name, bool enabled) override {
     commands[std::string(name)] = enabled;
   }
@@ -89,7 +89,6 @@ class RecordingMainWindow final : public MainWindowPort {
   int changes = 0;
   int saves = 0;
   int startFrameLayouts = 0;
-  bool menuMarkedChanged = false;
   std::map<std::string, bool> commands;
   bool startButtonsVisible = true;
 };
