@@ -3,6 +3,8 @@
 // of the same bytes in the same run (targets: at most 3 times as long), and the memory that a
 // loaded table takes compared with its file size (target: at most 3 times). Loading is also
 // compared with reading the file into fresh memory, which pays for memory as loading must.
+// Loading runs at 10,000, 100,000 and 1,000,000 cards, back-to-back and after 5 seconds of
+// idle before each load (a host may take back memory from an idle virtual machine).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +30,7 @@ using karteo::TTbo2;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kCards = 100000;
+constexpr int kPauseSeconds = 5;
 constexpr std::size_t kPlainBlock = 1024 * 1024;
 
 double Seconds(Clock::time_point start) {
@@ -69,20 +73,26 @@ struct CardTableFile {
   std::string path;
   std::string bytes;
 
-  static const CardTableFile& Get() {
-    static const CardTableFile file;
-    return file;
+  static const CardTableFile& Get(int cards = kCards) {
+    static std::map<int, std::unique_ptr<CardTableFile>> files;
+    std::unique_ptr<CardTableFile>& file = files[cards];
+    if (file == nullptr) file.reset(new CardTableFile(cards));
+    return *file;
+  }
+  ~CardTableFile() {
+    std::error_code ignored;
+    std::filesystem::remove_all(directory, ignored);
   }
 
  private:
-  CardTableFile() {
+  explicit CardTableFile(int count) {
     std::string pattern = (std::filesystem::temp_directory_path() / "karteo-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     directory = pattern;
     path = (directory / "cards.tbo").string();
     {
       TTbo2 cards;
-      karteo::bench::CardTableBuilder().Build(cards, kCards);
+      karteo::bench::CardTableBuilder().Build(cards, count);
       if (!cards.Save(path)) std::abort();
     }
     bytes.resize(std::filesystem::file_size(path));
@@ -91,10 +101,6 @@ struct CardTableFile {
       std::abort();
     }
     ::close(fd);
-  }
-  ~CardTableFile() {
-    std::error_code ignored;
-    std::filesystem::remove_all(directory, ignored);
   }
 };
 
@@ -136,15 +142,16 @@ double PlainWrite(const std::string& path, const std::string& bytes) {
   return Seconds(start);
 }
 
+// Arguments: the card count, the seconds of idle before each load.
 void BM_LoadCardTable(benchmark::State& state) {
-  const CardTableFile& file = CardTableFile::Get();
+  const CardTableFile& file = CardTableFile::Get(static_cast<int>(state.range(0)));
+  const auto pause = static_cast<unsigned>(state.range(1));
   std::vector<char> block(kPlainBlock);
   double plain = 0;
   double intoMemory = 0;
   double load = 0;
   for (auto _ : state) {
-    plain += PlainRead(file.path, block);
-    intoMemory += ReadIntoMemory(file.path, file.bytes.size());
+    if (pause > 0) ::sleep(pause);
     TTbo2 cards;
     cards.Separator = karteo::kCardFileSeparator;
     const Clock::time_point start = Clock::now();
@@ -152,6 +159,8 @@ void BM_LoadCardTable(benchmark::State& state) {
     const double seconds = Seconds(start);
     load += seconds;
     state.SetIterationTime(seconds);
+    plain += PlainRead(file.path, block);
+    intoMemory += ReadIntoMemory(file.path, file.bytes.size());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes.size()));
   state.counters["file_MB"] = static_cast<double>(file.bytes.size()) / 1e6;
@@ -159,7 +168,22 @@ void BM_LoadCardTable(benchmark::State& state) {
   state.counters["load_vs_plain_read"] = load / plain;
   state.counters["load_vs_read_into_memory"] = load / intoMemory;
 }
-BENCHMARK(BM_LoadCardTable)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoadCardTable)
+    ->ArgNames({"cards", "pause_s"})
+    ->Args({10'000, 0})
+    ->Args({100'000, 0})
+    ->Args({1'000'000, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK(BM_LoadCardTable)
+    ->ArgNames({"cards", "pause_s"})
+    ->Args({10'000, kPauseSeconds})
+    ->Args({100'000, kPauseSeconds})
+    ->Args({1'000'000, kPauseSeconds})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4);
 
 void BM_SaveCardTable(benchmark::State& state) {
   const CardTableFile& file = CardTableFile::Get();
@@ -188,7 +212,7 @@ BENCHMARK(BM_SaveCardTable)->UseManualTime()->Unit(benchmark::kMillisecond)->Min
 // Memory taken while loading (peak) and by the loaded table (held), per byte of the file.
 // Freed heap is handed back first, so that loading cannot reuse pages already resident.
 void BM_LoadedTableMemory(benchmark::State& state) {
-  const CardTableFile& file = CardTableFile::Get();
+  const CardTableFile& file = CardTableFile::Get(static_cast<int>(state.range(0)));
   double peak = 0;
   double held = 0;
   for (auto _ : state) {
@@ -206,7 +230,12 @@ void BM_LoadedTableMemory(benchmark::State& state) {
   state.counters["peak_memory_vs_file"] = peak / size;
   state.counters["held_memory_vs_file"] = held / size;
 }
-BENCHMARK(BM_LoadedTableMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadedTableMemory)
+    ->ArgName("cards")
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

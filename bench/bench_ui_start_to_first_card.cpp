@@ -2,12 +2,16 @@
 // From the program's start to the first card drawn in the learning window, on the offscreen
 // platform: the program's windows are made, the card file given at start is opened under the
 // progress window, "Lernen" opens the learning window and its hypertext page is drawn.
-// Targets: at most 0.2 s at 100,000 cards, 1 s at a million.
+// Targets: at most 0.2 s at 100,000 cards, 1 s at a million. Each size runs back-to-back and
+// after 5 seconds of idle before each start; windows_ms is the part before the card file is
+// opened (making every window), the fixed start within the process.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QPixmap>
 #include <QToolButton>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -31,7 +35,10 @@ void BM_StartToFirstCardDrawn(benchmark::State& state) {
   const std::filesystem::path home = file.directory / "home";
   std::filesystem::create_directories(home);
   SilentMedia media;
+  const auto pause = static_cast<unsigned>(state.range(1));
+  double windowsSeconds = 0;
   for (auto _ : state) {
+    if (pause > 0) ::sleep(pause);
     const bench::SteadyClock::time_point start = bench::SteadyClock::now();
     Program program;
     program.state.programDirectory = home.string() + "/";
@@ -40,6 +47,7 @@ void BM_StartToFirstCardDrawn(benchmark::State& state) {
     ProgramWindowsOptions options;
     options.media = &media;
     const ProgramWindows windows(program, options);
+    windowsSeconds += bench::SecondsSince(start);
     TF_wnmain& main = windows.Main();
     main.SetStartArgument(file.cardTable);
     main.show();
@@ -54,10 +62,16 @@ void BM_StartToFirstCardDrawn(benchmark::State& state) {
     windows.Learning().close();
     main.hide();
   }
+  state.counters["windows_ms"] = 1000 * windowsSeconds / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_StartToFirstCardDrawn)
-    ->Arg(100'000)
-    ->Arg(bench::kMostOpenableCards)
+    ->ArgNames({"cards", "pause_s"})
+    ->Args({10'000, 0})
+    ->Args({100'000, 0})
+    ->Args({bench::kMostOpenableCards, 0})
+    ->Args({10'000, 5})
+    ->Args({100'000, 5})
+    ->Args({bench::kMostOpenableCards, 5})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

@@ -17,6 +17,7 @@
 #include "app/dlprogr.h"
 #include "app/dlquick.h"
 #include "app/dlyesno.h"
+#include "app/qt_after_first_paint.h"
 #include "app/qt_dialogs.h"
 #include "app/wnhelp.h"
 #include "app/wnjoke.h"
@@ -55,7 +56,9 @@ ProgramWindows::ProgramWindows(Program& program, const ProgramWindowsOptions& op
   if (options.mediaAvailability) {
     mediaPlayer_ = std::make_unique<TF_wnplay>(program_, nullptr, *options.mediaAvailability);
   } else {
-    mediaPlayer_ = std::make_unique<TF_wnplay>(program_);
+    // The media layer starts once the main window is on the screen, or when a card first
+    // plays something.
+    mediaPlayer_ = std::make_unique<TF_wnplay>(program_, nullptr, std::nullopt);
   }
   CreateServices(options);
   CreateWindows();
@@ -114,6 +117,7 @@ void ProgramWindows::CreateServices(const ProgramWindowsOptions& options) {
 void ProgramWindows::CreateWindows() {
   main_ = std::make_unique<TF_wnmain>(program_);
   TF_wnmain* main = main_.get();
+  RunAfterFirstPaint(*main, [player = mediaPlayer_.get()] { player->SetUpMedia(); });
   for (QWidget* common : {static_cast<QWidget*>(message_), static_cast<QWidget*>(question_),
                           static_cast<QWidget*>(progress_)}) {
     Adopt(*common, *main);

@@ -62,16 +62,25 @@ MediaPlayerControl::MediaPlayerControl(const QString& name, const QString& label
   auto* previous = PlayerButton(this, "Prev", Command::ToStart, "Zum Anfang");
   auto* step = PlayerButton(this, "Step", Command::StepForward, "Schritt vor");
   auto* back = PlayerButton(this, "Back", Command::StepBack, "Schritt zurück");
-  for (QToolButton* button : {play, pause, stop, next, previous, step, back}) {
+  buttons_ = {play, pause, stop, next, previous, step, back};
+  for (QToolButton* button : buttons_) {
     layout->addWidget(button);
+    button->setEnabled(false);
   }
   layout->addStretch();
-  if (!playable) {
-    for (QToolButton* button : {play, pause, stop, next, previous, step, back}) {
-      button->setEnabled(false);
-    }
-    return;
-  }
+  if (playable) MakePlayer();
+}
+
+void MediaPlayerControl::MakePlayer() {
+  if (player_ != nullptr) return;
+  QToolButton* const play = buttons_[0];
+  QToolButton* const pause = buttons_[1];
+  QToolButton* const stop = buttons_[2];
+  QToolButton* const next = buttons_[3];
+  QToolButton* const previous = buttons_[4];
+  QToolButton* const step = buttons_[5];
+  QToolButton* const back = buttons_[6];
+  for (QToolButton* button : buttons_) button->setEnabled(true);
   player_ = new QMediaPlayer(this);
   audio_ = new QAudioOutput(this);
   player_->setAudioOutput(audio_);
@@ -106,19 +115,17 @@ void MediaPlayerControl::OpenAndPlay(const QString& file) {
   if (player_->playbackState() != QMediaPlayer::PlayingState) player_->play();
 }
 
-TF_wnplay::TF_wnplay(Program& program, QWidget* owner, MediaAvailability availability)
-    : QWidget(owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus),
-      program_(program),
-      availability_(std::move(availability)) {
+TF_wnplay::TF_wnplay(Program& program, QWidget* owner,
+                     std::optional<MediaAvailability> availability)
+    : QWidget(owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus), program_(program) {
   setObjectName("F_wnplay");
   setWindowTitle("Mediaplayer");
   setAccessibleName("Mediaplayer");
   // A sound starts while the learner answers: the learning window must keep the keyboard.
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
-  MPlayer = new MediaPlayerControl("MPlayer", "Video", MediaKind::kVideo, CanPlay(), this);
-  MPlayerSound =
-      new MediaPlayerControl("MPlayerSound", "Sound", MediaKind::kSound, CanPlay(), this);
+  MPlayer = new MediaPlayerControl("MPlayer", "Video", MediaKind::kVideo, false, this);
+  MPlayerSound = new MediaPlayerControl("MPlayerSound", "Sound", MediaKind::kSound, false, this);
   StatusBarPlay = new ElidingStatusBar(this);
   StatusBarPlay->setObjectName("StatusBarPlay");
   VideoArea = new QWidget(this);
@@ -132,13 +139,28 @@ TF_wnplay::TF_wnplay(Program& program, QWidget* owner, MediaAvailability availab
   layout->addWidget(MPlayerSound);
   layout->addWidget(VideoArea, 1);
   layout->addWidget(StatusBarPlay);
+  if (availability) SetUpMedia(*std::move(availability));
+}
 
-  if (!CanPlay()) {
+void TF_wnplay::SetUpMedia() {
+  if (!availability_) SetUpMedia(ProbeMediaAvailability());
+}
+
+void TF_wnplay::SetUpMedia(MediaAvailability availability) {
+  availability_ = std::move(availability);
+  if (!availability_->available) {
     StatusBarPlay->ShowText("Ton und Video sind nicht verfügbar.");
     return;
   }
+  MPlayer->MakePlayer();
+  MPlayerSound->MakePlayer();
   connect(MPlayer->player(), &QMediaPlayer::metaDataChanged, this, &TF_wnplay::ShowVideoSize);
   connect(MPlayer->player(), &QMediaPlayer::mediaStatusChanged, this, &TF_wnplay::ShowVideoSize);
+}
+
+bool TF_wnplay::CanPlay() {
+  SetUpMedia();
+  return availability_->available;
 }
 
 void TF_wnplay::ReportUnavailable() {
@@ -150,7 +172,7 @@ void TF_wnplay::ReportUnavailable() {
     const QPointer<QWidget> working = QApplication::activeWindow();
     if (program_.services.dialogs != nullptr) {
       program_.services.dialogs->Message(
-          "\nTon und Video sind nicht verfügbar:\n" + availability_.reason,
+          "\nTon und Video sind nicht verfügbar:\n" + availability_->reason,
           kUnavailableMessageExtraHeight);
     }
     if (!working.isNull() && working->isVisible()) working->activateWindow();

@@ -4,7 +4,9 @@
 #include <QMap>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/qt_media_availability.h"
 #include "cards/media_headers.h"
@@ -33,6 +35,10 @@ class MediaPlayerControl : public QWidget {
   MediaPlayerControl(const QString& name, const QString& label, MediaKind kind, bool playable,
                      QWidget* parent);
 
+  // Makes the player and enables the buttons, for a control made before the media layer was
+  // known to play.
+  void MakePlayer();
+
   // Null when the media layer cannot play.
   QMediaPlayer* player() const { return player_; }
   // Stops and forgets the file, as a new file or the end of the program requires.
@@ -45,6 +51,7 @@ class MediaPlayerControl : public QWidget {
   const MediaKind kind_;
   QMediaPlayer* player_ = nullptr;
   QAudioOutput* audio_ = nullptr;
+  std::vector<QToolButton*> buttons_;
 };
 
 // The media player window "Mediaplayer": plays the videos and sounds that cards name, the
@@ -55,10 +62,15 @@ class TF_wnplay : public QWidget, public MediaPlayerPort {
   Q_OBJECT
 
  public:
+  // Without an availability (std::nullopt) the media layer is looked at and the players are
+  // made only when first needed (SetUpMedia): starting the media layer costs the program's
+  // start tens of milliseconds that the first card does not need.
   explicit TF_wnplay(Program& program, QWidget* owner = nullptr,
-                     MediaAvailability availability = ProbeMediaAvailability());
+                     std::optional<MediaAvailability> availability = ProbeMediaAvailability());
 
-  bool CanPlay() const { return availability_.available; }
+  // Looks at the media layer and makes the players, once.
+  void SetUpMedia();
+  bool CanPlay();
 
   // Plays a video inside `display`. With right + bottom > 0 the display covers the area's
   // pixels (right and bottom one past them, as in every Rect); otherwise it moves to (8, 8)
@@ -95,9 +107,10 @@ class TF_wnplay : public QWidget, public MediaPlayerPort {
   void ReportUnavailable();
   // Makes the player's own video area large enough for its panel.
   void FitVideoArea();
+  void SetUpMedia(MediaAvailability availability);
 
   Program& program_;
-  const MediaAvailability availability_;
+  std::optional<MediaAvailability> availability_;  // none until SetUpMedia
   bool unavailableReported_ = false;
   QMap<QWidget*, QPointer<QVideoWidget>> videoWidgets_;
   QPointer<QWidget> currentDisplay_;

@@ -104,27 +104,44 @@ std::string LookedAtStatus(int cardCount) {
 }
 
 SearchOutcome CardSearch::Start(TTbo2& cards, const SearchQuery& query, const StatusSink& sink) {
-  if (query.first.empty() && query.second.empty()) return {};
-  cardsLookedAt_ = 0;
-  stoppedRecord_ = 1;
-  return Run(cards, query, sink);
+  if (!Begin(true, query)) return {};
+  return *Run(cards, query, sink, kWholeRun);
 }
 
 SearchOutcome CardSearch::Continue(TTbo2& cards, const SearchQuery& query, const StatusSink& sink) {
-  if (query.first.empty() && query.second.empty()) return {};
-  return Run(cards, query, sink);
+  if (!Begin(false, query)) return {};
+  return *Run(cards, query, sink, kWholeRun);
 }
 
-SearchOutcome CardSearch::Run(TTbo2& cards, const SearchQuery& query, const StatusSink& sink) {
+bool CardSearch::Begin(bool fromStart, const SearchQuery& query) {
+  if (query.first.empty() && query.second.empty()) return false;
+  if (fromStart) {
+    cardsLookedAt_ = 0;
+    stoppedRecord_ = 1;
+  }
+  return true;
+}
+
+std::optional<SearchOutcome> CardSearch::Step(TTbo2& cards, const SearchQuery& query, int cardCount,
+                                              const StatusSink& sink) {
+  return Run(cards, query, sink, std::max(cardCount, 1));
+}
+
+std::optional<SearchOutcome> CardSearch::Run(TTbo2& cards, const SearchQuery& query,
+                                             const StatusSink& sink, int cardCount) {
   const CardColumns columns(cards);
   int record = stoppedRecord_;
-  while (true) {
+  for (int looked = 0;; ++looked) {
+    if (cardCount != kWholeRun && looked == cardCount) {
+      stoppedRecord_ = record;
+      return std::nullopt;
+    }
     ++record;
     if (record > cards.RecordCount() || cards.ValueAt(columns.id, record).starts_with('#')) {
       // The end record (or the last one, when the table lacks it) was the last looked at.
       stoppedRecord_ = std::min(record, cards.RecordCount());
       if (stoppedRecord_ > 0) cards.GoTo(stoppedRecord_);
-      return {false, 0, std::string(kNothingFoundStatus)};
+      return SearchOutcome{false, 0, std::string(kNothingFoundStatus)};
     }
     ++cardsLookedAt_;
     const CardView card(cards, columns, record);
@@ -134,7 +151,7 @@ SearchOutcome CardSearch::Run(TTbo2& cards, const SearchQuery& query, const Stat
   stoppedRecord_ = record;
   cardsLookedAt_ = record - 1;
   cards.GoTo(record);
-  return {true, record, FoundStatus(record)};
+  return SearchOutcome{true, record, FoundStatus(record)};
 }
 
 }  // namespace karteo

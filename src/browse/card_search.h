@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,14 @@ class CardSearch {
   // Searches from the record after the one where the last run stopped.
   SearchOutcome Continue(TTbo2& cards, const SearchQuery& query, const StatusSink& sink = {});
 
+  // The same run in slices, so that a window can draw and take keys between them: Begin
+  // (false, and nothing changed, with both strings empty), then Step until it gives the
+  // outcome. Each Step looks at up to `cards` cards; a run may be left between steps, and the
+  // record where it stopped is the last one looked at.
+  bool Begin(bool fromStart, const SearchQuery& query);
+  std::optional<SearchOutcome> Step(TTbo2& cards, const SearchQuery& query, int cardCount,
+                                    const StatusSink& sink = {});
+
   // Forgets where the last run stopped: the next run onward begins at the first card.
   void ForgetLastFound() { stoppedRecord_ = 1; }
 
@@ -70,7 +79,10 @@ class CardSearch {
   int CardsLookedAt() const { return cardsLookedAt_; }
 
  private:
-  SearchOutcome Run(TTbo2& cards, const SearchQuery& query, const StatusSink& sink);
+  static constexpr int kWholeRun = 0;
+  // Looks at up to `cardCount` cards (kWholeRun: to the end of the run).
+  std::optional<SearchOutcome> Run(TTbo2& cards, const SearchQuery& query, const StatusSink& sink,
+                                   int cardCount);
   int stoppedRecord_ = 1;
   int cardsLookedAt_ = 0;
 };

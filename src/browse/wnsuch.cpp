@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/cp1252.h"
@@ -32,6 +33,11 @@ namespace {
 
 constexpr char kPlacementLetter = 'F';
 constexpr int kSideFontSize = 12;
+// A slice of a search run lasts about this long before the window takes its events again:
+// keys and the status line wait at most a frame.
+constexpr std::uint64_t kSliceMilliseconds = 12;
+// Cards looked at between two looks at the clock.
+constexpr int kCardsPerStep = 2048;
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const char* hint) {
   auto* button = MakeNamedControl<QPushButton>(parent, name, caption);
@@ -62,7 +68,9 @@ QGroupBox* MakeGroup(QWidget* parent, const char* hint,
 }  // namespace
 
 TF_wnsuch::TF_wnsuch(Program& program, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), program_(program) {
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint),
+      program_(program),
+      statusPaint_(SliceClock()) {
   setObjectName("F_wnsuch");
   setWindowTitle("Suchen");
   BuildControls();
@@ -130,6 +138,8 @@ void TF_wnsuch::BuildControls() {
   }
   auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), this);
   connect(f3, &QShortcut::activated, this, [this] { SearchOnward(); });
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] { StopSearch(); });
   connect(EditString1, &QLineEdit::textChanged, this, [this] { EditChanged(); });
   connect(EditString2, &QLineEdit::textChanged, this, [this] { EditChanged(); });
   connect(BitBtnStart, &QPushButton::clicked, this, [this] { Search(true); });
@@ -152,6 +162,10 @@ void TF_wnsuch::Show() {
 
 void TF_wnsuch::SearchOnward() { Search(!BitBtnWeiter->isEnabled()); }
 
+const Clock& TF_wnsuch::SliceClock() const {
+  return program_.services.clock != nullptr ? *program_.services.clock : systemClock_;
+}
+
 void TF_wnsuch::setVisible(bool visible) {
   if (visible && !isVisible()) {
     const IniFile settings(program_.state.cardFile.settingsPath);
@@ -169,6 +183,11 @@ void TF_wnsuch::closeEvent(QCloseEvent* event) {
   IniFile settings(program_.state.cardFile.settingsPath);
   WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
   QWidget::closeEvent(event);
+}
+
+void TF_wnsuch::hideEvent(QHideEvent* event) {
+  StopSearch();
+  QWidget::hideEvent(event);
 }
 
 void TF_wnsuch::mousePressEvent(QMouseEvent* event) {
@@ -217,22 +236,57 @@ SearchQuery TF_wnsuch::Query() const {
 }
 
 void TF_wnsuch::Search(bool fromStart) {
+  if (running_) return;  // Escape stops the run first
   EditorPort* editor = program_.ports.editor;
   if (IsVisible(editor) && editor->HasUnsavedCard() && program_.ports.editorCursor != nullptr) {
     program_.ports.editorCursor->StoreUnsavedCard();
   }
   const SearchQuery query = Query();
-  const auto tell = [this](const std::string& status) {
-    StatusBarSuche->showMessage(QString::fromStdString(status));
-    StatusBarSuche->repaint();
-  };
+  if (!search_.Begin(fromStart, query)) return;
+  running_ = query;
+  pendingStatus_.clear();
+  statusPaint_.Start();
+  RunSlice();
+}
+
+void TF_wnsuch::RunSlice() {
+  if (!running_) return;
+  const auto tell = [this](const std::string& status) { pendingStatus_ = status; };
   TTbo2& cards = program_.state.cardFile.cards;
-  const SearchOutcome outcome =
-      fromStart ? search_.Start(cards, query, tell) : search_.Continue(cards, query, tell);
-  if (outcome.status.empty()) return;
+  const Clock& clock = SliceClock();
+  const std::uint64_t begin = clock.Milliseconds();
+  do {
+    const std::optional<SearchOutcome> outcome =
+        search_.Step(cards, *running_, kCardsPerStep, tell);
+    if (outcome) {
+      running_.reset();
+      ShowOutcome(*outcome);
+      return;
+    }
+  } while (clock.Milliseconds() - begin < kSliceMilliseconds);
+  // The count is drawn at most about 30 times a second, by the event loop.
+  if (!pendingStatus_.empty() && statusPaint_.Due()) {
+    StatusBarSuche->showMessage(QString::fromStdString(pendingStatus_));
+    pendingStatus_.clear();
+  }
+  QTimer::singleShot(0, this, [this] { RunSlice(); });
+}
+
+void TF_wnsuch::StopSearch() {
+  if (!running_) return;
+  running_.reset();
+  // The learner may go on from the last card looked at.
+  TTbo2& cards = program_.state.cardFile.cards;
+  if (search_.StoppedRecord() <= cards.RecordCount()) cards.GoTo(search_.StoppedRecord());
+  StatusBarSuche->showMessage(QString::fromStdString(LookedAtStatus(search_.CardsLookedAt())));
+  BitBtnWeiter->setEnabled(true);
+}
+
+void TF_wnsuch::ShowOutcome(const SearchOutcome& outcome) {
   StatusBarSuche->showMessage(QString::fromStdString(outcome.status));
   BitBtnWeiter->setEnabled(outcome.found);
   if (!outcome.found) return;
+  EditorPort* editor = program_.ports.editor;
   if (IsVisible(editor) && program_.ports.editorCursor != nullptr) {
     program_.ports.editorCursor->ShowRecord(outcome.record);
   }
@@ -240,7 +294,7 @@ void TF_wnsuch::Search(bool fromStart) {
     program_.ports.overviewTable->ShowRecordAtTop(outcome.record);
   }
   // Showing the card elsewhere may move the table; the card found stays the current one.
-  cards.GoTo(outcome.record);
+  program_.state.cardFile.cards.GoTo(outcome.record);
 }
 
 bool TF_wnsuch::eventFilter(QObject* watched, QEvent* event) {

@@ -2,8 +2,12 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
+#include <string>
 
 #include "browse/card_search.h"
+#include "platform/clock.h"
+#include "platform/paint_throttle.h"
 #include "program/ports.h"
 
 class QLineEdit;
@@ -49,6 +53,7 @@ class TF_wnsuch : public QWidget, public CardSearchPort {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -58,12 +63,22 @@ class TF_wnsuch : public QWidget, public CardSearchPort {
   void EditChanged();
   void UseSideFont();
   void FocusFirstString();
-  // "Starten" (from the first card) and " Weiter F3" (on from the last card found).
+  // "Starten" (from the first card) and " Weiter F3" (on from the last card found). A long
+  // run goes on in slices between which the window draws and takes keys; Escape or closing
+  // the window stops it.
   void Search(bool fromStart);
+  void RunSlice();
+  void ShowOutcome(const SearchOutcome& outcome);
+  void StopSearch();
   SearchQuery Query() const;
+  const Clock& SliceClock() const;
 
   Program& program_;
   CardSearch search_;
+  SystemClock systemClock_;             // when the program gives no clock
+  std::optional<SearchQuery> running_;  // the query of the run that goes on in slices
+  PaintThrottle statusPaint_;
+  std::string pendingStatus_;  // the count told last, not yet shown
 };
 
 }  // namespace karteo

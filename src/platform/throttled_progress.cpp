@@ -5,16 +5,14 @@ namespace karteo {
 
 void ThrottledProgress::Show() {
   PassPending();
-  started_ = clock_.Milliseconds();
-  startKnown_ = true;
-  lastPassed_ = started_;
+  throttle_.Start();
   untilClockRead_ = 0;
   window_.Show();
 }
 
 void ThrottledProgress::Close() {
   PassPending();
-  startKnown_ = false;
+  throttle_.Stop();
   window_.Close();
 }
 
@@ -46,17 +44,8 @@ void ThrottledProgress::SetPosition(long position) {
     return;
   }
   untilClockRead_ = kPositionsPerClockRead - 1;
-  const std::uint64_t now = clock_.Milliseconds();
-  if (!startKnown_) {
-    // A bar moved without Show (the window was shown by an earlier step): the work starts now.
-    started_ = now;
-    lastPassed_ = now;
-    startKnown_ = true;
-    return;
-  }
-  if (now - started_ < kQuietMilliseconds || now - lastPassed_ < kIntervalMilliseconds) return;
-  lastPassed_ = now;
-  PassPending();
+  // A bar moved without Show (the window was shown by an earlier step) starts the work here.
+  if (throttle_.Due()) PassPending();
 }
 
 void ThrottledProgress::PassPending() {

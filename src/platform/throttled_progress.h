@@ -5,17 +5,18 @@
 
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/paint_throttle.h"
 
 namespace karteo {
 
-// Passes a progress window's texts on at once but its bar position at most about 30 times a
-// second, and not at all while the operation is younger than 100 ms: the table engine moves
-// the bar after every record, and a window that redraws its bar that often spends most of a
-// load on it. The position last asked for is passed on before any text, range or close, so
+// Passes a progress window's texts on at once but its bar position only when a PaintThrottle
+// lets it (about 30 times a second, none in the first 100 ms): the table engine moves the bar
+// after every record, and a window that redraws its bar that often spends most of a load on
+// it. The position last asked for is passed on before any text, range or close, so
 // the window ends every step in the same state as without throttling.
 class ThrottledProgress final : public Progress {
  public:
-  ThrottledProgress(Progress& window, const Clock& clock) : window_(window), clock_(clock) {}
+  ThrottledProgress(Progress& window, const Clock& clock) : window_(window), throttle_(clock) {}
 
   void Show() override;
   void Close() override;
@@ -25,10 +26,6 @@ class ThrottledProgress final : public Progress {
   void SetRange(long minimum, long maximum) override;
   void SetPosition(long position) override;
 
-  // Work shorter than this shows no intermediate bar positions.
-  static constexpr std::uint64_t kQuietMilliseconds = 100;
-  // At least this long between two positions passed on.
-  static constexpr std::uint64_t kIntervalMilliseconds = 33;
   // Positions asked for between two looks at the clock: reading it per record would cost a
   // large load more than its bar.
   static constexpr int kPositionsPerClockRead = 64;
@@ -37,10 +34,7 @@ class ThrottledProgress final : public Progress {
   void PassPending();
 
   Progress& window_;
-  const Clock& clock_;
-  std::uint64_t started_ = 0;
-  bool startKnown_ = false;
-  std::uint64_t lastPassed_ = 0;
+  PaintThrottle throttle_;
   bool pending_ = false;
   long pendingPosition_ = 0;
   int untilClockRead_ = 0;

@@ -4,7 +4,6 @@
 #include <sys/mman.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -14,38 +13,21 @@ namespace {
 constexpr std::size_t kAlignment = 4;
 constexpr std::size_t kMinimumChunk = 256 * 1024;
 constexpr std::size_t kPage = 4096;
-constexpr std::size_t kHugePage = 2 * 1024 * 1024;
 
 std::size_t AlignUp(std::size_t size, std::size_t alignment) {
   return (size + alignment - 1) & ~(alignment - 1);
 }
 
-// Fresh memory costs a page fault per page, and for a table of some megabytes those faults
-// cost several times reading the file. So a chunk is mapped on its own, starting on a huge
-// page boundary and marked for huge pages (512 times fewer faults where the system grants
-// them), and all its pages are faulted in with one call.
+// A chunk is mapped on its own with ordinary pages, faulted in as the loader writes it: pages
+// of a reservation that the records do not fill never become resident. Huge pages and faulting
+// a whole chunk in ahead (MADV_HUGEPAGE, MADV_POPULATE_WRITE) made a warm load a little faster
+// back-to-back, but several times slower after a few seconds of idle on a virtual machine,
+// whose host takes the large pages back in between; and a populated reservation was resident
+// in full.
 char* MapChunk(std::size_t size) {
-  const bool huge = size >= kHugePage;
-  const std::size_t slack = huge ? kHugePage - kPage : 0;
-  void* mapped =
-      ::mmap(nullptr, size + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  void* mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapped == MAP_FAILED) throw std::bad_alloc();
-  auto* const begin = static_cast<char*>(mapped);
-  char* const chunk = reinterpret_cast<char*>(
-      AlignUp(reinterpret_cast<std::uintptr_t>(begin), huge ? kHugePage : kPage));
-  // Only the aligned chunk stays mapped.
-  if (chunk > begin) ::munmap(begin, static_cast<std::size_t>(chunk - begin));
-  char* const tail = chunk + size;
-  if (begin + size + slack > tail) {
-    ::munmap(tail, static_cast<std::size_t>(begin + size + slack - tail));
-  }
-#if defined(MADV_HUGEPAGE)
-  if (huge) ::madvise(chunk, size, MADV_HUGEPAGE);
-#endif
-#if defined(MADV_POPULATE_WRITE)
-  ::madvise(chunk, size, MADV_POPULATE_WRITE);
-#endif
-  return chunk;
+  return static_cast<char*>(mapped);
 }
 
 }  // namespace
@@ -72,6 +54,12 @@ char* TableArena::Allocate(std::size_t size) {
 void TableArena::Shrink(char* block, std::size_t used) {
   char* const shrunk = block + AlignUp(used, kAlignment);
   if (shrunk <= next_) next_ = shrunk;
+}
+
+void TableArena::Take(TableArena&& other) {
+  chunks_.reserve(chunks_.size() + other.chunks_.size());
+  for (auto& chunk : other.chunks_) chunks_.push_back(std::move(chunk));
+  other.Release();
 }
 
 void TableArena::Release() {

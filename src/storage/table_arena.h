@@ -19,12 +19,15 @@ class TableArena {
   TableArena(TableArena&&) noexcept = default;
   TableArena& operator=(TableArena&&) noexcept = default;
 
-  // Makes room for about `bytes` more in one chunk, whose memory is mapped at once.
+  // Makes room for about `bytes` more in one chunk; its pages become resident as they are written.
   void Reserve(std::size_t bytes);
   // A block of `size` bytes, aligned for 32-bit words.
   char* Allocate(std::size_t size);
   // Gives back the end of `block`, the last block handed out, which needs only `used` bytes.
   void Shrink(char* block, std::size_t used);
+  // Takes over every chunk of `other`, whose blocks stay where they are; `other` is empty after.
+  // New blocks still come from this arena's own chunk.
+  void Take(TableArena&& other);
   // Frees every chunk; no block handed out may be used afterwards.
   void Release();
 

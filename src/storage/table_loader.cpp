@@ -17,13 +17,35 @@ constexpr std::size_t kNameLimit = 65535;
 }  // namespace
 
 TableLoader::TableLoader(TTbo2& table, ProgressCounter* progress)
-    : table_(table),
+    : columnsOut_(&table.columns_),
+      records_(table.records_),
+      arena_(table.arena_),
+      columns_(0),
       progress_(progress),
       base_(progress != nullptr ? progress->count : 0),
       separator_(table.Separator),
       special_('\r', '\n', '\\', table.Separator),
       scan_(table.Separator),
       fastLines_(table.Separator != '\r' && table.Separator != '\n' && table.Separator != '\\') {}
+
+TableLoader::TableLoader(int columns, char separator, TTBOList& records, TableArena& arena)
+    : columnsOut_(nullptr),
+      records_(records),
+      arena_(arena),
+      columns_(columns),
+      progress_(nullptr),
+      base_(0),
+      separator_(separator),
+      special_('\r', '\n', '\\', separator),
+      scan_(separator),
+      fastLines_(separator != '\r' && separator != '\n' && separator != '\\'),
+      fieldEnds_(static_cast<std::size_t>(columns) + 4),
+      inRecords_(true) {}
+
+std::size_t TableLoader::FeedNames(const char* data, std::size_t size) {
+  if (inRecords_) return 0;
+  return static_cast<std::size_t>(FeedNames(data, data + size) - data);
+}
 
 void TableLoader::Feed(const char* data, std::size_t size, std::uint64_t offset) {
   const char* p = data;
@@ -33,6 +55,7 @@ void TableLoader::Feed(const char* data, std::size_t size, std::uint64_t offset)
 }
 
 void TableLoader::Finish(std::uint64_t size) {
+  if (!inRecords_) CommitNames();  // the name still pending is dropped
   if (inLine_) {
     text_.resize(fieldStart_);
     if (!text_.empty()) text_.pop_back();  // the byte after the last kept field
@@ -51,11 +74,12 @@ const char* TableLoader::FeedNames(const char* p, const char* end) {
     if (b == separator_ || b == '\n') {
       if (escape_) AppendName('\\');
       escape_ = false;
-      table_.columns_.Append(text_);
+      names_.push_back(text_);
       text_.clear();
       if (b == '\n') {
+        CommitNames();
         inRecords_ = true;
-        fieldEnds_.resize(static_cast<std::size_t>(table_.columns_.Count()) + 4);
+        fieldEnds_.resize(static_cast<std::size_t>(columns_) + 4);
         return p;
       }
       continue;
@@ -133,8 +157,8 @@ bool TableLoader::LoadLine(const char* p, const char* end, const char** next) {
   // the byte-wise path, and so is an escape before a CR.
   if (!fastLines_) return false;
   const std::size_t window = std::min(static_cast<std::size_t>(end - p), kFieldLimit + 1);
-  const int columns = table_.columns_.Count();
-  char* const block = table_.arena_.Allocate(TTBOStringList::BlockSize(
+  const int columns = columns_;
+  char* const block = arena_.Allocate(TTBOStringList::BlockSize(
       columns, window + static_cast<std::size_t>(columns) + 2 * kScanPadding));
   TTBOStringList record = TTBOStringList::InBlock(block, columns);
   char* const out = record.Text();
@@ -174,8 +198,8 @@ bool TableLoader::LoadLine(const char* p, const char* end, const char** next) {
       if (stored < columns) ends[stored++] = static_cast<std::uint32_t>(o) + k;
       const std::size_t text =
           record.EndEntries(std::span<const std::uint32_t>(ends, stored), separator_);
-      table_.arena_.Shrink(block, TTBOStringList::BlockSize(columns, text));
-      table_.records_.PushBack(std::move(record));
+      arena_.Shrink(block, TTBOStringList::BlockSize(columns, text));
+      records_.PushBack(std::move(record));
       *next = p + at + (b == '\n' ? 1 : 2);
       return true;
     }
@@ -190,7 +214,7 @@ bool TableLoader::LoadLine(const char* p, const char* end, const char** next) {
     in = at + 2;
     o += static_cast<std::size_t>(k) + 1;
   }
-  table_.arena_.Shrink(block, 0);
+  arena_.Shrink(block, 0);
   return false;
 }
 
@@ -226,6 +250,13 @@ const char* TableLoader::FeedLineBytes(const char* p, const char* end, const cha
   return p;
 }
 
+void TableLoader::CommitNames() {
+  const std::vector<std::string_view> views(names_.begin(), names_.end());
+  columns_ = static_cast<int>(views.size());
+  if (columnsOut_ != nullptr) *columnsOut_ = TTBOStringList::Of(views, columns_);
+  names_.clear();
+}
+
 void TableLoader::AppendName(char b) {
   if (text_.size() < kNameLimit) text_.push_back(b);
 }
@@ -236,7 +267,7 @@ void TableLoader::AppendToField(const char* bytes, std::size_t size) {
 }
 
 void TableLoader::EndField() {
-  if (static_cast<int>(ends_.size()) < table_.columns_.Count()) {
+  if (static_cast<int>(ends_.size()) < columns_) {
     ends_.push_back(static_cast<std::uint32_t>(text_.size()));
     text_.push_back(separator_);
     fieldStart_ = text_.size();
@@ -246,14 +277,14 @@ void TableLoader::EndField() {
 }
 
 void TableLoader::EndRecord() {
-  const int columns = table_.columns_.Count();
-  char* const block = table_.arena_.Allocate(
+  const int columns = columns_;
+  char* const block = arena_.Allocate(
       TTBOStringList::BlockSize(columns, text_.size() + static_cast<std::size_t>(columns)));
   TTBOStringList record = TTBOStringList::InBlock(block, columns);
   if (!text_.empty()) std::memcpy(record.Text(), text_.data(), text_.size());
   const std::size_t text = record.EndEntries(ends_, separator_);
-  table_.arena_.Shrink(block, TTBOStringList::BlockSize(columns, text));
-  table_.records_.PushBack(std::move(record));
+  arena_.Shrink(block, TTBOStringList::BlockSize(columns, text));
+  records_.PushBack(std::move(record));
   text_.clear();
   ends_.clear();
   fieldStart_ = 0;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading of the table text format: the file is read in large blocks and handed to the
-// table loader.
+// table loader; a large file is parsed on several threads while it is read.
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 
 #include "platform/files.h"
 #include "storage/table_loader.h"
+#include "storage/table_parallel_load.h"
 #include "storage/ttbo2.h"
 
 namespace karteo {
@@ -21,14 +22,6 @@ namespace {
 constexpr std::size_t kReadBlockSize = 256 * 1024;
 // Ctrl-Z ends a text file, as it did for the programs that wrote the first card files.
 constexpr char kEndOfFile = 26;
-
-// read(2) that retries after a signal.
-long ReadBlock(int fd, char* buffer, std::size_t size) {
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, size);
-    if (n >= 0 || errno != EINTR) return static_cast<long>(n);
-  }
-}
 
 class FileCloser {
  public:
@@ -43,6 +36,13 @@ class FileCloser {
 
 }  // namespace
 
+long ReadTableBytes(int fd, char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, size);
+    if (n >= 0 || errno != EINTR) return static_cast<long>(n);
+  }
+}
+
 bool TTbo2::Load(const std::string& path, ProgressCounter* progress) {
   // Only a regular file: a FIFO would wait for a writer, a device such as /dev/zero would
   // never end.
@@ -54,6 +54,8 @@ bool TTbo2::Load(const std::string& path, ProgressCounter* progress) {
     errno = EFBIG;
     return false;
   }
+  const ParallelLoadShape shape = ParallelLoadShapeFor(fileSize);
+  if (shape.workers > 0) return ParallelTableLoad::Run(*this, fd, fileSize, progress, shape);
 
   // Small files (most index tables) need no large block.
   const std::size_t blockSize =
@@ -63,8 +65,8 @@ bool TTbo2::Load(const std::string& path, ProgressCounter* progress) {
   // Bytes appended while the file is read are not taken, so a file that another program keeps
   // writing ends too.
   std::uint64_t left = fileSize;
-  long size = ReadBlock(fd, block.get(),
-                        static_cast<std::size_t>(std::min<std::uint64_t>(blockSize, left)));
+  long size = ReadTableBytes(fd, block.get(),
+                             static_cast<std::size_t>(std::min<std::uint64_t>(blockSize, left)));
   if (size < 0) return false;
   left -= static_cast<std::uint64_t>(size);
   Clear();
@@ -82,8 +84,8 @@ bool TTbo2::Load(const std::string& path, ProgressCounter* progress) {
     loader.Feed(block.get(), length, offset);
     offset += length;
     if (endOfFile != nullptr || left == 0) break;
-    size = ReadBlock(fd, block.get(),
-                     static_cast<std::size_t>(std::min<std::uint64_t>(blockSize, left)));
+    size = ReadTableBytes(fd, block.get(),
+                          static_cast<std::size_t>(std::min<std::uint64_t>(blockSize, left)));
     if (size < 0) {
       Clear();
       return false;

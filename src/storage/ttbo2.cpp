@@ -104,6 +104,16 @@ void TTBOList::PushBack(TTBOStringList record) {
   ++count_;
 }
 
+void TTBOList::Splice(TTBOList&& tail) {
+  if (tail.count_ == 0) return;
+  chunks_.reserve(chunks_.size() + tail.chunks_.size());
+  for (Chunk& chunk : tail.chunks_) chunks_.push_back(std::move(chunk));
+  count_ += tail.count_;
+  sumsValid_ = false;
+  cachedChunk_ = -1;
+  tail.Clear();
+}
+
 void TTBOList::Insert(int position, TTBOStringList record) {
   if (position > count_) {
     PushBack(std::move(record));

@@ -19,6 +19,7 @@ namespace karteo {
 using FieldValue = std::optional<std::string>;
 
 class TableLoader;
+class ParallelTableLoad;
 
 // An ordered list of optional strings, positions 1..n: the column names of a table, or one
 // record. All entries share one block of memory, so a record costs one allocation and
@@ -92,6 +93,7 @@ class TTBOList {
  private:
   friend class TTbo2;
   friend class TableLoader;
+  friend class ParallelTableLoad;
   using Chunk = std::vector<TTBOStringList>;
   struct Place {
     int chunk;   // index into chunks_
@@ -100,6 +102,8 @@ class TTBOList {
 
   void Clear();
   void PushBack(TTBOStringList record);
+  // Appends every record of `tail`, which is empty afterwards, without moving one.
+  void Splice(TTBOList&& tail);
   // Inserts before position 1..Count() + 1 (Count() + 1 appends).
   void Insert(int position, TTBOStringList record);
   // Takes the record at position 1..Count() out of the list.
@@ -172,8 +176,8 @@ class TTbo2 {
   // records costs a few allocations.
   void AppendRecord(std::span<const std::string_view> values);
   // Makes room for `records` records to be appended with values, whose values hold
-  // `valueBytes` bytes together: their memory is then mapped at once, in large pages where the
-  // system grants them, instead of a small chunk at a time.
+  // `valueBytes` bytes together: their memory is then mapped in one piece instead of a small
+  // chunk at a time.
   void ReserveAppendedRecords(int records, std::size_t valueBytes);
   // Inserts a record of absent values before the current record and makes it current; false
   // when there is no valid current record.
@@ -245,6 +249,7 @@ class TTbo2 {
 
  private:
   friend class TableLoader;
+  friend class ParallelTableLoad;
   TTBOStringList* CurrentRecord();
   const TTBOStringList* CurrentRecord() const;
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTest>
 
 #include "analysis/dldata.h"
 #include "analysis/dlvert2.h"
@@ -109,6 +110,20 @@ TEST_F(ProgramWindowsTest, ClosingTheLearningWindowClosesTheMediaPlayer) {
   ASSERT_TRUE(windows->MediaPlayer().isVisible());
   windows->Learning().close();
   EXPECT_FALSE(windows->MediaPlayer().isVisible());
+}
+
+TEST_F(ProgramWindowsTest, TheMediaLayerStartsOnlyOnceTheMainWindowIsDrawn) {
+  CreateWindows();
+  TF_wnplay& player = windows->MediaPlayer();
+  // Starting the media layer costs the start tens of milliseconds: the first window waits
+  // for none of it.
+  EXPECT_EQ(player.MPlayer->player(), nullptr);
+  EXPECT_EQ(player.MPlayerSound->player(), nullptr);
+  ShowMain();
+  main->repaint();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return player.MPlayer->player() != nullptr; }));
+  EXPECT_NE(player.MPlayerSound->player(), nullptr);
+  EXPECT_TRUE(player.CanPlay());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,79 @@ TEST(CardSearch, TellsTheCountAfterEveryHundredCardsWithoutAMatch) {
                    [&](const std::string& status) { told.push_back(status); });
   EXPECT_EQ(outcome.record, 232);
   EXPECT_EQ(told, (std::vector<std::string>{"100 Karten durchsucht", "200 Karten durchsucht"}));
+}
+
+TEST(CardSearch, RunInStepsGivesTheWholeRunsOutcomesCountsAndStatusTexts) {
+  TTbo2 cards = CardFileBuilder()
+                    .AddMany(450, 1,
+                             [](TestCard card, int i) {
+                               return card.Question(i == 230 || i == 400 ? "Ziel" : "x");
+                             })
+                    .CardTable();
+  const SearchQuery query = MakeSearchQuery("ziel", "", SearchJoin::kOr, SearchSides::kFront);
+  struct Run {
+    std::vector<SearchOutcome> outcomes;
+    std::vector<int> stopped;
+    std::vector<int> lookedAt;
+    std::vector<std::string> told;
+  };
+  const auto record = [&](Run& run, CardSearch& search, const SearchOutcome& outcome) {
+    run.outcomes.push_back(outcome);
+    run.stopped.push_back(search.StoppedRecord());
+    run.lookedAt.push_back(search.CardsLookedAt());
+    EXPECT_EQ(cards.RecordNo(), search.StoppedRecord());
+  };
+  // Starten, Weiter, Weiter (to the end), Starten again.
+  const std::vector<bool> presses = {true, false, false, true};
+  Run whole;
+  {
+    CardSearch search;
+    for (const bool fromStart : presses) {
+      const auto tell = [&](const std::string& status) { whole.told.push_back(status); };
+      record(whole, search,
+             fromStart ? search.Start(cards, query, tell) : search.Continue(cards, query, tell));
+    }
+  }
+  for (const int step : {1, 7, 100, 1000}) {
+    SCOPED_TRACE(step);
+    Run inSteps;
+    CardSearch search;
+    for (const bool fromStart : presses) {
+      ASSERT_TRUE(search.Begin(fromStart, query));
+      std::optional<SearchOutcome> outcome;
+      int steps = 0;
+      while (!(outcome = search.Step(cards, query, step, [&](const std::string& status) {
+        inSteps.told.push_back(status);
+      }))) {
+        ++steps;
+        ASSERT_LE(search.StoppedRecord(), cards.RecordCount());
+      }
+      EXPECT_LE(steps, 460 / step + 1);
+      record(inSteps, search, *outcome);
+    }
+    ASSERT_EQ(inSteps.outcomes.size(), whole.outcomes.size());
+    for (std::size_t i = 0; i < whole.outcomes.size(); ++i) {
+      EXPECT_EQ(inSteps.outcomes[i].found, whole.outcomes[i].found);
+      EXPECT_EQ(inSteps.outcomes[i].record, whole.outcomes[i].record);
+      EXPECT_EQ(inSteps.outcomes[i].status, whole.outcomes[i].status);
+    }
+    EXPECT_EQ(inSteps.stopped, whole.stopped);
+    EXPECT_EQ(inSteps.lookedAt, whole.lookedAt);
+    EXPECT_EQ(inSteps.told, whole.told);
+  }
+  EXPECT_EQ(whole.outcomes[0].record, 232);
+  EXPECT_EQ(whole.outcomes[1].record, 402);
+  EXPECT_FALSE(whole.outcomes[2].found);
+}
+
+TEST(CardSearch, BeginWithBothStringsEmptyKeepsWhereTheLastRunStopped) {
+  TTbo2 cards = CardFileBuilder({TestCard(1, "Haus", ""), TestCard(2, "Haus", "")}).CardTable();
+  CardSearch search;
+  ASSERT_TRUE(
+      search.Start(cards, MakeSearchQuery("haus", "", SearchJoin::kOr, SearchSides::kBoth)).found);
+  EXPECT_FALSE(search.Begin(true, MakeSearchQuery(" ", "", SearchJoin::kOr, SearchSides::kBoth)));
+  EXPECT_EQ(search.StoppedRecord(), 2);
+  EXPECT_EQ(search.CardsLookedAt(), 1);
 }
 
 }  // namespace

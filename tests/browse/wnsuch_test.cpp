@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "platform/clock.h"
 #include "platform/ini_file.h"
 #include "program/program.h"
 #include "support/card_file_builder.h"
@@ -138,6 +139,89 @@ TEST_F(SearchWindowTest, ClosingKeepsThePlacementInTheCardFileSettings) {
   window->Close();
   const IniFile settings(program.state.cardFile.settingsPath);
   EXPECT_NE(settings.ReadString("POS", "cxF", ""), "");
+}
+
+// A clock that moves on by a few milliseconds each time it is read, as if the work between
+// two reads took that long.
+class BusyClock final : public Clock {
+ public:
+  std::uint32_t Now() const override { return 1'700'000'000; }
+  LocalTime LocalNow() const override { return {}; }
+  std::uint64_t Milliseconds() const override { return milliseconds_ += 4; }
+
+ private:
+  mutable std::uint64_t milliseconds_ = 0;
+};
+
+class LongSearchWindowTest : public ::testing::Test {
+ protected:
+  LongSearchWindowTest() {
+    program.state.cardFile = CardFileBuilder()
+                                 .AddMany(kCards, 1,
+                                          [](TestCard card, int i) {
+                                            return card.Question(i == kCards - 1 ? "Ziel" : "x");
+                                          })
+                                 .InMemory();
+    program.state.cardFile.settingsPath = directory.File("kartei.ini");
+    program.services.clock = &clock;
+    window = std::make_unique<TF_wnsuch>(program);
+    window->Show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->EditString1->setText("ziel");
+  }
+  QString Status() const { return window->StatusBarSuche->currentMessage(); }
+  // Lets the run go on until it finds the last card.
+  bool Found() const {
+    return QTest::qWaitFor([this] { return Status() == "gefunden in Zeile 100000"; });
+  }
+
+  static constexpr int kCards = 100'000;
+  TempDir directory;
+  BusyClock clock;
+  Program program;
+  std::unique_ptr<TF_wnsuch> window;
+};
+
+TEST_F(LongSearchWindowTest, ARunGoesOnBetweenEventsAndEscapeStopsItWhereTheSearchGoesOn) {
+  QTest::mouseClick(window->BitBtnStart, Qt::LeftButton);
+  EXPECT_NE(Status(), "gefunden in Zeile 100000") << "the first slice returns to the event loop";
+  QTest::keyClick(window->EditString1, Qt::Key_Escape);
+  const QString stopped = Status();
+  EXPECT_TRUE(stopped.endsWith(" Karten durchsucht")) << stopped.toStdString();
+  const int lookedAt = stopped.section(' ', 0, 0).toInt();
+  EXPECT_GT(lookedAt, 0);
+  EXPECT_LT(lookedAt, kCards);
+  EXPECT_EQ(program.state.cardFile.cards.RecordNo(), lookedAt + 1) << "the last card looked at";
+  ASSERT_TRUE(window->BitBtnWeiter->isEnabled());
+  // Nothing goes on after the stop.
+  QTest::qWait(20);
+  EXPECT_EQ(Status(), stopped);
+
+  QTest::keyClick(window->EditString1, Qt::Key_F3);  // " Weiter F3" from where it stopped
+  EXPECT_TRUE(Found());
+  EXPECT_EQ(program.state.cardFile.cards.RecordNo(), kCards + 1);
+}
+
+TEST_F(LongSearchWindowTest, TheCountIsDrawnAtMostAboutThirtyTimesASecond) {
+  int changes = 0;
+  QObject::connect(window->StatusBarSuche, &QStatusBar::messageChanged,
+                   [&changes](const QString&) { ++changes; });
+  const std::uint64_t begin = clock.Milliseconds();
+  QTest::mouseClick(window->BitBtnStart, Qt::LeftButton);
+  EXPECT_TRUE(Found());
+  const std::uint64_t elapsed = clock.Milliseconds() - begin;
+  EXPECT_GE(changes, 2) << "the count is shown while the run goes on";
+  EXPECT_LE(changes, static_cast<int>(elapsed / 33) + 2) << elapsed << " ms";
+}
+
+TEST_F(LongSearchWindowTest, ClosingTheWindowStopsTheRun) {
+  QTest::mouseClick(window->BitBtnStart, Qt::LeftButton);
+  window->BitBtn2->click();
+  ASSERT_FALSE(window->isVisible());
+  const int stoppedAt = program.state.cardFile.cards.RecordNo();
+  QTest::qWait(20);
+  EXPECT_EQ(program.state.cardFile.cards.RecordNo(), stoppedAt);
+  EXPECT_LT(stoppedAt, kCards + 1);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table loader on arbitrary bytes: no crash, no sanitizer report, no hang. The loaded
-// table must equal what a plain byte-by-byte reading of the rules gives, and saving it and
-// loading it back must give the same names and values (absent ones come back empty).
+// table must equal what a plain byte-by-byte reading of the rules gives, also when it is
+// loaded in parts on several threads as a large file is, and saving it and loading it back
+// must give the same names and values (absent ones come back empty).
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
+#include "storage/table_parallel_load.h"
 #include "storage/ttbo2.h"
 
 namespace {
@@ -160,7 +165,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     loaded.Separator = separator;
     Require(loaded.Load(input));
     Require(loaded.RecordNo() == loaded.RecordCount());
-    CheckEqualsReference(loaded, ReferenceTable(bytes, separator));
+    const ReferenceTable reference(bytes, separator);
+    CheckEqualsReference(loaded, reference);
+    {
+      // Segments of 1 to 16 bytes put the part ends anywhere.
+      TTbo2 inParts;
+      inParts.Separator = separator;
+      std::uint64_t fileSize = 0;
+      const int fd = karteo::OpenRegularFile(input, &fileSize);
+      Require(fd >= 0);
+      const std::size_t segment = size == 0 ? 1 : 1 + data[0] % 16;
+      Require(karteo::ParallelTableLoad::Run(inParts, fd, fileSize, nullptr, {segment, 2}));
+      ::close(fd);
+      Require(inParts.RecordNo() == inParts.RecordCount());
+      CheckEqualsReference(inParts, reference);
+    }
     Require(loaded.Save(output));
     TTbo2 again;
     again.Separator = separator;

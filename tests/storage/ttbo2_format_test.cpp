@@ -7,43 +7,15 @@
 #include <vector>
 
 #include "storage/ttbo2.h"
+#include "support/logging_progress.h"
 #include "support/non_regular_files.h"
 #include "support/temp_dir.h"
+#include "table_contents.h"
 
 namespace karteo {
 namespace {
 
-using Record = std::vector<FieldValue>;
-
-struct Contents {
-  std::vector<std::string> columns;
-  std::vector<Record> records;
-  friend bool operator==(const Contents&, const Contents&) = default;
-};
-
-// Everything a table holds, absent values kept apart from empty ones.
-Contents ContentsOf(TTbo2& table) {
-  Contents contents;
-  for (int c = 1; c <= table.FieldCount(); ++c) contents.columns.push_back(*table.FieldName(c));
-  const int current = table.RecordNo();
-  for (int r = 1; r <= table.RecordCount(); ++r) {
-    table.GoTo(r);
-    Record record;
-    for (int c = 1; c <= table.FieldCount(); ++c) record.push_back(table.GetFieldByIndex(c));
-    contents.records.push_back(record);
-  }
-  table.GoTo(current);
-  return contents;
-}
-
-void PrintTo(const Contents& contents, std::ostream* out) {
-  *out << "columns:";
-  for (const auto& c : contents.columns) *out << " [" << c << "]";
-  for (const auto& r : contents.records) {
-    *out << "\nrecord:";
-    for (const auto& v : r) *out << " " << (v ? "[" + *v + "]" : "absent");
-  }
-}
+using testing::PositionLog;
 
 // A table filled with the given columns and records.
 TTbo2 TableWith(const Contents& contents, char separator) {
@@ -73,6 +45,15 @@ TEST_P(LoadTest, ReadsFileByTheReadingRules) {
   ASSERT_TRUE(table.Load(dir.Write("t.tbo", c.file)));
   EXPECT_EQ(ContentsOf(table), c.expected);
   EXPECT_EQ(table.RecordNo(), table.RecordCount()) << "the last record is current";
+  // Large files are parsed in parts on several threads: wherever the parts end, the table is
+  // the same.
+  for (std::size_t segment = 1; segment <= c.file.size() + 1; ++segment) {
+    SCOPED_TRACE(segment);
+    TTbo2 inParts;
+    ASSERT_TRUE(LoadInSegments(inParts, dir.File("t.tbo"), segment, 2));
+    EXPECT_EQ(ContentsOf(inParts), c.expected);
+    EXPECT_EQ(inParts.RecordNo(), inParts.RecordCount());
+  }
 }
 
 const auto kAbsent = std::nullopt;
@@ -204,6 +185,23 @@ TEST(TableFormat, OverlongFieldKeepsItsFirstBytesAndLoadingGoesOn) {
   EXPECT_EQ(table.ValueAt(1, 2), "2");
 }
 
+TEST(TableFormat, FirstLineOfVeryManyNamesGivesEveryColumn) {
+  // An index file of 1.5 MB with 200,000 names in its first line once took a minute.
+  std::string file;
+  for (int i = 1; i <= 200'000; ++i) file += "Spalte" + std::to_string(i) + ";";
+  file += "\r\n1;2\r\n";
+  testing::TempDir dir;
+  TTbo2 table;
+  ASSERT_TRUE(table.Load(dir.Write("t.tbo", file)));
+  ASSERT_EQ(table.FieldCount(), 200'001);
+  EXPECT_EQ(*table.FieldName(200'000), "Spalte200000");
+  EXPECT_EQ(*table.FieldName(200'001), "");
+  EXPECT_EQ(table.FieldIndex("Spalte123456"), 123'456);
+  ASSERT_EQ(table.RecordCount(), 1);
+  EXPECT_EQ(table.ValueAt(2, 1), "2");
+  EXPECT_FALSE(table.Record(1)->IsPresent(3));
+}
+
 // The loader reads in large blocks; escapes, line ends and Ctrl-Z must not care where a
 // block ends. Builds a file in which `tail` starts at byte offset `at`.
 std::string FileWithTailAt(std::size_t at, const std::string& tail) {
@@ -301,19 +299,6 @@ TEST_P(RoundTripTest, SavedTableLoadsBackWithAbsentAsEmptyAndWithoutCarriageRetu
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, RoundTripTest, ::testing::Values('\x0f', ';'));
-
-// Progress sink that keeps every bar position it was given.
-class PositionLog final : public Progress {
- public:
-  void Show() override {}
-  void Close() override {}
-  void SetCaption(std::string_view) override {}
-  void SetStep(std::string_view, Colour) override {}
-  void SetStatus(std::string_view) override {}
-  void SetRange(long, long) override {}
-  void SetPosition(long position) override { positions.push_back(position); }
-  std::vector<long> positions;
-};
 
 TEST(TableProgress, LoadCountsBytesAndMovesBarAfterEachRecordWhenDisplayed) {
   testing::TempDir dir;

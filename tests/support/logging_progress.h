@@ -49,4 +49,17 @@ class LoggingProgress final : public Progress {
   static bool IsPosition(const std::string& line) { return line.starts_with(kPosition); }
 };
 
+// A progress window that keeps every bar position it is given, and nothing else.
+class PositionLog final : public Progress {
+ public:
+  void Show() override {}
+  void Close() override {}
+  void SetCaption(std::string_view) override {}
+  void SetStep(std::string_view, Colour) override {}
+  void SetStatus(std::string_view) override {}
+  void SetRange(long, long) override {}
+  void SetPosition(long position) override { positions.push_back(position); }
+  std::vector<long> positions;
+};
+
 }  // namespace karteo::testing
