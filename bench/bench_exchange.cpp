@@ -17,6 +17,7 @@
 #include "exchange/exchange_files.h"
 #include "exchange/table_import.h"
 #include "exchange/text_import.h"
+#include "fresh_card_file.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/random.h"
@@ -125,15 +126,7 @@ BENCHMARK(BM_ExportTable)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTi
 
 // Each round imports into the empty card file anew.
 CardFile OpenEmpty(const ExchangeFiles& files, karteo::QuietDialogs& dialogs) {
-  std::filesystem::copy_file(files.File("leer.orig"), files.emptyCardFile,
-                             std::filesystem::copy_options::overwrite_existing);
-  CardFile cardFile;
-  karteo::SystemRandom random;
-  karteo::SystemClock clock;
-  if (!karteo::OpenCardFile(cardFile, files.emptyCardFile, dialogs, random, clock).opened) {
-    std::abort();
-  }
-  return cardFile;
+  return karteo::bench::OpenFreshCopy(files.File("leer.orig"), files.emptyCardFile, dialogs);
 }
 
 // The text import's read and passes alone against a plain read, and the whole import with the

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool import FILE.tbo IN [--table] [--swap] [--topic N] [--separator CODE]
-// [--card-separator CODE] [--quote CODE]: appends the text cards of IN and saves the card
-// file, or with --table replaces its card table by the table IN.
+// [--card-separator CODE] [--quote CODE] [--format cards|table|tsv|csv|anki] [--delimiter C]
+// [--header]: appends the cards of IN and saves the card file, or with --table replaces its
+// card table by the table IN. The kind of IN follows from its name unless --format names it.
 #include <charconv>
 #include <iostream>
 
 #include "cli/command_registry.h"
 #include "cli/exchange_arguments.h"
+#include "cli/list_import_command.h"
 #include "cli/loaded_card_file.h"
 #include "exchange/exchange_files.h"
+#include "exchange/imported_cards.h"
 #include "exchange/table_import.h"
 #include "exchange/text_import.h"
 
@@ -28,12 +31,13 @@ int ImportText(CardFile& cardFile, const std::string& text, const TextImportOpti
                QuietDialogs& dialogs, Random& random, const Clock& clock) {
   const TextImportOutcome outcome =
       ImportTextCards(cardFile, text, options, dialogs, random, clock);
-  if (!outcome.imported) {
-    std::cerr << outcome.status << "\n";
+  if (!outcome.imported || outcome.cardsImported == 0) {
+    std::cerr << (outcome.imported ? NoCardFoundRefusal() : outcome.status) << "\n";
     return 1;
   }
-  if (outcome.cardsImported > 0 && !SaveForCommand(cardFile, dialogs)) return 2;
-  std::cout << outcome.cardsImported << " Karten importiert in " << cardFile.cardTablePath << "\n";
+  if (!SaveForCommand(cardFile, dialogs)) return 2;
+  std::cout << outcome.cardsImported << " Karten importiert in " << cardFile.cardTablePath
+            << "\n";
   return 0;
 }
 
@@ -51,7 +55,15 @@ int ImportTable(CardFile& cardFile, const std::string& table, char separator, ch
 int RunImport(const CommandLine& arguments) {
   const std::optional<int> topic = TopicOption(arguments);
   if (!topic) return WrongCall("Das Thema von --topic ist eine ganze Zahl.");
-  const bool table = arguments.Has("--table");
+  const std::optional<ImportKind> kind = KindOption(arguments);
+  if (!kind) {
+    return WrongCall("--format nimmt cards, table, tsv, csv oder anki, nicht " +
+                     arguments.Value("--format").value_or("") + ".");
+  }
+  if (*kind != ImportKind::kTextCards && *kind != ImportKind::kTable) {
+    return RunListImport(arguments, *kind);
+  }
+  const bool table = *kind == ImportKind::kTable;
   int refused = 0;
   const std::optional<ChosenSeparators> separators = ChooseSeparators(arguments, table, refused);
   if (!separators) return refused;
@@ -80,12 +92,17 @@ int RunImport(const CommandLine& arguments) {
 const CommandRegistration registration(
     "import",
     {.usage = "import KARTEI.tbo EINGABE [--table] [--swap] [--topic N] [--separator CODE] "
-              "[--card-separator CODE] [--quote CODE]",
-     .summary = "Hängt die Textkarten aus EINGABE an und speichert, oder ersetzt mit --table die "
-                "Kartentabelle durch die Tabelle EINGABE (die alte bleibt als NAME.tb~); --swap "
-                "tauscht Vorder- und Rückseite, --topic gibt den neuen Karten ein Thema.",
-     .flags = {"--table", "--swap"},
-     .options = {"--topic", "--separator", "--card-separator", "--quote"},
+              "[--card-separator CODE] [--quote CODE] [--format cards|table|tsv|csv|anki] "
+              "[--delimiter C] [--header]",
+     .summary = "Hängt die Karten aus EINGABE an (Textkarten, tabulatorgetrennt, CSV oder ein "
+                "Anki-Paket, nach dem Namen oder --format) und speichert, oder ersetzt mit "
+                "--table die Kartentabelle durch die Tabelle EINGABE (die alte bleibt als "
+                "NAME.tb~); --swap tauscht Vorder- und Rückseite, --topic gibt den neuen Karten "
+                "ein Thema, --delimiter nennt das Trennzeichen einer Liste, --header überspringt "
+                "ihre Kopfzeile.",
+     .flags = {"--table", "--swap", "--header"},
+     .options = {"--topic", "--separator", "--card-separator", "--quote", "--format",
+                 "--delimiter"},
      .fewestPositional = 2,
      .mostPositional = 2,
      .run = RunImport});

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "cards/markup_references.h"
+
 namespace karteo {
 
 namespace {
@@ -113,17 +115,11 @@ SideEdit WriteTopicMark(const SideEdit& edit, std::string_view name) {
 }
 
 SideEdit WritePictureReference(const SideEdit& edit, std::string_view name) {
-  std::string tag = "<img src=\"";
-  tag += name;
-  tag += "\" border=\"0\">";
-  return WriteAtSelection(edit, tag);
+  return WriteAtSelection(edit, PictureReference(name));
 }
 
 SideEdit WriteMediaReference(const SideEdit& edit, std::string_view name) {
-  std::string tag = "<embed src=\"";
-  tag += name;
-  tag += "\" width=\"353\" height=\"289\">";
-  return WriteAtSelection(edit, tag);
+  return WriteAtSelection(edit, MediaReference(name));
 }
 
 SideEdit WriteAttachment(const SideEdit& edit, Attachment attachment, std::string_view name) {

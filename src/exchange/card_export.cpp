@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "cards/plain_text.h"
 #include "platform/cp1252.h"
 #include "storage/card_schema.h"
 
@@ -63,6 +64,33 @@ bool AppendReplacing(std::string& out, std::string_view text, const ByteSet& spe
 }
 
 bool Holds(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+
+// One side as a field of the list (Windows-1252), with its line breaks as "<br>" and no tab
+// or CR. A plain side breaks its lines at line feeds; hypertext at "<br>" only, its line
+// feeds separate words as blanks do. Stripping drops a hypertext side's other tags.
+std::string ListField(std::string_view side, bool stripMarkup) {
+  const bool hypertext = HasMarkup(side);
+  std::string field;
+  field.reserve(side.size());
+  for (std::size_t i = 0; i < side.size(); ++i) {
+    const char c = side[i];
+    if (c == '\r') continue;
+    if (c == '\n') {
+      field += hypertext ? " " : "<br>";
+    } else if (c == '\t') {
+      field += ' ';
+    } else if (hypertext && stripMarkup && c == '<') {
+      const std::size_t close = side.find('>', i);
+      const std::string_view tag =
+          side.substr(i, close == std::string_view::npos ? side.npos : close - i + 1);
+      if (EqualsIgnoringCase(tag, "<br>")) field += "<br>";
+      i = close == std::string_view::npos ? side.size() : close;
+    } else if (!(hypertext && stripMarkup && c == '>')) {
+      field += c;
+    }
+  }
+  return field;
+}
 
 }  // namespace
 
@@ -152,6 +180,25 @@ ExportOutcome ExportCardTable(const TTbo2& cards, char fieldSeparator, char quot
     return true;
   });
   if (!outcome.stopped) outcome.status = CountStatus(outcome.cardsWritten);
+  return outcome;
+}
+
+ExportOutcome ExportTabSeparated(const TTbo2& cards, bool stripMarkup) {
+  ExportOutcome outcome;
+  const int front = cards.FieldIndex(card_column::kQuestion);
+  const int back = cards.FieldIndex(card_column::kAnswer);
+  const auto field = [stripMarkup](std::string_view side) { return ListField(side, stripMarkup); };
+  std::string text;
+  ForEachExportedCard(cards, [&](int record) {
+    text += field(cards.ValueAt(front, record));
+    text += '\t';
+    text += field(cards.ValueAt(back, record));
+    text += "\r\n";
+    ++outcome.cardsWritten;
+    return true;
+  });
+  outcome.fileBytes = Cp1252ToUtf8(text);
+  outcome.status = CountStatus(outcome.cardsWritten);
   return outcome;
 }
 

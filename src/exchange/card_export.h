@@ -28,4 +28,9 @@ ExportOutcome ExportTextCards(const TTbo2& cards, char frontBackSeparator, char 
 // holds the field separator.
 ExportOutcome ExportCardTable(const TTbo2& cards, char fieldSeparator, char quoteReplacement);
 
+// A tab-separated list in UTF-8 for other programs: per card the front, a tab, the back and
+// CR LF; line breaks inside a side as "<br>", a tab inside a side as a blank. With
+// `stripMarkup` every tag but the line breaks goes. Never stops.
+ExportOutcome ExportTabSeparated(const TTbo2& cards, bool stripMarkup);
+
 }  // namespace karteo

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/dlexp.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -47,6 +48,12 @@ TF_dlexp::TF_dlexp(Program& program, TF_dlnumm& renumbering, QWidget* parent)
   BitBtnDatei = MakeExchangeButton(this, "BitBtnDatei", "Exportdatei suchen bzw. neu eingeben");
   BitBtnNormal = MakeExchangeButton(this, "BitBtnNormal", "Textkarten exportieren (VTrain-Typ)");
   BitBtnZeile = MakeExchangeButton(this, "BitBtnZeile", "Kartei nach Tabelle (Text CSV)");
+  BitBtnTabulator = MakeExchangeButton(this, "BitBtnTabulator", "Tabulator-getrennt (UTF-8)");
+  BitBtnTabulator->setToolTip(
+      "Vorderseite Tab Rückseite je Zeile, für Anki und Tabellenkalkulationen");
+  CheckBoxOhneMarkup =
+      new QCheckBox("Tabulator-getrennt ohne Formatierung (nur Zeilenumbrüche bleiben)", this);
+  CheckBoxOhneMarkup->setObjectName("CheckBoxOhneMarkup");
   BitBtnHelp = MakeExchangeButton(this, "BitBtnHelp", "&Hilfe");
   BitBtnClose = MakeExchangeButton(this, "BitBtnClose", "S&chließen");
   StatusBarExport = MakeStatusLine(this, "StatusBarExport", "Status");
@@ -54,11 +61,13 @@ TF_dlexp::TF_dlexp(Program& program, TF_dlnumm& renumbering, QWidget* parent)
   QFormLayout* form = MakeForm(*this);
   AddSeparatorRows(*form, *frontBack, *cardSep, *quote);
   form->addRow("Exportdatei", EditDatei);
-  LayOutExchangeDialog(*this, form, {BitBtnDatei}, {BitBtnNormal, BitBtnZeile}, BitBtnHelp,
-                       BitBtnClose, StatusBarExport, {frontBack, cardSep, quote});
+  LayOutExchangeDialog(*this, form, {BitBtnDatei, CheckBoxOhneMarkup},
+                       {BitBtnNormal, BitBtnZeile, BitBtnTabulator}, BitBtnHelp, BitBtnClose,
+                       StatusBarExport, {frontBack, cardSep, quote});
   connect(BitBtnDatei, &QPushButton::clicked, this, &TF_dlexp::BitBtnDateiClick);
   connect(BitBtnNormal, &QPushButton::clicked, this, &TF_dlexp::BitBtnNormalClick);
   connect(BitBtnZeile, &QPushButton::clicked, this, &TF_dlexp::BitBtnZeileClick);
+  connect(BitBtnTabulator, &QPushButton::clicked, this, &TF_dlexp::BitBtnTabulatorClick);
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpExport); });
   chooseFile = [this] { return ChooseWithDialog(); };
   freeSpace = FreeSpace;
@@ -87,6 +96,7 @@ std::optional<std::string> TF_dlexp::ChooseWithDialog() {
 void TF_dlexp::SetExportEnabled(bool enabled) {
   BitBtnNormal->setEnabled(enabled);
   BitBtnZeile->setEnabled(enabled);
+  BitBtnTabulator->setEnabled(enabled);
 }
 
 void TF_dlexp::BitBtnDateiClick() {
@@ -130,8 +140,16 @@ void TF_dlexp::Export(bool table, char first, char second) {
     renumberingOffer_.Made(cardFile);
   }
   const TTbo2& cards = cardFile.cards;
-  const ExportOutcome outcome =
-      table ? ExportCardTable(cards, first, second) : ExportTextCards(cards, first, second);
+  Write(table ? ExportCardTable(cards, first, second) : ExportTextCards(cards, first, second));
+}
+
+void TF_dlexp::BitBtnTabulatorClick() {
+  // The list carries no card numbers, so renumbering is not offered.
+  SetExportEnabled(false);
+  Write(ExportTabSeparated(program_.state.cardFile.cards, CheckBoxOhneMarkup->isChecked()));
+}
+
+void TF_dlexp::Write(const ExportOutcome& outcome) {
   const std::string path = EditDatei->text().toStdString();
   if (!WriteFileSafely(path, outcome.fileBytes)) {
     StatusBarExport->showMessage(QString::fromStdString("Datei " + path + " nicht geschrieben"));

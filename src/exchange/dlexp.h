@@ -10,18 +10,21 @@
 #include "exchange/renumbering_offer.h"
 #include "program/ports.h"
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
 
 namespace karteo {
 
+struct ExportOutcome;
 struct Program;
 class SeparatorPair;
 class TF_dlnumm;
 
 // The export dialog "Kartei Export nach Text / Tabelle": writes the cards of the open card
-// file as text cards (VTrain type) or as a table text, after offering to renumber them.
+// file as text cards (VTrain type) or as a table text, after offering to renumber them, or as
+// a tab-separated list in UTF-8 for other programs.
 class TF_dlexp : public QDialog, public WindowPort {
   Q_OBJECT
 
@@ -35,6 +38,7 @@ class TF_dlexp : public QDialog, public WindowPort {
   void BitBtnDateiClick();
   void BitBtnNormalClick();
   void BitBtnZeileClick();
+  void BitBtnTabulatorClick();
 
   // Asks for the export file name; the save dialog unless a test puts its answer here.
   std::function<std::optional<std::string>()> chooseFile;
@@ -46,6 +50,8 @@ class TF_dlexp : public QDialog, public WindowPort {
   QPushButton* BitBtnDatei;
   QPushButton* BitBtnNormal;
   QPushButton* BitBtnZeile;
+  QPushButton* BitBtnTabulator;  // for other programs: tab-separated, UTF-8
+  QCheckBox* CheckBoxOhneMarkup;
   QPushButton* BitBtnHelp;
   QPushButton* BitBtnClose;
   QStatusBar* StatusBarExport;
@@ -60,6 +66,7 @@ class TF_dlexp : public QDialog, public WindowPort {
   std::optional<std::string> ChooseWithDialog();
   void SetExportEnabled(bool enabled);
   void Export(bool table, char first, char second);
+  void Write(const ExportOutcome& outcome);
 
   Program& program_;
   TF_dlnumm& renumbering_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/dlimp.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -10,6 +11,8 @@
 #include <QStatusBar>
 
 #include "exchange/exchange_files.h"
+#include "exchange/fr_foreign_import.h"
+#include "exchange/imported_cards.h"
 #include "exchange/qt_exchange_controls.h"
 #include "exchange/qt_separator_pair.h"
 #include "exchange/separator_codes.h"
@@ -60,6 +63,10 @@ TF_dlimp::TF_dlimp(Program& program, QWidget* parent) : QDialog(parent), program
   EditThemaNr->hide();
   LayOutExchangeDialog(*this, form, {CheckBoxTausch, BitBtnDatei}, {BitBtnVTrain, BitBtnExcel},
                        BitBtnHelp, BitBtnClose, StatusBarImport, {frontBack, cardSep, quote});
+  FrameAndere = new TFrameForeignImport(program_, *StatusBarImport, this);
+  // Above the help and close buttons and the status bar, which serve both parts.
+  auto* rows = static_cast<QBoxLayout*>(layout());
+  rows->insertWidget(rows->count() - 2, FrameAndere);
   connect(BitBtnDatei, &QPushButton::clicked, this, &TF_dlimp::BitBtnDateiClick);
   connect(BitBtnVTrain, &QPushButton::clicked, this, &TF_dlimp::BitBtnVTrainClick);
   connect(BitBtnExcel, &QPushButton::clicked, this, &TF_dlimp::BitBtnExcelClick);
@@ -71,6 +78,7 @@ void TF_dlimp::showEvent(QShowEvent* event) {
   EditDatei->clear();
   StatusBarImport->clearMessage();
   SetImportEnabled(false);
+  FrameAndere->Reset();
   KeepWhollyOnScreen(*this);
   QDialog::showEvent(event);
 }
@@ -130,7 +138,8 @@ void TF_dlimp::BitBtnVTrainClick() {
   const TextImportOutcome outcome =
       ImportTextCards(program_.state.cardFile, *text, options, *program_.services.dialogs,
                       *program_.services.random, *program_.services.clock);
-  Status(outcome.status);
+  // A file without a complete card is a failure, not an import of nothing.
+  Status(outcome.imported && outcome.cardsImported == 0 ? NoCardFoundRefusal() : outcome.status);
   if (outcome.cardsImported > 0) program_.MarkChanged();
 }
 

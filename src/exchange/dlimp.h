@@ -18,9 +18,11 @@ namespace karteo {
 
 struct Program;
 class SeparatorPair;
+class TFrameForeignImport;
 
 // The import dialog "Import Text / Tabelle": appends the cards of a text card file to the
-// open card file, or replaces its card table by a table text.
+// open card file, or replaces its card table by a table text; below, the lists and packages
+// of other programs.
 class TF_dlimp : public QDialog, public WindowPort {
   Q_OBJECT
 
@@ -51,6 +53,8 @@ class TF_dlimp : public QDialog, public WindowPort {
   SeparatorPair* frontBack;  // EditVH / EditVH10
   SeparatorPair* cardSep;    // EditKK / EditKK10
   SeparatorPair* quote;      // EditQuote / EditQuote2
+  // The lists and packages of other programs.
+  TFrameForeignImport* FrameAndere;
 
  protected:
   void showEvent(QShowEvent* event) override;

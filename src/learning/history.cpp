@@ -53,6 +53,11 @@ bool JudgementIsRecorded(const TTbo2& cards, int record, bool known, bool shownA
            NewestTime(card.TimeRow()) != 0);
 }
 
+long long KnownRetention(long long combined) {
+  if (combined < 1) return 1;
+  return combined > kMaximumRetention ? kMaximumRetention : combined;
+}
+
 JudgementResult RecordJudgement(TTbo2& cards, int record, bool known, std::uint32_t now,
                                 std::uint32_t secondsOnCard, int& weightZeroCount,
                                 Dialogs& dialogs) {
@@ -89,10 +94,7 @@ JudgementResult RecordJudgement(TTbo2& cards, int record, bool known, std::uint3
   // Score; counting the reset as a change of its own would count the card twice.)
   const bool wasWeightZero = result.oldRetention < 1;
   if (known) {
-    long long retention = result.prediction.combined;
-    if (retention < 1) retention = 1;
-    if (retention > kMaximumRetention) retention = kMaximumRetention;
-    result.newRetention = retention;
+    result.newRetention = KnownRetention(result.prediction.combined);
     if (wasWeightZero && weightZeroCount > 0) --weightZeroCount;
   } else {
     result.newRetention = 0;

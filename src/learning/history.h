@@ -30,6 +30,10 @@ struct JudgementResult {
 // or "known" for a card shown as overlearning that has a retention time and a presentation.
 bool JudgementIsRecorded(const TTbo2& cards, int record, bool known, bool shownAsOverlearning);
 
+// The retention time a known judgement stores for a prediction's combined value: limited to
+// 1 ... 999 999 900.
+long long KnownRetention(long long combined);
+
 // Records a judgement in the card's TimeRow, YesNoRow, Score and TimeLearned, keeps the
 // weight-0 count, and resets a history whose newest time lies after now (with its message).
 JudgementResult RecordJudgement(TTbo2& cards, int record, bool known, std::uint32_t now,

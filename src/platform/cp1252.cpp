@@ -43,6 +43,12 @@ char32_t Cp1252ToCodePoint(unsigned char byte) {
   return byte;
 }
 
+std::string CodePointToUtf8(char32_t codePoint) {
+  std::string out;
+  AppendUtf8(out, codePoint);
+  return out;
+}
+
 int CodePointToCp1252(char32_t codePoint) {
   if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
     return static_cast<int>(codePoint);
@@ -67,58 +73,60 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
+Utf8Sequence Utf8SequenceAt(std::string_view text, std::size_t at) {
+  Utf8Sequence sequence;
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) {
+    sequence.codePoint = lead;
+    sequence.length = sequence.validPrefix = 1;
+    return sequence;
+  }
+  // Expected length and the allowed range of the second byte; the narrow ranges exclude
+  // overlong forms, surrogates and code points beyond U+10FFFF.
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  char32_t codePoint = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    codePoint = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    codePoint = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    codePoint = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  }
+  sequence.validPrefix = 1;
+  if (length == 0) return sequence;
+  for (std::size_t k = 1; k < length; ++k) {
+    if (at + k >= text.size()) return sequence;
+    const auto next = static_cast<unsigned char>(text[at + k]);
+    const bool valid = k == 1 ? (next >= low && next <= high) : IsContinuation(next);
+    if (!valid) return sequence;
+    codePoint = (codePoint << 6) | (next & 0x3F);
+    ++sequence.validPrefix;
+  }
+  sequence.codePoint = codePoint;
+  sequence.length = length;
+  return sequence;
+}
+
 std::string Utf8ToCp1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   std::size_t i = 0;
   while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    if (lead < 0x80) {
-      out += static_cast<char>(lead);
-      ++i;
-      continue;
-    }
-    // Expected length and the allowed range of the second byte; the narrow ranges exclude
-    // overlong forms, surrogates and code points beyond U+10FFFF.
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    char32_t codePoint = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-      codePoint = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      codePoint = lead & 0x0F;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      codePoint = lead & 0x07;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    }
+    const Utf8Sequence sequence = Utf8SequenceAt(utf8, i);
     // A broken sequence becomes one "?" for its longest valid beginning, so that the bytes
     // after it are read afresh.
-    std::size_t consumed = 1;
-    bool complete = length != 0;
-    for (std::size_t k = 1; complete && k < length; ++k) {
-      if (i + k >= utf8.size()) {
-        complete = false;
-        break;
-      }
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
-      const bool valid = k == 1 ? (next >= low && next <= high) : IsContinuation(next);
-      if (!valid) {
-        complete = false;
-        break;
-      }
-      codePoint = (codePoint << 6) | (next & 0x3F);
-      ++consumed;
-    }
-    const int byte = complete ? CodePointToCp1252(codePoint) : -1;
+    const int byte = sequence.length != 0 ? CodePointToCp1252(sequence.codePoint) : -1;
     out += byte < 0 ? '?' : static_cast<char>(byte);
-    i += consumed;
+    i += sequence.length != 0 ? sequence.length : sequence.validPrefix;
   }
   return out;
 }

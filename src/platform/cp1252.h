@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,21 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // becomes "?".
 std::string Utf8ToCp1252(std::string_view utf8);
 
+// The UTF-8 sequence at a position of a text: its code point and length, or length 0 when the
+// bytes there are no well-formed sequence (overlong forms and surrogates included), with the
+// length of its longest valid beginning (at least 1).
+struct Utf8Sequence {
+  char32_t codePoint = 0;
+  std::size_t length = 0;
+  std::size_t validPrefix = 0;
+};
+Utf8Sequence Utf8SequenceAt(std::string_view text, std::size_t at);
+
 // The Unicode code point of one Windows-1252 byte (the undefined five as C1 controls).
 char32_t Cp1252ToCodePoint(unsigned char byte);
+
+// One code point in UTF-8.
+std::string CodePointToUtf8(char32_t codePoint);
 
 // The Windows-1252 byte of a code point, or -1 when Windows-1252 has none.
 int CodePointToCp1252(char32_t codePoint);

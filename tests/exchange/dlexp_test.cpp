@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -223,6 +224,34 @@ TEST_F(ExportDialogTest, AMissingSeparatorIsAskedFor) {
   });
   EXPECT_FALSE(FileExists(dir.File("karten.txt")));
   EXPECT_EQ(help.topics, std::vector<int>{20010});
+}
+
+TEST_F(ExportDialogTest, TheTabSeparatedExportWritesUtf8WithoutAskingToRenumber) {
+  UseCards({TestCard(1,
+                     "Stra\xDF"
+                     "e",
+                     "<b>street</b><br>road")});
+  const struct {
+    bool plain;
+    std::string bytes;
+  } cases[] = {{false,
+                "Stra\xC3\x9F"
+                "e\t<b>street</b><br>road\r\n"},
+               {true,
+                "Stra\xC3\x9F"
+                "e\tstreet<br>road\r\n"}};
+  for (const auto& c : cases) {
+    chosen = dir.File("liste.txt");
+    WithDialog([&] {
+      dialog.BitBtnDatei->click();
+      dialog.CheckBoxOhneMarkup->setChecked(c.plain);
+      dialog.BitBtnTabulator->click();
+      EXPECT_EQ(Status(), "1 Karten exportiert");
+      EXPECT_FALSE(dialog.BitBtnTabulator->isEnabled());
+    });
+    EXPECT_EQ(TempDir::Read(dir.File("liste.txt")), c.bytes) << c.plain;
+  }
+  EXPECT_TRUE(renumberingCaption.isEmpty());
 }
 
 }  // namespace

@@ -183,5 +183,14 @@ TEST_F(ImportDialogTest, TheTableImportAsksFirstAndReplacesTheCardTableOnDisk) {
   EXPECT_EQ(help.topics, std::vector<int>{20055});
 }
 
+TEST_F(ImportDialogTest, ATextWithoutACompleteCardIsAFailure) {
+  WithFile("Haus\thouse\r\n", [this] {
+    dialog.BitBtnVTrain->click();
+    EXPECT_EQ(Status(), "Keine Karte gefunden: Trennzeichen?");
+  });
+  EXPECT_EQ(program.state.cardFile.cards.RecordCount(), 4);
+  EXPECT_EQ(mainWindow.changes, 0);
+}
+
 }  // namespace
 }  // namespace karteo::testing
