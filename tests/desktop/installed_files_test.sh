@@ -48,7 +48,7 @@ done
 tool=$prefix/bin/karteo-tool
 for command in $("$tool" --help | sed -n 's/^  \([a-z][a-z-]*\) .*/\1/p'); do
   usage=$("$tool" "$command" --help | head -n 1 | sed 's/^Aufruf: //')
-  shown=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$share/man/man1/karteo-tool.1.gz" 2>/dev/null |
+  shown=$(LC_ALL=C.UTF-8 MANWIDTH=400 man -E UTF-8 -l "$share/man/man1/karteo-tool.1.gz" 2>/dev/null |
           sed 's/^ *//' | grep -cxF -- "$usage")
   check "karteo-tool(1) shows the usage of $command as --help does" test "$shown" -ge 1
 done
