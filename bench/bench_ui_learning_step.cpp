@@ -69,7 +69,6 @@ void BM_JudgementToNextCardDrawn(benchmark::State& state) {
   std::vector<double> millis;
 
   for (auto _ : state) {
-    program.state.judgementLock = false;  // the main window's keyboard timer ticked
     clock.now += 8;
     const auto begin = std::chrono::steady_clock::now();
     const int key = millis.size() % 4 == 3 ? Qt::Key_Delete : Qt::Key_Return;

@@ -46,6 +46,13 @@ constexpr int kColumnWidths[kStatisticsColumns] = {32, 24, 77, 65, 25, 62, 24, 6
 // The widest text each column shows, so that no number loses digits.
 constexpr const char* kWidestCells[kStatisticsColumns] = {
     "64", "w", "0000000000", "000:00:00:00", "64", "0000000000", "64", "0000000000"};
+// Room beside a column's widest text, so that neighbouring columns do not run together.
+constexpr int kCellPadding = 8;
+constexpr const char* kCaption = "Statistik und Behaltenszeitprognose - Einzelkarte";
+
+// A header's first word ("R", "Zeit", "x1") heads the column; the whole caption is its
+// tooltip, so that the columns stay as narrow as their numbers.
+QString HeaderLabel(const QString& caption) { return caption.section(QLatin1Char(' '), 0, 0); }
 
 QLineEdit* MakeField(QWidget* parent, const char* name, const char* hint) {
   auto* field = new QLineEdit(parent);
@@ -66,20 +73,18 @@ QLabel* MakeLabel(QWidget* parent, const char* text) {
 TF_dldata::TF_dldata(Program& program, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), program_(program) {
   setObjectName("F_dldata");
-  setWindowTitle(FromUtf8("Statistik und Behaltenszeitprognose - Einzelkarte"));
+  setWindowTitle(FromUtf8(kCaption));
   setSizeGripEnabled(true);
   BuildControls();
-  // The grid's columns make the view wider than its stored default size: once its layout
-  // has grown it, it is kept wholly on screen.
-  KeepWhollyOnScreen(*this);
 }
 
 TF_dldata::~TF_dldata() {
   if (session_ != nullptr) session_->Unregister(*this);
 }
 
-void TF_dldata::FollowSession(LearningSession& session) {
+void TF_dldata::FollowSession(LearningSession& session, const QWidget* learningWindow) {
   session_ = &session;
+  learningWindow_ = learningWindow;
   session.Register(*this);
 }
 
@@ -101,25 +106,18 @@ void TF_dldata::BuildControls() {
   QFont headerFont = font();
   headerFont.setPixelSize(11);
   TabelleData->horizontalHeader()->setFont(headerFont);
-  int gridWidth = 0;
+  // The grid scrolls sideways within the view's width, beside the learning window.
+  TabelleData->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   for (int column = 0; column < kStatisticsColumns; ++column) {
-    // One word a line keeps the long captions over narrow columns whole.
     const QString caption = FromUtf8(kHeaders[column]);
-    QString stacked = caption;
-    stacked.replace(QLatin1Char(' '), QLatin1Char('\n'));
-    auto* header = new QTableWidgetItem(stacked);
+    auto* header = new QTableWidgetItem(HeaderLabel(caption));
     header->setToolTip(caption);
     header->setData(Qt::AccessibleTextRole, caption);
     TabelleData->setHorizontalHeaderItem(column, header);
-    int width = QFontMetrics(gridFont).horizontalAdvance(kWidestCells[column]);
-    for (const QString& word : caption.split(QLatin1Char(' ')))
-      width = std::max(width, QFontMetrics(headerFont).horizontalAdvance(word));
-    width = std::max(kColumnWidths[column], width + 16);
-    TabelleData->setColumnWidth(column, width);
-    gridWidth += width;
+    const int widest = std::max(QFontMetrics(gridFont).horizontalAdvance(kWidestCells[column]),
+                                QFontMetrics(headerFont).horizontalAdvance(HeaderLabel(caption)));
+    TabelleData->setColumnWidth(column, std::max(kColumnWidths[column], widest + kCellPadding));
   }
-  TabelleData->setMinimumWidth(gridWidth + TabelleData->verticalScrollBar()->sizeHint().width() +
-                               2 * TabelleData->frameWidth());
   connect(TabelleData, &QTableWidget::cellClicked, this, &TF_dldata::TabelleDataClick);
 
   Edit_y1 = MakeField(this, "Edit_y1", "Vorhersagegleichung aus der gesamten Wissensabfolge");
@@ -238,7 +236,9 @@ void TF_dldata::ShowWindow() {
 void TF_dldata::setVisible(bool visible) {
   if (visible && !isVisible()) {
     const IniFile settings(program_.state.cardFile.settingsPath);
-    PlaceFrame(*this, ReadPlacement(settings, kPlacementLetter, kDefaultPlacement), FitMainWindow);
+    // Beside the learning window while it is open; over the main window otherwise.
+    PlaceCompanion(*this, settings, kPlacementLetter, kDefaultPlacement, FitMainWindow,
+                   program_.state.learningWindowOpen ? learningWindow_ : nullptr);
   }
   QDialog::setVisible(visible);
 }
@@ -251,7 +251,8 @@ bool TF_dldata::FormShow() {
     return false;
   }
   open_ = true;
-  setWindowTitle(QString());
+  // An unworked card shows no history and names none: the view keeps its own caption then.
+  setWindowTitle(FromUtf8(kCaption));
   Clear();
   EditPosition->clear();
   int record = 0;
@@ -365,7 +366,9 @@ void TF_dldata::hideEvent(QHideEvent* event) {
 void TF_dldata::FormClose() {
   if (!open_) return;
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+  program_.SaveSettings(settings);
   open_ = false;
   SetBrowsingEnabled(true);
 }

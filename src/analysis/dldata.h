@@ -29,8 +29,9 @@ class TF_dldata : public QDialog, public WindowPort, public LearningCompanion {
   explicit TF_dldata(Program& program, QWidget* parent = nullptr);
   ~TF_dldata() override;
 
-  // Registers with the learning session, which then opens, fills and closes the view.
-  void FollowSession(LearningSession& session);
+  // Registers with the learning session, which then opens, fills and closes the view; beside
+  // the learning window (when there is one) the view keeps clear of it at its default place.
+  void FollowSession(LearningSession& session, const QWidget* learningWindow = nullptr);
 
   // --- WindowPort: the main window's "&Statistik einzelne Karte".
   void Show() override;
@@ -83,6 +84,7 @@ class TF_dldata : public QDialog, public WindowPort, public LearningCompanion {
 
   Program& program_;
   LearningSession* session_ = nullptr;
+  const QWidget* learningWindow_ = nullptr;
   bool open_ = false;
 };
 

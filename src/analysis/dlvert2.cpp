@@ -17,10 +17,12 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
+#include "platform/settings_report.h"
 #include "program/program.h"
 #include "ui/qt_busy_cursor.h"
 #include "ui/qt_conversions.h"
 #include "ui/qt_hint.h"
+#include "ui/qt_window_frame.h"
 
 namespace karteo {
 
@@ -73,6 +75,8 @@ TF_dlvert2::TF_dlvert2(Program& program, QWidget* parent) : QDialog(parent), pro
   setWindowTitle(FromUtf8("Lernentwicklung"));
   setModal(true);
   BuildControls();
+  // In the centre of the main window, whole on the screen.
+  KeepWhollyOnScreen(*this);
 }
 
 void TF_dlvert2::BuildControls() {
@@ -174,7 +178,9 @@ void TF_dlvert2::BitBtnBerechnenClick() {
           StatusBar104->repaint();
         });
     IniFile settings(program_.state.cardFile.settingsPath);
-    StoreProgress(settings, result, local);
+    if (!StoreProgress(settings, result, local)) {
+      program_.services.dialogs->Message(SettingsNotSavedText(settings.Path(), errno), 40);
+    }
     StatusBar104->showMessage(FromUtf8(ProgressStatusLine(result)));
   }
   PaintBox1->update();

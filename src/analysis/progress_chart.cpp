@@ -198,7 +198,8 @@ int StoredKnownInARow(const IniFile& settings) {
                                                           : kFewestKnownInARow;
 }
 
-void StoreProgress(IniFile& settings, const ProgressResult& result, const LocalTime& local) {
+bool StoreProgress(IniFile& settings, const ProgressResult& result, const LocalTime& local) {
+  settings.HoldWrites();
   settings.WriteString(
       "ST1", "da",
       Format("%d.%d.%d  %d:%d", local.day, local.month, local.year, local.hour, local.minute));
@@ -208,6 +209,7 @@ void StoreProgress(IniFile& settings, const ProgressResult& result, const LocalT
     settings.WriteString("ST1", Format("C%02d", static_cast<int>(s + 1)),
                          FormatSlotKey(result.timeSlots[s]));
   }
+  return settings.Save();
 }
 
 std::string FormatSlotKey(const TimeSlot& slot) {

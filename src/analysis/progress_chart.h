@@ -67,8 +67,9 @@ LocalTime LocalTimeAt(std::uint32_t seconds);
 // The chart's settings in the card file settings, section ST1.
 int StoredPeriod(const IniFile& settings);       // ix, default 1
 int StoredKnownInARow(const IniFile& settings);  // lx + 2, lx default 0
-// Writes da, ix, lx and one key per slot (C01, C02, ...).
-void StoreProgress(IniFile& settings, const ProgressResult& result, const LocalTime& local);
+// Writes da, ix, lx and one key per slot (C01, C02, ...), with one write of the file; false
+// when it failed (errno says why).
+bool StoreProgress(IniFile& settings, const ProgressResult& result, const LocalTime& local);
 // "%010ld %06ld %06ld %06ld %06ld": start, worked, existing, learned, presentations.
 std::string FormatSlotKey(const TimeSlot& slot);
 // Read back by fixed columns; what is missing reads as 0.

@@ -52,7 +52,7 @@ struct TypingFeedback {
   std::string learnerText;  // kWrong: the text to write back without the wrong key
   int copyCursor = 0;       // where the next character to type stands
   bool commentChanged = false;
-  std::string comment;  // EditKommentar, UTF-8
+  std::string comment;  // EditKommentar, Windows-1252: it quotes the character to type
   TypingMark commentMark = TypingMark::kPlain;
   // kWrong after the first key: the error sound, when one is set, announces the typo.
   bool playErrorSound = false;

@@ -26,6 +26,7 @@
 #include "ui/placement_settings.h"
 #include "ui/qt_conversions.h"
 #include "ui/qt_display_field.h"
+#include "ui/qt_first_press.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_icons.h"
 #include "ui/qt_window_frame.h"
@@ -82,6 +83,8 @@ TF_wntipp::TF_wntipp(Program& program, TF_wnlern& learning, QWidget* parent)
   RichEditTipp->setAccessibleName(QString::fromUtf8("Abschrift"));
   RichEditTipp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   connect(RichEditTipp, &QPlainTextEdit::textChanged, this, [this] { RichEditTippChange(); });
+  // Copy-typing counts keystrokes: a held key is one stroke, and never completes a card.
+  TakeFirstPressOnly(*RichEditTipp);
   EditKommentar = MakeResultField(this, "EditKommentar", "Fehler");
   EditSec = MakeResultField(this, "EditSec", "Geschwindigkeit");
   BitBtnHelp = new QPushButton(this);
@@ -115,7 +118,7 @@ TF_wntipp::~TF_wntipp() { learning_.Session().Unregister(*this); }
 void TF_wntipp::setVisible(bool visible) {
   if (visible && !isVisible()) {
     const IniFile settings(program_.state.cardFile.settingsPath);
-    PlaceFrame(*this, ReadPlacement(settings, kPlacementLetter, kDefaultPlacement), FitWholly);
+    PlaceCompanion(*this, settings, kPlacementLetter, kDefaultPlacement, FitWholly, &learning_);
   }
   QWidget::setVisible(visible);
 }
@@ -145,8 +148,13 @@ void TF_wntipp::StyleInput() {
 }
 
 void TF_wntipp::closeEvent(QCloseEvent* event) {
-  IniFile settings(program_.state.cardFile.settingsPath);
-  WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+  // A window that is not on screen has no place of its own to keep.
+  if (isVisible()) {
+    IniFile settings(program_.state.cardFile.settingsPath);
+    settings.HoldWrites();
+    WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+    program_.SaveSettings(settings);
+  }
   exercise_.ClearDone();
   // Copy-typing is the session's mode: without its window the session ends.
   if (!closingWithSession_ && learning_.isVisible()) learning_.Session().RequestClose();
@@ -244,7 +252,7 @@ void TF_wntipp::ShowFeedback(const TypingFeedback& feedback) {
   using Kind = TypingFeedback::Kind;
   if (feedback.kind == Kind::kNothing) return;
   if (feedback.commentChanged) {
-    EditKommentar->setText(QString::fromUtf8(feedback.comment));
+    EditKommentar->setText(FromCp1252(feedback.comment));
     Paint(EditKommentar, feedback.commentMark);
   }
   if (feedback.kind == Kind::kWrong) {

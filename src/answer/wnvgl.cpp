@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
@@ -23,6 +24,7 @@
 #include "ui/placement_settings.h"
 #include "ui/qt_conversions.h"
 #include "ui/qt_display_field.h"
+#include "ui/qt_first_press.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_icons.h"
 #include "ui/qt_window_frame.h"
@@ -85,8 +87,6 @@ TF_wnvgl::TF_wnvgl(Program& program, TF_wnlern& learning, QWidget* parent)
   BitBtnTest->setIcon(CommandIcon(Command::InputLine));
   BitBtnSign = MakeButton(Panel1, "BitBtnSign", "", "Sonderzeichentabelle aufrufen");
   BitBtnSign->setText(QString::fromUtf8("Ä"));
-  // The character table is not part of the program yet.
-  BitBtnSign->setEnabled(false);
   BitBtnHelp = MakeButton(Panel1, "BitBtnHelp", "", "Hilfe");
   BitBtnHelp->setIcon(CommandIcon(Command::HelpContents));
   BitBtnClose = MakeButton(Panel1, "BitBtnClose", "", "Schließen");
@@ -95,11 +95,13 @@ TF_wnvgl::TF_wnvgl(Program& program, TF_wnlern& learning, QWidget* parent)
   for (QPushButton* button : {BitBtnHand, BitBtnWeissIch, BitBtnLerneIch}) {
     button->setAutoDefault(true);
   }
+  for (QPushButton* judging : {BitBtnWeissIch, BitBtnLerneIch}) TakeFirstPressOnly(*judging);
 
   connect(BitBtnHand, &QPushButton::clicked, this, [this] { BitBtnHandClick(); });
   connect(BitBtnWeissIch, &QPushButton::clicked, this, [this] { BitBtnWeissIchClick(); });
   connect(BitBtnLerneIch, &QPushButton::clicked, this, [this] { BitBtnLerneIchClick(); });
   connect(BitBtnTest, &QPushButton::clicked, this, [this] { BitBtnTestClick(); });
+  connect(BitBtnSign, &QPushButton::clicked, this, [this] { BitBtnSignClick(); });
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { BitBtnHelpClick(); });
   connect(BitBtnClose, &QPushButton::clicked, this, [this] { BitBtnCloseClick(); });
 
@@ -126,6 +128,10 @@ TF_wnvgl::TF_wnvgl(Program& program, TF_wnlern& learning, QWidget* parent)
   layout->addWidget(StatusBarVgl);
   ResetStatus();
   learning_.Session().Register(*this);
+  // The listener outlives a window that is built again on the same program (tests do).
+  program_.characterChosen.Add([self = QPointer<TF_wnvgl>(this)](const std::string& character) {
+    if (self && self->isVisible()) self->RichEditVgl->insertPlainText(FromCp1252(character));
+  });
 }
 
 TF_wnvgl::~TF_wnvgl() { learning_.Session().Unregister(*this); }
@@ -133,7 +139,7 @@ TF_wnvgl::~TF_wnvgl() { learning_.Session().Unregister(*this); }
 void TF_wnvgl::setVisible(bool visible) {
   if (visible && !isVisible()) {
     const IniFile settings(program_.state.cardFile.settingsPath);
-    PlaceFrame(*this, ReadPlacement(settings, kPlacementLetter, kDefaultPlacement), FitWholly);
+    PlaceCompanion(*this, settings, kPlacementLetter, kDefaultPlacement, FitWholly, &learning_);
   }
   QWidget::setVisible(visible);
 }
@@ -142,12 +148,19 @@ void TF_wnvgl::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous()) return;
   check_.Shown();
+  // The character table belongs to the editor; without it the button would do nothing.
+  BitBtnSign->setEnabled(program_.ports.characterTable != nullptr);
   RichEditVgl->setFocus();
 }
 
 void TF_wnvgl::closeEvent(QCloseEvent* event) {
-  IniFile settings(program_.state.cardFile.settingsPath);
-  WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+  // A window that is not on screen has no place of its own to keep.
+  if (isVisible()) {
+    IniFile settings(program_.state.cardFile.settingsPath);
+    settings.HoldWrites();
+    WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+    program_.SaveSettings(settings);
+  }
   QWidget::closeEvent(event);
 }
 
@@ -161,6 +174,17 @@ void TF_wnvgl::ShowWindow() {
   raise();
   activateWindow();
   RichEditVgl->setFocus();
+  // The learning window that opens with this one would take the keys back: what the learner
+  // types belongs here, and Enter there would judge the card unchecked.
+  focusRequested_ = true;
+}
+
+bool TF_wnvgl::TakeFocus() {
+  if (!focusRequested_ || !isVisible()) return false;
+  focusRequested_ = false;
+  activateWindow();
+  RichEditVgl->setFocus();
+  return true;
 }
 
 void TF_wnvgl::CardShown(bool /*navigation*/) {
@@ -265,6 +289,8 @@ void TF_wnvgl::BitBtnLerneIchClick() {
 void TF_wnvgl::BitBtnTestClick() {
   StatusBarVgl->setText(QString::fromUtf8(check_.ToggleInputControl()));
 }
+
+void TF_wnvgl::BitBtnSignClick() { karteo::ShowWindow(program_.ports.characterTable); }
 
 void TF_wnvgl::BitBtnHelpClick() { program_.ShowHelp(kHelpComparisonInput); }
 

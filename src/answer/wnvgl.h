@@ -34,6 +34,7 @@ class TF_wnvgl : public QWidget, public LearningCompanion {
   void BitBtnWeissIchClick();
   void BitBtnLerneIchClick();
   void BitBtnTestClick();
+  void BitBtnSignClick();
   void BitBtnHelpClick();
   void BitBtnCloseClick();
 
@@ -47,6 +48,7 @@ class TF_wnvgl : public QWidget, public LearningCompanion {
   void CardShown(bool navigation) override;
   void SideChanged() override;
   void SideStyle(const FontSetting& font, Colour page) override;
+  bool TakeFocus() override;
 
   // Controls, by their names.
   QPlainTextEdit* RichEditVgl = nullptr;
@@ -77,6 +79,8 @@ class TF_wnvgl : public QWidget, public LearningCompanion {
   ComparisonCheck check_;
   QColor statusBackground_;
   QColor statusText_;
+  // Shown with the learning window: the input takes the keys once both are on screen.
+  bool focusRequested_ = false;
 };
 
 }  // namespace karteo

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -22,6 +23,7 @@
 #include "ui/help_topics.h"
 #include "ui/placement_settings.h"
 #include "ui/qt_display_field.h"
+#include "ui/qt_first_press.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_icons.h"
 #include "ui/qt_window_frame.h"
@@ -86,7 +88,8 @@ TF_wnwahl::TF_wnwahl(Program& program, TF_wnlern& learning, QWidget* parent)
     auto* box = new QCheckBox(PanelCheck);
     box->setObjectName(QString("CheckBox%1").arg(index));
     box->setFixedWidth(kColumnWidth);
-    connect(box, &QCheckBox::clicked, this, [this] { CheckBoxClick(); });
+    // The tick however it comes (a click, Space, an accessible toggle) enables the check.
+    connect(box, &QCheckBox::toggled, this, [this] { CheckBoxClick(); });
     checks->addWidget(box);
     checkBoxes[index] = box;
   }
@@ -104,7 +107,10 @@ TF_wnwahl::TF_wnwahl(Program& program, TF_wnlern& learning, QWidget* parent)
   SetHint(BitBtnLerneIch, QString::fromUtf8("Nach Fehler weiterschalten auf nächste Karte"));
   BitBtnLerneIch->setIcon(CommandIcon(Command::NotKnown));
   // Space or Enter on the focused buttons: the learner goes on without the mouse.
-  for (QPushButton* button : {BitBtnMehrfach, BitBtnLerneIch}) button->setAutoDefault(true);
+  for (QPushButton* button : {BitBtnMehrfach, BitBtnLerneIch}) {
+    button->setAutoDefault(true);
+    TakeFirstPressOnly(*button);
+  }
   SpeedButtonHelp = new QToolButton(PanelLerneIch);
   SpeedButtonHelp->setObjectName("SpeedButtonHelp");
   SetHint(SpeedButtonHelp, QString::fromUtf8("Hilfe"));
@@ -186,7 +192,7 @@ QWidget* TF_wnwahl::BuildPage(ChoicePage page, std::array<QToolButton*, kChoiceC
 void TF_wnwahl::setVisible(bool visible) {
   if (visible && !isVisible()) {
     const IniFile settings(program_.state.cardFile.settingsPath);
-    PlaceFrame(*this, ReadPlacement(settings, kPlacementLetter, kDefaultPlacement), FitWholly);
+    PlaceCompanion(*this, settings, kPlacementLetter, kDefaultPlacement, FitWholly, &learning_);
   }
   QWidget::setVisible(visible);
 }
@@ -206,9 +212,14 @@ void TF_wnwahl::showEvent(QShowEvent* event) {
 
 void TF_wnwahl::closeEvent(QCloseEvent* event) {
   ClearErrorColours();
-  IniFile settings(program_.state.cardFile.settingsPath);
-  WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
-  settings.WriteInteger("SEL", "i", PageControlSelect->currentIndex());
+  // A window that is not on screen has no place or page of its own to keep.
+  if (isVisible()) {
+    IniFile settings(program_.state.cardFile.settingsPath);
+    settings.HoldWrites();
+    WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+    settings.WriteInteger("SEL", "i", PageControlSelect->currentIndex());
+    program_.SaveSettings(settings);
+  }
   QWidget::closeEvent(event);
 }
 
@@ -232,7 +243,12 @@ void TF_wnwahl::CardShown(bool navigation) {
 }
 
 void TF_wnwahl::ClearChecks() {
-  for (QCheckBox* box : checkBoxes) box->setChecked(false);
+  for (QCheckBox* box : checkBoxes) {
+    // Unticking one by one would hand the focus to the check button while some are left.
+    const QSignalBlocker blocker(box);
+    box->setChecked(false);
+  }
+  BitBtnMehrfach->setEnabled(false);
 }
 
 ChoicePage TF_wnwahl::ActivePage() const {
@@ -245,7 +261,7 @@ std::string TF_wnwahl::AnswerSide() const {
 }
 
 void TF_wnwahl::SpeedButtonClick(ChoicePage page, int index) {
-  if (program_.state.judgementLock || learning_.Session().ChoiceErrorPending()) return;
+  if (program_.JudgementLocked() || learning_.Session().ChoiceErrorPending()) return;
   if (SingleChoiceRight(AnswerSide(), page, index)) {
     AnswerRight();
     PaintStatus(ButtonFace(),
@@ -254,7 +270,7 @@ void TF_wnwahl::SpeedButtonClick(ChoicePage page, int index) {
     SetTextColour(page == ChoicePage::kDigits ? digitButtons[index] : letterButtons[index], kRed);
     AnswerWrong();
   }
-  program_.state.judgementLock = true;
+  program_.LockJudgement();
 }
 
 void TF_wnwahl::CheckBoxClick() {
@@ -265,7 +281,7 @@ void TF_wnwahl::CheckBoxClick() {
 }
 
 void TF_wnwahl::BitBtnMehrfachClick() {
-  if (program_.state.judgementLock || learning_.Session().ChoiceErrorPending()) return;
+  if (program_.JudgementLocked() || learning_.Session().ChoiceErrorPending()) return;
   ChoiceTicks ticked{};
   for (int index = 0; index < kChoiceCount; ++index) ticked[index] = checkBoxes[index]->isChecked();
   if (MultipleChoiceRight(AnswerSide(), ActivePage(), ticked)) {
@@ -276,7 +292,7 @@ void TF_wnwahl::BitBtnMehrfachClick() {
     AnswerWrong();
   }
   BitBtnMehrfach->setEnabled(false);
-  program_.state.judgementLock = true;
+  program_.LockJudgement();
 }
 
 void TF_wnwahl::AnswerRight() {

@@ -121,7 +121,7 @@ void TF_dlneu::ShowTargetPath() {
 }
 
 void TF_dlneu::BitBtnOKClick() {
-  if (!program_.state.TakeJudgementLock()) return;
+  if (!program_.TakeJudgementLock()) return;
   OfferToSaveBeforeCreating(program_.state.cardFile, *program_.services.dialogs,
                             [this] { main_.FileSaveExecute(); });
   NewCardFileNames names;

@@ -373,7 +373,10 @@ void TF_dloption::ChooseDirectory() {
   MaskEditDir->setText(FromCp1252(directory));
   NoteMissingMediaDirectory();
   program_.state.cardFile.options.mediaDirectory = directory;
-  IniFile(program_.state.cardFile.settingsPath).WriteString("Media", "Dir", directory);
+  IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
+  settings.WriteString("Media", "Dir", directory);
+  program_.SaveSettings(settings);
 }
 
 std::optional<std::string> TF_dloption::ChooseBackgroundWithDialog() {
@@ -389,7 +392,10 @@ void TF_dloption::ChoosePicture() {
   if (!chosen) return;
   const std::string name = FileNameOnly(Utf8ToCp1252(*chosen));
   EditLogo->setText(FromCp1252(name));
-  IniFile(program_.state.programSettingsPath).WriteString("Bckgr", "pic", name);
+  IniFile settings(program_.state.programSettingsPath);
+  settings.HoldWrites();
+  settings.WriteString("Bckgr", "pic", name);
+  program_.SaveSettings(settings);
   // The new background shows at once, laid out as at the program's start.
   program_.state.backgroundReload = true;
   program_.LayOutStartFrame();
@@ -447,8 +453,12 @@ void TF_dloption::Accept() {
   // Stored as entered: a media directory that is not there now may be there when it is used.
   const GeneralOptions options = FromControls();
   IniFile cardFileSettings(program_.state.cardFile.settingsPath);
+  cardFileSettings.HoldWrites();
   IniFile programSettings(program_.state.programSettingsPath);
+  programSettings.HoldWrites();
   WriteGeneralOptions(options, cardFileSettings, programSettings);
+  program_.SaveSettings(programSettings);
+  program_.SaveSettings(cardFileSettings);
   ApplyGeneralOptions(options, program_.state.cardFile);
   program_.displayDefaultsChanged.Notify();
   accept();

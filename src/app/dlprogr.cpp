@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dlprogr.h"
 
+#include "app/program_lifecycle.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +53,7 @@ TF_dlprogr::TF_dlprogr(QWidget* parent)
   layout->addWidget(StatusBarDatei);
   resize(420, 150);
   KeepWhollyOnScreen(*this);
+  SetCaption({});
 }
 
 void TF_dlprogr::Show() {
@@ -66,7 +69,8 @@ void TF_dlprogr::Show() {
 void TF_dlprogr::Close() { hide(); }
 
 void TF_dlprogr::SetCaption(std::string_view text) {
-  setWindowTitle(FromUtf8(text));
+  // Without a detail line the window still says whose it is.
+  setWindowTitle(FromUtf8(text.empty() ? kApplicationTitle : text));
   if (isVisible()) Flush();
 }
 

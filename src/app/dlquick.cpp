@@ -115,7 +115,7 @@ int TF_dlquick::SelectedRow() const {
 }
 
 void TF_dlquick::SelectEntry() {
-  if (!program_.state.TakeJudgementLock()) return;
+  if (!program_.TakeJudgementLock()) return;
   OfferToSaveFirst(program_.state.cardFile, *program_.services.dialogs, [this] {
     repaint();
     main_.FileSaveExecute();
@@ -147,7 +147,9 @@ void TF_dlquick::MoveEntry(int from, int to) {
 
 void TF_dlquick::WriteBack() {
   IniFile settings(program_.state.programSettingsPath);
+  settings.HoldWrites();
   rows_.WriteBack(settings);
+  program_.SaveSettings(settings);
 }
 
 bool TF_dlquick::eventFilter(QObject* watched, QEvent* event) {

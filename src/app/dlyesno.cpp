@@ -74,8 +74,10 @@ void TF_dlyesno::done(int result) {
   // remembered however the question was left.
   if (!program_.state.cardFile.settingsPath.empty()) {
     IniFile settings(program_.state.cardFile.settingsPath);
+    settings.HoldWrites();
     const Placement placement = StoredPlacement(*this);
     WriteYesNoPosition(settings, placement.left, placement.top);
+    program_.SaveSettings(settings);
   }
   QDialog::done(result);
 }

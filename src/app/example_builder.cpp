@@ -43,11 +43,12 @@ bool WriteExampleCardFile(const ExampleContent& example, const std::string& exam
 
   std::filesystem::remove(base + ".ini", error);
   IniFile settings(base + ".ini");
+  settings.HoldWrites();
   for (const ExampleSetting& setting : example.settings) {
     written =
         settings.WriteString(setting.section, setting.key, Utf8ToCp1252(setting.value)) && written;
   }
-  return written;
+  return settings.Save() && written;
 }
 
 }  // namespace karteo

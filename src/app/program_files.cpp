@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "app/example_card_files.h"
-#include "platform/ini_file.h"
 
 namespace karteo {
 
@@ -58,16 +57,9 @@ std::string MoveSettingsOutOfDataDirectory(const std::string& dataDirectory,
   return old.string() + " kann nicht nach " + settings.string() + " verschoben werden.";
 }
 
-void InstallMissingProgramFiles(const ShippedFiles& shipped, const std::string& dataDirectory,
-                                const std::string& settingsDirectory) {
+void InstallMissingProgramFiles(const ShippedFiles& shipped, const std::string& dataDirectory) {
   InstallMissingExamples(shipped.examplesDirectory, dataDirectory);
   std::error_code error;
-  const fs::path settings = fs::path(settingsDirectory) / "karteo.ini";
-  if (!fs::exists(settings, error)) {
-    // A program directory starts out with its settings file marked for a history reset, so
-    // that the first start offers the three examples in the quick selection.
-    IniFile(settings.string()).WriteString("LIST", "F", "1");
-  }
   const fs::path explanation = fs::path(dataDirectory) / "neuanl.rtf";
   if (!fs::exists(explanation, error)) {
     fs::copy_file(shipped.newCardFileExplanation, explanation, fs::copy_options::skip_existing,

@@ -28,10 +28,9 @@ std::string MoveSettingsOutOfDataDirectory(const std::string& dataDirectory,
                                            const std::string& settingsDirectory);
 
 // Fills a new data directory: copies the example card files whose card table is missing
-// and the explanation of the new card file dialog when it is missing, and creates a missing
-// karteo.ini in the settings directory with `LIST` `F` = 1 (the first start puts the examples
-// into the history). Never overwrites.
-void InstallMissingProgramFiles(const ShippedFiles& shipped, const std::string& dataDirectory,
-                                const std::string& settingsDirectory);
+// and the explanation of the new card file dialog when it is missing. Never overwrites. A
+// missing karteo.ini stays missing: the first start reads it as marked for a history reset
+// and writes it once with the examples in the history.
+void InstallMissingProgramFiles(const ShippedFiles& shipped, const std::string& dataDirectory);
 
 }  // namespace karteo

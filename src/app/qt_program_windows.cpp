@@ -28,6 +28,7 @@
 #include "editor/wnautobild.h"
 #include "editor/wnautolink.h"
 #include "editor/wned.h"
+#include "editor/wnsign.h"
 #include "exchange/dlexp.h"
 #include "exchange/dlimp.h"
 #include "exchange/dlnumm.h"
@@ -159,7 +160,7 @@ void ProgramWindows::CreateWindows() {
   overview_ = std::make_unique<TF_wntab>(program_);
   search_ = std::make_unique<TF_wnsuch>(program_);
   cardStatistics_ = std::make_unique<TF_dldata>(program_, main);
-  cardStatistics_->FollowSession(learning_->Session());
+  cardStatistics_->FollowSession(learning_->Session(), learning_.get());
   progressChart_ = new TF_dlvert2(program_, main);
   learningSettings_ = new TF_dlparam(program_, &learning_->Selection(), main);
   virtualWeighting_ = new TF_dlweight(program_, main);
@@ -203,6 +204,7 @@ void ProgramWindows::SetPorts() {
   ports.retentionSums = retentionSums_;
   ports.overviewMaps = overviewMaps_;
   ports.pictureCards = pictureCards_;
+  ports.characterTable = &editor_->CharacterTable();
 }
 
 void ProgramWindows::CloseCardWindows() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/example_card_files.h"
+#include "platform/files.h"
 
 namespace karteo {
 
@@ -60,7 +61,8 @@ std::optional<std::string> QuickSelectionRows::CardTableOf(int row) const {
 }
 
 bool ResetHistoryIfRequested(IniFile& settings, std::string_view programDirectory) {
-  if (settings.ReadInteger("LIST", "F", 0) == 0) return false;
+  const long requested = FileExists(settings.Path()) ? settings.ReadInteger("LIST", "F", 0) : 1;
+  if (requested == 0) return false;
   settings.WriteString("LIST", "F", "0");
   CardFileHistory entries;
   for (std::size_t example = 0; example < kExampleCardFiles.size(); ++example) {

@@ -38,8 +38,10 @@ class QuickSelectionRows {
   CardFileHistory rows_;
 };
 
-// When `LIST` `F` is nonzero: writes `F` = "0", empties entries 10 down to 1 and makes the
-// three example card files entries 1..3. Returns whether it reset the history.
+// When `LIST` `F` is nonzero, or there is no settings file yet (a new program directory, so
+// that the first start offers the three examples in the quick selection): writes `F` = "0",
+// empties entries 10 down to 1 and makes the three example card files entries 1..3. Returns
+// whether it reset the history.
 bool ResetHistoryIfRequested(IniFile& settings, std::string_view programDirectory);
 
 // Removes leading blanks and trailing blanks, CR and LF.

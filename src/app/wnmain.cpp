@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,8 +23,6 @@ namespace karteo {
 
 namespace {
 
-// The keyboard timer's period: a key held down or a double click judges once per tick.
-constexpr int kKeyboardTimerMilliseconds = 100;
 constexpr int kToolbarIconSize = 24;
 
 // The font a holder shows: the family, the point size (which decides over the height) and
@@ -62,12 +59,6 @@ TF_wnmain::TF_wnmain(Program& program, QWidget* parent)
   FrameBegin1 = new TFrameBegin(program_, *this, central);
   layout->addWidget(FrameBegin1, 1);
   setCentralWidget(central);
-
-  TimerTastatur = new QTimer(this);
-  TimerTastatur->setObjectName("TimerTastatur");
-  TimerTastatur->setInterval(kKeyboardTimerMilliseconds);
-  connect(TimerTastatur, &QTimer::timeout, this, [this] { program_.state.judgementLock = false; });
-  TimerTastatur->start();
 
   chooseFile = [this](FileChoice choice) { return ChooseWithDialog(choice); };
 

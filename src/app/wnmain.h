@@ -17,7 +17,6 @@
 class QAction;
 class QMenu;
 class QTextEdit;
-class QTimer;
 class QToolButton;
 class QWidget;
 
@@ -180,7 +179,6 @@ class TF_wnmain : public QMainWindow, public MainWindowPort {
   QTextEdit* RichEditDefaultZusatzColorH;
 
   TFrameBegin* FrameBegin1;
-  QTimer* TimerTastatur;
 
  signals:
   // The main window has closed: the program ends.

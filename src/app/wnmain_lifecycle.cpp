@@ -60,7 +60,9 @@ void TF_wnmain::FirstShow() {
   if (dialogs_.message != nullptr) dialogs_.message->baseHeight = kBaseDialogHeight;
   if (dialogs_.question != nullptr) dialogs_.question->baseHeight = kBaseDialogHeight;
   IniFile settings(program_.state.programSettingsPath);
+  settings.HoldWrites();
   ResetHistoryIfRequested(settings, program_.state.programDirectory);
+  program_.SaveSettings(settings);
   // Windows created after this one have set their ports by now.
   ApplyCommandStates(CommandsAtStart());
   DisableUnavailableCommands();
@@ -117,7 +119,9 @@ void TF_wnmain::closeEvent(QCloseEvent* event) {
     }
   }
   IniFile settings(program_.state.programSettingsPath);
+  settings.HoldWrites();
   WriteMainWindowPlacement(settings, StoredPlacement(*this), StateCode(windowState()));
+  program_.SaveSettings(settings);
   if (program_.ports.mediaPlayer != nullptr) program_.ports.mediaPlayer->CloseBoth();
   event->accept();
   emit programClosed();

@@ -273,9 +273,12 @@ void TF_wnplay::setVisible(bool visible) {
 }
 
 void TF_wnplay::closeEvent(QCloseEvent* event) {
-  if (!program_.state.cardFile.settingsPath.empty()) {
+  // A window that is not on screen has no place of its own to keep.
+  if (isVisible() && !program_.state.cardFile.settingsPath.empty()) {
     IniFile settings(program_.state.cardFile.settingsPath);
+    settings.HoldWrites();
     WriteMediaPlayerPlacement(settings, StoredPlacement(*this));
+    program_.SaveSettings(settings);
   }
   QWidget::closeEvent(event);
 }

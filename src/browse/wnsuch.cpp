@@ -181,7 +181,9 @@ void TF_wnsuch::showEvent(QShowEvent* event) {
 
 void TF_wnsuch::closeEvent(QCloseEvent* event) {
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+  program_.SaveSettings(settings);
   QWidget::closeEvent(event);
 }
 

@@ -219,7 +219,9 @@ void TF_wntab::FormDeactivate() {
 
 void TF_wntab::FormClose() {
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+  program_.SaveSettings(settings);
   CloseIfVisible(program_.ports.cardSearch);
   for (const std::string_view name : MainCommandsAfterOverview(IsVisible(program_.ports.learning),
                                                                IsVisible(program_.ports.editor))) {

@@ -5,10 +5,13 @@
 #include <QPainter>
 #include <QString>
 #include <QSvgRenderer>
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
 
 #include "cli/command_registry.h"
+#include "cli/write_failures.h"
+#include "platform/qt_picture_file.h"
 
 namespace karteo::cli {
 namespace {
@@ -35,10 +38,7 @@ int WriteAppIcons(const CommandLine& arguments) {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     const std::filesystem::path file = directory / "karteo.png";
-    if (!image.save(QString::fromStdString(file.string()), "PNG")) {
-      std::cerr << "karteo-tool: " << file.string() << " kann nicht geschrieben werden.\n";
-      return 1;
-    }
+    if (!WritePicture(image, file.string(), "PNG")) return FileNotWritten(file.string(), errno);
   }
   return 0;
 }

@@ -11,6 +11,7 @@
 
 #include "cli/command_registry.h"
 #include "cli/loaded_card_file.h"
+#include "cli/write_failures.h"
 #include "editor/overview_maps.h"
 #include "platform/cp1252.h"
 #include "storage/index_build.h"
@@ -67,6 +68,9 @@ int RunOverview(const CommandLine& arguments) {
     std::cerr << RefusalLine(*outcome.refusal, call.path) << "\n";
     if (!cardFile.indexTablesStale) return 1;
   }
+  // Cards that the settings do not point to would be saved without their start card.
+  if (outcome.settingsError != 0)
+    return SettingsNotSaved(cardFile.settingsPath, outcome.settingsError);
   if (cardFile.indexTablesStale) {
     BuildPositionIndex(cardFile, dialogs);
     BuildLinkIndex(cardFile, dialogs);

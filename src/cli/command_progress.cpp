@@ -5,6 +5,7 @@
 // slots and the status line values, and draws the chart as the window does.
 #include <QImage>
 #include <QPainter>
+#include <cerrno>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -15,8 +16,10 @@
 #include "analysis/qt_chart_painter.h"
 #include "cli/cli_support.h"
 #include "cli/command_registry.h"
+#include "cli/write_failures.h"
 #include "platform/clock.h"
 #include "platform/ini_file.h"
+#include "platform/qt_picture_file.h"
 #include "storage/card_schema.h"
 
 namespace karteo::cli {
@@ -117,7 +120,7 @@ bool DrawChart(const ProgressRequest& request, int cardTableRecords, const IniFi
     const std::vector<TimeSlot> stored = StoredSlots(settings, PeriodAt(period).slotCount + 1);
     PaintChart(painter, PlanChart(cardTableRecords, period, stored, request.width, request.height));
   }
-  return image.save(QString::fromStdString(request.png), "PNG");
+  return WritePicture(image, request.png, "PNG");
 }
 
 int RunProgress(const CommandLine& arguments) {
@@ -135,7 +138,7 @@ int RunProgress(const CommandLine& arguments) {
   const std::uint32_t now = request->now.value_or(SystemClock().Now());
   const LocalTime local = LocalTimeAt(now);
   const ProgressResult result = ComputeProgress(cards, period, knownInARow, now, local);
-  StoreProgress(settings, result, local);
+  if (!StoreProgress(settings, result, local)) return SettingsNotSaved(settings.Path(), errno);
   std::cout << Report(result, now, request->json);
   if (request->png.empty()) return 0;
   if (!EnoughCardsForAnalysis(cards.RecordCount())) {
@@ -143,8 +146,7 @@ int RunProgress(const CommandLine& arguments) {
     return 1;
   }
   if (!DrawChart(*request, cards.RecordCount(), settings, period)) {
-    std::cerr << "karteo-tool: " << request->png << " kann nicht geschrieben werden.\n";
-    return 2;
+    return FileNotWritten(request->png, errno);
   }
   return 0;
 }

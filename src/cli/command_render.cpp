@@ -2,18 +2,21 @@
 // karteo-tool render FILE.tbo ID [--back] [--width W] [--png OUT.png]: one card side laid out
 // and drawn as the learning window's hypertext page shows it.
 #include <QGuiApplication>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
 #include "cli/cli_support.h"
 #include "cli/command_registry.h"
+#include "cli/write_failures.h"
 #include "hypertext/link_index.h"
 #include "hypertext/link_state.h"
 #include "hypertext/qt_side_image.h"
 #include "learning/selection_settings.h"
 #include "platform/clock.h"
 #include "platform/ini_file.h"
+#include "platform/qt_picture_file.h"
 #include "platform/random.h"
 #include "storage/card_file_check.h"
 #include "storage/card_file_open.h"
@@ -98,10 +101,7 @@ int RunRender(const CommandLine& arguments) {
                       request->back ? display.backPage : display.frontPage, {request->width, 400},
                       renderer, environment);
   if (!request->png.empty()) {
-    if (!drawn.image.save(QString::fromStdString(request->png), "PNG")) {
-      std::cerr << "karteo-tool: " << request->png << " kann nicht geschrieben werden.\n";
-      return 2;
-    }
+    if (!WritePicture(drawn.image, request->png, "PNG")) return FileNotWritten(request->png, errno);
     return 0;
   }
   for (const LinkArea& area : drawn.areas) {

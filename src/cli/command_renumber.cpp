@@ -6,6 +6,7 @@
 #include "cli/command_registry.h"
 #include "cli/exchange_arguments.h"
 #include "cli/loaded_card_file.h"
+#include "cli/write_failures.h"
 #include "exchange/renumbering.h"
 
 namespace karteo::cli {
@@ -31,6 +32,9 @@ int RunRenumber(const CommandLine& arguments) {
     std::cerr << outcome.status << "\n";
     return 1;
   }
+  // The tables stay as they were, so that the settings still point to the same cards.
+  if (outcome.settingsError != 0)
+    return SettingsNotSaved(cardFile.settingsPath, outcome.settingsError);
   if (!SaveForCommand(cardFile, dialogs)) return 2;
   std::cout << outcome.cardsRenumbered << " von " << outcome.cards
             << " Karten neu nummeriert; höchste Kartennummer " << outcome.highestCardId << "\n";

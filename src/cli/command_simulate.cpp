@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/command_registry.h"
+#include "cli/write_failures.h"
 #include "learning/learner_simulation.h"
 #include "platform/clock.h"
 #include "storage/card_file.h"
@@ -111,6 +112,8 @@ int RunSimulate(const CommandLine& arguments) {
             .count());
   }
   learner.Finish();
+  if (learner.SettingsError() != 0)
+    return SettingsNotSaved(file.settingsPath, learner.SettingsError());
   const SaveOutcome saved = SaveCardFile(file, dialogs);
   if (!saved.AllSaved()) {
     for (const std::string& message : dialogs.messages) {

@@ -6,6 +6,7 @@
 
 #include "cli/command_registry.h"
 #include "cli/exchange_arguments.h"
+#include "cli/write_failures.h"
 #include "exchange/exchange_files.h"
 #include "exchange/version1_transfer.h"
 
@@ -42,9 +43,15 @@ int RunTransfer(const CommandLine& arguments) {
     std::cerr << TransferReplaceQuestion(targets).substr(1) << " (--replace)\n";
     return 1;
   }
-  if (!WriteTransfer(transfer, targets)) {
-    std::cerr << "karteo-tool: " << targets.cardTablePath << " kann nicht geschrieben werden.\n";
-    return 2;
+  switch (WriteTransfer(transfer, targets)) {
+    case TransferWrite::kDone:
+      break;
+    case TransferWrite::kRefused:
+    case TransferWrite::kCardTableNotWritten:
+      std::cerr << "karteo-tool: " << targets.cardTablePath << " kann nicht geschrieben werden.\n";
+      return 2;
+    case TransferWrite::kTopicsNotWritten:
+      return SettingsNotSaved(targets.settingsPath, errno);
   }
   std::cout << transfer.cardsWritten << " Karten übertragen nach " << targets.cardTablePath << "\n";
   return 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <unordered_set>
 
@@ -254,11 +255,13 @@ OverviewOutcome OverviewGenerator::SequenceOverview(const OverviewSymbols& symbo
       [&](int record) { return !IsNavigationCard(CardView(cards, columns, record).Question()); },
       symbols.single, SequenceHeaders(), status);
   const std::vector<OverviewCard> indexCards = WriteIndexCards(cardFile_, run.pages, symbols.group);
-  StoreVisualOverviewCard(cardFile_, indexCards.front().id.Text());
+  const bool settingsSaved = StoreVisualOverviewCard(cardFile_, indexCards.front().id.Text());
+  const int settingsError = settingsSaved ? 0 : errno;
   LinkFromHomeCard(cardFile_, deleted, indexCards.front().id, Utf8ToCp1252("Reihenfolgeübersicht"));
   cards.GoTo(indexCards.front().record.Value());
 
   OverviewOutcome outcome;
+  outcome.settingsError = settingsError;
   for (const OverviewCard& page : run.pages) outcome.written.push_back(page.id);
   for (const OverviewCard& index : indexCards) outcome.written.push_back(index.id);
   sequenceDone_ = true;

@@ -36,6 +36,9 @@ struct OverviewOutcome {
   // The overview cards written, pages first, then the index cards.
   std::vector<CardId> written;
   int recordsScanned = 0;
+  // errno of a failed write of the visual overview's start card (Vis/ID) into the card file
+  // settings; 0 when it was written or there was none to write.
+  int settingsError = 0;
 };
 
 // Receives the status line's texts (UTF-8).

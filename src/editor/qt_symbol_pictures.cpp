@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/qt_symbol_pictures.h"
 
-#include <QFileInfo>
 #include <QPainter>
+
+#include "platform/files.h"
+#include "platform/qt_picture_file.h"
 
 namespace karteo {
 
@@ -36,9 +38,15 @@ QImage Blank(int width, int height) {
   return image;
 }
 
-void SaveUnlessPresent(const QImage& image, const std::string& directory, const char* name) {
-  const QString path = QString::fromStdString(directory) + QString::fromLatin1(name);
-  if (!QFileInfo::exists(path)) image.save(path, "BMP");
+// A picture the user drew under the name is kept; a dangling link is replaced, never followed
+// to make a file elsewhere.
+bool SaveUnlessPresent(const QImage& image, const std::string& directory, const char* name,
+                       std::string& failed) {
+  const std::string path = directory + name;
+  if (IsReadableRegularFile(path)) return true;
+  if (WritePicture(image, path, "BMP")) return true;
+  failed = path;
+  return false;
 }
 
 }  // namespace
@@ -59,9 +67,11 @@ QImage CardSymbol() {
   return image;
 }
 
-void SaveStandardSymbols(const std::string& directory) {
-  SaveUnlessPresent(CardStackSymbol(), directory, kCardStackSymbolFile);
-  SaveUnlessPresent(CardSymbol(), directory, kCardSymbolFile);
+std::string SaveStandardSymbols(const std::string& directory) {
+  std::string failed;
+  SaveUnlessPresent(CardStackSymbol(), directory, kCardStackSymbolFile, failed) &&
+      SaveUnlessPresent(CardSymbol(), directory, kCardSymbolFile, failed);
+  return failed;
 }
 
 }  // namespace karteo

@@ -15,8 +15,9 @@ QImage CardSymbol();
 inline constexpr const char* kCardStackSymbolFile = "cards.bmp";
 inline constexpr const char* kCardSymbolFile = "card.bmp";
 
-// Saves each standard symbol into the directory (a host path ending with "/") unless a file of
-// its name is already there, which the user may have drawn anew.
-void SaveStandardSymbols(const std::string& directory);
+// Saves each standard symbol into the directory (a host path ending with "/") unless a picture
+// of its name is already there, which the user may have drawn anew. The path of a symbol that
+// could not be written (errno says why); empty when both are there.
+std::string SaveStandardSymbols(const std::string& directory);
 
 }  // namespace karteo

@@ -45,7 +45,8 @@ std::vector<std::string> TopicMarkNames(std::string_view side) {
   return names;
 }
 
-std::vector<std::string> RebuildTopicList(const CardFile& cardFile, const TopicStatus& status) {
+std::vector<std::string> RebuildTopicList(const CardFile& cardFile, IniFile& settings,
+                                          const TopicStatus& status) {
   const TTbo2& cards = cardFile.cards;
   const CardColumns columns(cards);
   std::vector<std::string> list;
@@ -60,7 +61,6 @@ std::vector<std::string> RebuildTopicList(const CardFile& cardFile, const TopicS
     }
     status(Worked(++worked));
   }
-  IniFile settings(cardFile.settingsPath);
   WriteTopicList(settings, list);
   return list;
 }

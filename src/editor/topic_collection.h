@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ini_file.h"
 #include "storage/card_file.h"
 
 namespace karteo {
@@ -19,9 +20,10 @@ using TopicStatus = std::function<void(const std::string&)>;
 std::vector<std::string> TopicMarkNames(std::string_view side);
 
 // The topic list made anew from the topic marks of every card (fronts, then backs), sorted,
-// each name once, and written to the card file settings (Topic3). The status hears
+// each name once, and written into the card file settings (Topic3). The status hears
 // "%d bearbeitet" after each card.
-std::vector<std::string> RebuildTopicList(const CardFile& cardFile, const TopicStatus& status);
+std::vector<std::string> RebuildTopicList(const CardFile& cardFile, IniFile& settings,
+                                          const TopicStatus& status);
 
 // The topics of an older card file version as topic marks: every card whose Topic number names
 // a topic in the card file settings (TOPIC, key the number without leading zeros, at most 30

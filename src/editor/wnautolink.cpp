@@ -23,6 +23,7 @@
 #include "editor/topic_list.h"
 #include "platform/ini_file.h"
 #include "platform/qt_cp1252.h"
+#include "platform/system_reason.h"
 #include "program/program.h"
 #include "storage/index_build.h"
 #include "ui/help_topics.h"
@@ -239,7 +240,12 @@ void TF_autolink::BitBtnGruppeClick() { ChooseSymbolInto(EditGruppe); }
 void TF_autolink::BitBtnEinzelClick() { ChooseSymbolInto(EditEinzel); }
 
 void TF_autolink::BitBtnSymbolsClick() {
-  SaveStandardSymbols(program_.state.cardFile.directory);
+  if (const std::string failed = SaveStandardSymbols(program_.state.cardFile.directory);
+      !failed.empty()) {
+    program_.services.dialogs->Message(
+        "\nDatei nicht geschrieben:\n" + failed + "\n" + SystemReason(errno), 40);
+    return;
+  }
   EditGruppe->setText(QString::fromLatin1(kCardStackSymbolFile));
   EditEinzel->setText(QString::fromLatin1(kCardSymbolFile));
 }
@@ -281,6 +287,10 @@ void TF_autolink::BitBtnVisualMapClick() {
     ShowRefusal(*outcome.refusal);
     return;
   }
+  if (outcome.settingsError != 0) {
+    program_.services.dialogs->Message(
+        SettingsNotSavedText(program_.state.cardFile.settingsPath, outcome.settingsError), 40);
+  }
   // The first index card is the visual overview's start card now.
   program_.navigationCardsChanged.Notify();
 }
@@ -303,7 +313,10 @@ void TF_autolink::FillTopicLists(const std::vector<std::string>& names) {
 
 void TF_autolink::BitBtnTopicListeClick() {
   const BusyCursor busy;
-  FillTopicLists(RebuildTopicList(program_.state.cardFile, StatusSink()));
+  IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
+  FillTopicLists(RebuildTopicList(program_.state.cardFile, settings, StatusSink()));
+  program_.SaveSettings(settings);
 }
 
 void TF_autolink::BitBtnTransferClick() {

@@ -236,7 +236,9 @@ void TF_wned::FormClose() {
   if (characterTable_->isVisible()) characterTable_->close();
   session_.Close(Edits());
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+  program_.SaveSettings(settings);
   presenting_ = true;
   PageControlEdit->setCurrentIndex(kFrontPage);
   presenting_ = false;
@@ -516,10 +518,7 @@ void TF_wned::SaveAllClick() {
   RefreshCommands();
 }
 
-void TF_wned::TextSignClick() {
-  characterTable_->show();
-  characterTable_->raise();
-}
+void TF_wned::TextSignClick() { characterTable_->Show(); }
 
 void TF_wned::MHyperlinkClick() {
   if (linkDialog_->Linking()) {

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cerrno>
 
 #include "editor/markup_names.h"
 #include "editor/topic_list.h"
@@ -457,7 +458,10 @@ void TF_wned::HtmlHomeClick(bool ask) {
     return;
   }
   WriteMarkup(RichEditKarteVorne, WriteHomeText);
-  StoreHomeCard(program_.state.cardFile, ToCp1252(EditID->text()));
+  if (!StoreHomeCard(program_.state.cardFile, ToCp1252(EditID->text()))) {
+    program_.services.dialogs->Message(
+        SettingsNotSavedText(program_.state.cardFile.settingsPath, errno), 40);
+  }
   program_.navigationCardsChanged.Notify();
 }
 
@@ -468,7 +472,10 @@ void TF_wned::HtmlAutoClick() {
           "\nKarte wirklich als neue Startkarte\nder Auswahl nach Reihenfolge definieren?", 20)) {
     return;
   }
-  StoreVisualOverviewCard(program_.state.cardFile, ToCp1252(EditID->text()));
+  if (!StoreVisualOverviewCard(program_.state.cardFile, ToCp1252(EditID->text()))) {
+    program_.services.dialogs->Message(
+        SettingsNotSavedText(program_.state.cardFile.settingsPath, errno), 40);
+  }
   program_.navigationCardsChanged.Notify();
 }
 
@@ -487,7 +494,9 @@ void TF_wned::HtmlThemaClick() {
     ComboBoxHtmlMark->setCurrentIndex(static_cast<int>(at));
     fillingTopics_ = false;
     IniFile settings(program_.state.cardFile.settingsPath);
+    settings.HoldWrites();
     WriteTopicList(settings, topics_);
+    program_.SaveSettings(settings);
   }
   if (!OnTextPage()) return;
   WriteMarkup(ActiveSide(), [&](const SideEdit& e) { return WriteTopicMark(e, *name); });

@@ -126,10 +126,14 @@ void TF_wnlink::setVisible(bool visible) {
   if (visible && !isVisible()) {
     const IniFile settings(program_.state.cardFile.settingsPath);
     const QSize size = sizeHint();
-    PlaceFrame(*this,
-               ReadPosition(settings, kPlacementKey,
-                            {kDefaultLeft, kDefaultTop, size.width(), size.height()}),
-               KeepOnScreen);
+    const Placement placement = ReadPosition(
+        settings, kPlacementKey, {kDefaultLeft, kDefaultTop, size.width(), size.height()});
+    if (HasPlacement(settings, kPlacementKey)) {
+      PlaceFrame(*this, placement, KeepOnScreen);
+    } else {
+      // Its default corner lies on the editor's menu bar.
+      PlaceFrameBeside(*this, placement, KeepOnScreen, &editor_);
+    }
   }
   QWidget::setVisible(visible);
 }
@@ -226,8 +230,10 @@ void TF_wnlink::FormClose() {
   if (!linked_) RemovePlaceholder();
   linked_ = false;
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   const Placement placement = StoredPlacement(*this);
   WritePosition(settings, kPlacementKey, placement.left, placement.top);
+  program_.SaveSettings(settings);
   linking_ = false;
   emit Closed();
 }

@@ -113,7 +113,9 @@ void TF_wnsign::setVisible(bool visible) {
 
 void TF_wnsign::closeEvent(QCloseEvent* event) {
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   WritePlacement(settings, kPlacementLetter, StoredPlacement(*this));
+  program_.SaveSettings(settings);
   QWidget::closeEvent(event);
 }
 
@@ -159,10 +161,17 @@ void TF_wnsign::LoadList() {
   Fill(ReadCharacterOrder(IniFile(program_.state.cardFile.settingsPath), *list));
 }
 
+void TF_wnsign::Show() {
+  show();
+  raise();
+}
+
 void TF_wnsign::InsertSelected() {
   const int row = ZeichenTabelle->currentRow();
-  if (row < 0 || !insert_) return;
-  insert_(ZeichenTabelle->item(row, 1)->text());
+  if (row < 0) return;
+  const QString character = ZeichenTabelle->item(row, 1)->text();
+  if (insert_) insert_(character);
+  program_.characterChosen.Notify(ToCp1252(character));
 }
 
 void TF_wnsign::RowMoved(int, int oldVisual, int newVisual) {
@@ -176,7 +185,9 @@ void TF_wnsign::RowMoved(int, int oldVisual, int newVisual) {
   const std::optional<CharacterList> list = sideInUse_ ? sideInUse_() : std::nullopt;
   if (!list) return;
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   WriteCharacterOrder(settings, *list, order);
+  program_.SaveSettings(settings);
 }
 
 void TF_wnsign::Reset() {
@@ -185,7 +196,9 @@ void TF_wnsign::Reset() {
   const std::optional<CharacterList> list = sideInUse_ ? sideInUse_() : std::nullopt;
   if (!list) return;
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   WriteCharacterOrder(settings, *list, order);
+  program_.SaveSettings(settings);
 }
 
 }  // namespace karteo

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "editor/character_table.h"
+#include "program/ports.h"
 #include "storage/card_file.h"
 
 class QPushButton;
@@ -19,7 +20,7 @@ struct Program;
 // into the text being typed. Each card file keeps one order of the characters for front
 // sides and one for back sides, which the learner changes by dragging rows. Created once;
 // closing only hides it.
-class TF_wnsign : public QWidget {
+class TF_wnsign : public QWidget, public WindowPort {
   Q_OBJECT
 
  public:
@@ -37,6 +38,11 @@ class TF_wnsign : public QWidget {
   void LoadList();
 
   void setVisible(bool visible) override;
+
+  // --- WindowPort: the comparison input's "Sonderzeichentabelle aufrufen".
+  void Show() override;
+  bool Visible() const override { return isVisible(); }
+  void Close() override { close(); }
 
   QTableWidget* ZeichenTabelle = nullptr;
   QPushButton* BitBtnOK = nullptr;

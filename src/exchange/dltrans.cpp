@@ -117,9 +117,17 @@ void TF_dltrans::BitBtnOKClick() {
       !program_.services.dialogs->YesNo(TransferReplaceQuestion(targets), 20)) {
     return;
   }
-  if (!WriteTransfer(transfer, targets)) {
-    Status("Kartei " + targets.cardTablePath + " nicht geschrieben");
-    return;
+  switch (WriteTransfer(transfer, targets)) {
+    case TransferWrite::kDone:
+      break;
+    case TransferWrite::kRefused:
+    case TransferWrite::kCardTableNotWritten:
+      Status("Kartei " + targets.cardTablePath + " nicht geschrieben");
+      return;
+    case TransferWrite::kTopicsNotWritten:
+      program_.services.dialogs->Message(SettingsNotSavedText(targets.settingsPath, errno), 40);
+      Status("Einstellungen " + targets.settingsPath + " nicht geschrieben");
+      return;
   }
   Status(TransferDoneStatus());
 }

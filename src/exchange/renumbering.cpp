@@ -2,10 +2,12 @@
 #include "exchange/renumbering.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <string_view>
 #include <unordered_map>
 
 #include "cards/card_id.h"
+#include "platform/settings_report.h"
 #include "storage/card_file_settings.h"
 #include "storage/card_schema.h"
 #include "storage/index_build.h"
@@ -106,8 +108,12 @@ RenumberOutcome RenumberCards(CardFile& cardFile, long startNumber, Dialogs& dia
     if (number == old) continue;
     const std::string newId = FormatCardId(number);
     const std::string_view front = cards.FieldView(card_column::kQuestion);
-    if (front.find("<index>") != std::string_view::npos) StoreVisualOverviewCard(cardFile, newId);
-    if (front.find("<home>") != std::string_view::npos) StoreHomeCard(cardFile, newId);
+    const bool index = front.find("<index>") != std::string_view::npos;
+    const bool home = front.find("<home>") != std::string_view::npos;
+    if ((index && !StoreVisualOverviewCard(cardFile, newId)) ||
+        (home && !StoreHomeCard(cardFile, newId))) {
+      outcome.settingsError = errno;
+    }
     moves.emplace(old, number);
     cards.SetField(card_column::kId, newId);
     ++outcome.cardsRenumbered;
@@ -123,6 +129,9 @@ RenumberOutcome RenumberCards(CardFile& cardFile, long startNumber, Dialogs& dia
   cardFile.highestCardId = number;
   outcome.highestCardId = number;
   if (count > 0) outcome.status = "Nummerierung abgeschlossen";
+  if (outcome.settingsError != 0) {
+    dialogs.Message(SettingsNotSavedText(cardFile.settingsPath, outcome.settingsError), 40);
+  }
   BuildPositionIndex(cardFile, dialogs);
   BuildLinkIndex(cardFile, dialogs);
   cardFile.changed = true;

@@ -15,6 +15,9 @@ struct RenumberOutcome {
   int cards = 0;
   long highestCardId = 0;
   std::string status;  // UTF-8; empty when there were no cards
+  // errno of a failed write of the home card or the visual overview's start card (HOME/ID,
+  // Vis/ID) into the card file settings, told in the message window; 0 when written.
+  int settingsError = 0;
 };
 
 // Gives the cards consecutive numbers in table order from the start number on (below 1 counts

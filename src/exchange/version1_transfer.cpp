@@ -131,17 +131,20 @@ std::string TransferReplaceQuestion(const TransferTargets& targets) {
   return "\nKartei " + targets.cardTablePath.substr(slash + 1) + " ist schon vorhanden. Ersetzen?";
 }
 
-bool WriteTransfer(const Version1Transfer& transfer, const TransferTargets& targets) {
-  if (transfer.refusal) return false;
-  if (ReplaceCardTableFile(targets.cardTablePath, transfer.cardTableText)) return false;
+TransferWrite WriteTransfer(const Version1Transfer& transfer, const TransferTargets& targets) {
+  if (transfer.refusal) return TransferWrite::kRefused;
+  if (ReplaceCardTableFile(targets.cardTablePath, transfer.cardTableText)) {
+    return TransferWrite::kCardTableNotWritten;
+  }
   // The indexes of the cards replaced would not fit the new ones: opening builds them anew.
   if (const std::optional<CardFilePaths> paths = CardFilePathsFor(targets.cardTablePath)) {
     RemoveFile(paths->positionIndex);
     RemoveFile(paths->linkIndex);
   }
   IniFile settings(targets.settingsPath);
+  settings.HoldWrites();
   for (const auto& [key, name] : transfer.topics) settings.WriteString("TOPIC", key, name);
-  return true;
+  return settings.Save() ? TransferWrite::kDone : TransferWrite::kTopicsNotWritten;
 }
 
 std::string TransferDoneStatus() {

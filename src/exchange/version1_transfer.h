@@ -41,10 +41,14 @@ bool TransferTargetExists(const TransferTargets& targets);
 // The question before an existing card file is replaced (UTF-8).
 std::string TransferReplaceQuestion(const TransferTargets& targets);
 
+// What a transfer's writing did: all of it, nothing (a refused transfer), or it left a file
+// unwritten (errno says why).
+enum class TransferWrite { kDone, kRefused, kCardTableNotWritten, kTopicsNotWritten };
+
 // Writes the card table (crash-safely, in text mode; a card table it replaces is kept as the
-// backup N.tb~ and its indexes are removed) and then the topic names; false when the transfer
-// was refused or the card table cannot be written.
-bool WriteTransfer(const Version1Transfer& transfer, const TransferTargets& targets);
+// backup N.tb~ and its indexes are removed) and then the topic names into the card file
+// settings, with one write.
+TransferWrite WriteTransfer(const Version1Transfer& transfer, const TransferTargets& targets);
 
 // The status after a transfer (UTF-8).
 std::string TransferDoneStatus();

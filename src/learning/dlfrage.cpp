@@ -132,8 +132,10 @@ void TF_frage::showEvent(QShowEvent* event) {
 void TF_frage::done(int result) {
   if (!settingsPath_.empty()) {
     IniFile settings(settingsPath_);
+    settings.HoldWrites();
     const Placement placement = StoredPlacement(*this);
     WritePosition(settings, kPlacementLetter, placement.left, placement.top);
+    saveSettings_(settings);
   }
   QDialog::done(result);
 }

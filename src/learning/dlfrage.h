@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <string>
+
+#include "platform/ini_file.h"
 
 class QAction;
 class QMenuBar;
@@ -21,8 +24,12 @@ class TF_frage : public QDialog {
  public:
   explicit TF_frage(QWidget* parent = nullptr);
 
-  // The card file settings, where the window keeps its place (POS xQ, yQ).
-  void SetSettingsPath(std::string settingsPath) { settingsPath_ = std::move(settingsPath); }
+  // The card file settings, where the window keeps its place (POS xQ, yQ), and how they are
+  // saved (the learning window's way tells a failure).
+  void SetSettingsPath(std::string settingsPath, std::function<bool(IniFile&)> save) {
+    settingsPath_ = std::move(settingsPath);
+    saveSettings_ = std::move(save);
+  }
   // Shows the window modally and returns its answer.
   QueryAnswer Ask();
   QueryAnswer Result() const { return result_; }
@@ -47,6 +54,7 @@ class TF_frage : public QDialog {
   void Answer(QueryAnswer result);
 
   std::string settingsPath_;
+  std::function<bool(IniFile&)> saveSettings_;
   QueryAnswer result_;
 };
 

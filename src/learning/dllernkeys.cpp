@@ -11,6 +11,7 @@
 
 #include "platform/ini_file.h"
 #include "platform/qt_shortcuts.h"
+#include "platform/settings_report.h"
 #include "ui/qt_dialog_layout.h"
 #include "ui/qt_window_frame.h"
 
@@ -151,7 +152,9 @@ void TF_dllernkeys::BitBtnDefaultClick() {
 
 void TF_dllernkeys::done(int result) {
   IniFile settings(programSettingsPath_);
+  settings.HoldWrites();
   WriteLearningShortcuts(settings, CurrentLearningShortcuts(learningWindow_));
+  SaveSettings(settings, dialogs_);
   QDialog::done(result);
 }
 

@@ -298,7 +298,9 @@ void TF_dlparam::BitBtnVorgabeClick() {
 void TF_dlparam::BitBtnSpeichernClick() {
   StatusBarParam->clearMessage();
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   const SettingsCheck check = SaveLearningSettings(ReadFields(), settings, engine_);
+  program_.SaveSettings(settings);
   StatusBarParam->showMessage(FromUtf8(check.message));
   if (!check.saved) {
     PageControlParam->setCurrentIndex(static_cast<int>(check.page));

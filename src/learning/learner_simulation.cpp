@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning/learner_simulation.h"
 
+#include <cerrno>
 #include <cmath>
 #include <optional>
 
@@ -62,8 +63,8 @@ bool LearnerSimulation::Prepare() {
 }
 
 void LearnerSimulation::Judge() {
-  bool judgementLock = false;  // the main window's timer clears it between two key presses
-  const StepOutcome outcome = session_.Judge(known_, judgementLock);
+  // The learner takes longer than the judgement lock between two judgements.
+  const StepOutcome outcome = session_.Judge(known_);
   ++judgedToday_;
   ++judgements_;
   if (outcome.sessionEnded) {
@@ -84,7 +85,9 @@ void LearnerSimulation::OpenSitting() {
 void LearnerSimulation::CloseSitting() {
   if (!sittingOpen_) return;
   IniFile settings(file_.settingsPath);
+  settings.HoldWrites();
   session_.Close(settings);
+  if (!settings.Save() && settingsError_ == 0) settingsError_ = errno;
   sittingOpen_ = false;
 }
 

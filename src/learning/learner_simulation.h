@@ -49,6 +49,9 @@ class LearnerSimulation {
   void Judge();
   // Closes a sitting left open.
   void Finish();
+  // errno of the first write of the card file settings that failed at a sitting's end; 0 when
+  // every one was written.
+  int SettingsError() const { return settingsError_; }
 
   int Judgements() const { return judgements_; }
 
@@ -64,6 +67,7 @@ class LearnerSimulation {
   LearningSession session_;
   std::mt19937 learner_;
   bool sittingOpen_ = false;
+  int settingsError_ = 0;
   int day_ = 0;
   int judgedToday_ = 0;
   int judgements_ = 0;

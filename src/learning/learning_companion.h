@@ -30,7 +30,7 @@ class LearningCompanion {
   virtual void CloseWindow() {}
 
   virtual void SessionOpened() {}
-  // The learning window closes: every companion closes with it.
+  // The learning window closes: every companion that is open closes with it.
   virtual void SessionClosed() {}
 
   // A learning step begins (the statistics view forgets its place in the card list).

@@ -71,7 +71,9 @@ void LearningSession::Close(IniFile& settings) {
   ready_ = false;
   selection_.SavePositions(settings);
   settings.WriteString("rowlearn", "checked", selection_.state.sequenceMethod ? "1" : "0");
-  Notify([](LearningCompanion& companion) { companion.SessionClosed(); });
+  Notify([](LearningCompanion& companion) {
+    if (companion.IsOpen()) companion.SessionClosed();
+  });
   comparisonOpen_ = false;
   choiceOpen_ = false;
   typingMode_ = false;
@@ -261,9 +263,8 @@ void LearningSession::UpdateStatus() {
   }
 }
 
-StepOutcome LearningSession::Judge(bool known, bool& judgementLock) {
+StepOutcome LearningSession::Judge(bool known) {
   StepOutcome outcome;
-  if (judgementLock) return outcome;
   if (choiceErrorPending_) {
     dialogs_.Message("\nBitte benutzen Sie\nden Button <Lerne ich>\ndes Auswahlantwortfensters",
                      20);
@@ -284,7 +285,7 @@ StepOutcome LearningSession::Judge(bool known, bool& judgementLock) {
   }
   Notify([](LearningCompanion& companion) { companion.JudgementStarted(); });
   outcome = Step(known ? LearningState::kKnown : LearningState::kNotKnown);
-  judgementLock = true;
+  outcome.judgementRan = true;
   if (!known) choiceErrorPending_ = false;
   AnnounceSideChange();
   return outcome;

@@ -61,6 +61,7 @@ struct StepOutcome {
   bool displayed = false;     // a card is on display: the window shows its requested side
   bool judged = false;        // a judgement was recorded: the card file has changed
   bool sessionEnded = false;  // the sequence method reached the end: close the window
+  bool judgementRan = false;  // "Weiß ich" / "Lerne ich" went through: the judgement lock holds
 };
 
 // Settings read from the card file settings each time the learning window opens.
@@ -91,9 +92,9 @@ class LearningSession {
   // session.
   StepOutcome Step(LearningState state);
 
-  // "Weiß ich" / "Lerne ich" from any of their buttons, menus and keys. judgementLock is the
-  // program-wide lock that the main window's timer clears.
-  StepOutcome Judge(bool known, bool& judgementLock);
+  // "Weiß ich" / "Lerne ich" from any of their buttons, menus and keys; the caller asks the
+  // program's judgement lock first and sets it when the judgement ran.
+  StepOutcome Judge(bool known);
   // Undo: takes back the newest entry of the card judged last and shows it again.
   StepOutcome Undo();
 

@@ -63,7 +63,8 @@ TF_wnlern::TF_wnlern(Program& program, QWidget* parent)
 
   query_ = new TF_frage(this);
   navigation_.askQuery = [this] {
-    query_->SetSettingsPath(program_.state.cardFile.settingsPath);
+    query_->SetSettingsPath(program_.state.cardFile.settingsPath,
+                            [this](IniFile& settings) { return program_.SaveSettings(settings); });
     return query_->Ask();
   };
 
@@ -109,7 +110,8 @@ TF_wnlern::TF_wnlern(Program& program, QWidget* parent)
 void TF_wnlern::Show() {
   show();
   raise();
-  activateWindow();
+  // A companion that opened with the window to take the learner's keys keeps them.
+  if (!session_.CompanionTookFocus()) activateWindow();
 }
 
 QLineEdit* TF_wnlern::MakeDisplay(const char* name, const QString& text, const char* widest) {
@@ -192,11 +194,13 @@ void TF_wnlern::BuildControls() {
        .slot = [this] { SpeedButtonUndoClick(); },
        .icon = CommandIcon(Command::UndoJudgement),
        .target = &SpeedButtonUndo},
+      // Its check mark is the inverse mode: the handler follows the mark however it changes
+      // (a click, a key, an accessible toggle), so it is bound below, not to the click.
       {.name = "SpeedButtonTausch",
        .caption = "Tauschen",
        .hint = "Karten invers anzeigen mit Mausklick",
-       .slot = [this] { SpeedButtonTauschClick(); },
        .icon = CommandIcon(Command::SwapSides),
+       .checkable = true,
        .target = &SpeedButtonTausch},
       {.name = "SpeedButtonSperre",
        .caption = "Zeitsperre",
@@ -223,6 +227,7 @@ void TF_wnlern::BuildControls() {
   // Reached by Tab only: a click leaves the focus where it was, and the learning keys are
   // window shortcuts that a focused button does not take.
   for (QToolButton* button : buttonsInOrder) button->setFocusPolicy(Qt::TabFocus);
+  connect(SpeedButtonTausch, &QToolButton::toggled, this, [this] { SpeedButtonTauschClick(); });
 
   auto u = [](const char* text) { return QString::fromUtf8(text); };
   DisplayUebungszeit = MakeDisplay("DisplayUebungszeit", u("00:00"), "000:00");
@@ -469,6 +474,8 @@ void TF_wnlern::BuildMenu() {
   };
   commands_.AddMenus(*bar, rows);
   shortcutActions_ = {AktionDrehen, AktionWeiss, AktionLerne, AktionBack, AktionHome};
+  // A held key judges once: its repeats judge no further card.
+  for (QAction* judging : {AktionWeiss, AktionLerne}) judging->setAutoRepeat(false);
   MZeitsperre->setChecked(true);
   auto* docks = new QActionGroup(this);
   for (QAction* dock : {MAnsichtOben, MAnsichtUnten}) docks->addAction(dock);

@@ -141,6 +141,8 @@ class TF_wnlern : public QMainWindow, public LearningShortcutHost, public Learni
   void ShowTimeLock();
   void ShowMethod();
   void RefreshFields();
+  // "Weiß ich" or "Lerne ich", unless the judgement lock holds.
+  void Judge(bool known);
   void AfterStep(const StepOutcome& outcome);
   void AfterNavigation(const NavigationOutcome& outcome);
 

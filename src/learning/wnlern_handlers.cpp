@@ -71,7 +71,7 @@ void TF_wnlern::closeEvent(QCloseEvent* event) {
 void TF_wnlern::FormShow() {
   CardFile& file = program_.state.cardFile;
   const IniFile settings(file.settingsPath);
-  program_.state.judgementLock = false;
+  program_.state.judgementLock.Release();
   ApplyStoredShortcuts();
   navigation_.Clear();
 
@@ -134,12 +134,14 @@ void TF_wnlern::FormClose() {
   program_.SetStartButtonsVisible(true);
 
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   const Placement placement = StoredPlacement(*this);
   WritePlacement(settings, kPlacementLetter, placement);
 
   program_.state.learningWindowOpen = false;
   SetMainWindowCommands(true);
   session_.Close(settings);
+  program_.SaveSettings(settings);
   TimerLern->stop();
 }
 
@@ -229,14 +231,16 @@ void TF_wnlern::AfterNavigation(const NavigationOutcome& outcome) {
   if (outcome.step) AfterStep(*outcome.step);
 }
 
-void TF_wnlern::Weiss_ichExecute() {
-  BusyCursor busy;
-  AfterStep(session_.Judge(true, program_.state.judgementLock));
-}
+void TF_wnlern::Weiss_ichExecute() { Judge(true); }
 
-void TF_wnlern::Lerne_ichExecute() {
+void TF_wnlern::Lerne_ichExecute() { Judge(false); }
+
+void TF_wnlern::Judge(bool known) {
+  if (program_.JudgementLocked()) return;
   BusyCursor busy;
-  AfterStep(session_.Judge(false, program_.state.judgementLock));
+  const StepOutcome outcome = session_.Judge(known);
+  if (outcome.judgementRan) program_.LockJudgement();
+  AfterStep(outcome);
 }
 
 void TF_wnlern::BtHandClick() {
@@ -247,10 +251,11 @@ void TF_wnlern::BtHandClick() {
 }
 
 void TF_wnlern::SpeedButtonTauschClick() {
+  // The check mark says which mode the learner wants; opening the window sets it back without
+  // a swap.
+  if (SpeedButtonTausch->isChecked() == session_.Inverse()) return;
   const std::optional<CardSide> side = session_.SwapSides();
   const bool inverse = session_.Inverse();
-  SpeedButtonTausch->setCheckable(true);
-  SpeedButtonTausch->setChecked(inverse);
   SetHint(SpeedButtonTausch, QString::fromUtf8(inverse ? "Karten statt invers normal anzeigen"
                                                        : "Karten invers anzeigen mit Mausklick"));
   const DisplayDefaults& display = program_.state.cardFile.display;
@@ -314,7 +319,9 @@ void TF_wnlern::TbEditClick() {
 
 void TF_wnlern::MAutoStandardClick() {
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   session_.SetSequenceMethod(!selection_.state.sequenceMethod, settings);
+  program_.SaveSettings(settings);
   ShowMethod();
 }
 
@@ -322,7 +329,9 @@ void TF_wnlern::MAutoReiheClick() { MAutoStandardClick(); }
 
 void TF_wnlern::MNoNewCardsClick() {
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   session_.SetFewNewCards(!selection_.state.fewNewCards, settings);
+  program_.SaveSettings(settings);
   ShowMethod();
 }
 
@@ -330,13 +339,17 @@ void TF_wnlern::MReiheAnfangClick() { session_.RestartSequence(); }
 
 void TF_wnlern::MAnsichtObenClick() {
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   settings.WriteString("Panel", "Top", "1");
+  program_.SaveSettings(settings);
   DockControlBar(true);
 }
 
 void TF_wnlern::MAnsichtUntenClick() {
   IniFile settings(program_.state.cardFile.settingsPath);
+  settings.HoldWrites();
   settings.WriteString("Panel", "Top", "0");
+  program_.SaveSettings(settings);
   DockControlBar(false);
 }
 

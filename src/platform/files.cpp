@@ -107,10 +107,7 @@ void KeepOwnerAndGroup(int descriptor, unsigned owner, unsigned group) {
 void RemoveStaleTemporaryFiles(const std::string& path) {
   const int savedErrno = errno;
   std::error_code error;
-  fs::path target(path);
-  // A replacement writes beside the target of a symbolic link.
-  if (fs::is_symlink(target, error)) target = fs::weakly_canonical(target, error);
-  if (error) return;
+  const fs::path target(path);
   const std::string prefix = TemporaryPrefix(target);
   for (fs::directory_iterator entry(DirectoryHolding(target), error), end; !error && entry != end;
        entry.increment(error)) {
@@ -124,6 +121,41 @@ void RemoveStaleTemporaryFiles(const std::string& path) {
   }
   errno = savedErrno;
 }
+
+std::optional<std::string> OwnedLinkTargetOf(const std::string& path) {
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+  std::error_code error;
+  const fs::path target = fs::canonical(path, error);
+  struct stat file {};
+  struct stat directory {};
+  if (!error && ::stat(target.c_str(), &file) == 0 && S_ISREG(file.st_mode) &&
+      ::stat(DirectoryHolding(target).c_str(), &directory) == 0 &&
+      directory.st_uid == ::geteuid()) {
+    return target.string();
+  }
+  errno = ELOOP;
+  return std::nullopt;
+}
+
+namespace {
+
+thread_local ReplaceFaults injectedFaults;
+
+ReplaceFaults Combined(const ReplaceFaults& own) {
+  return {.targetNotWritable = own.targetNotWritable || injectedFaults.targetNotWritable,
+          .noTemporaryFile = own.noTemporaryFile || injectedFaults.noTemporaryFile,
+          .failRename = own.failRename || injectedFaults.failRename,
+          .failSync = own.failSync || injectedFaults.failSync};
+}
+
+}  // namespace
+
+ScopedReplaceFaults::ScopedReplaceFaults(const ReplaceFaults& faults) : previous_(injectedFaults) {
+  injectedFaults = Combined(faults);
+}
+
+ScopedReplaceFaults::~ScopedReplaceFaults() { injectedFaults = previous_; }
 
 bool MayCreateFilesBeside(const std::string& path) {
   return ::faccessat(AT_FDCWD, ParentDirectory(path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
@@ -280,20 +312,28 @@ std::uint64_t LargestFileToHold() {
 }
 
 FileReplacement::FileReplacement(const std::string& path, const ReplaceFaults& faults)
-    : target_(path), faults_(faults) {
-  std::error_code error;
-  // Renaming over a symbolic link would replace the link; write its target instead.
-  if (fs::is_symlink(target_, error)) {
-    target_ = fs::weakly_canonical(target_, error).string();
-    if (error) return;
+    : target_(path), faults_(Combined(faults)) {
+  if (target_.empty()) {
+    errno = ENOENT;
+    return;
   }
+  // Decided on the name itself, never on what a link leads to: the rename below replaces the
+  // name, so a link is replaced, and a device or a FIFO would be replaced by a regular file.
   struct stat existing {};
-  replacing_ = ::stat(target_.c_str(), &existing) == 0;
-  if (replacing_) {
+  if (::lstat(target_.c_str(), &existing) == 0) {
     if (S_ISDIR(existing.st_mode)) {
       errno = EISDIR;
       return;
     }
+    if (!S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode)) {
+      errno = ENODEV;
+      return;
+    }
+    replacing_ = S_ISREG(existing.st_mode);
+  } else if (errno != ENOENT) {
+    return;
+  }
+  if (replacing_) {
     // Asked with the effective IDs, as opening the file for writing would be.
     if (faults_.targetNotWritable) {
       errno = EACCES;
@@ -316,11 +356,23 @@ FileReplacement::FileReplacement(const std::string& path, const ReplaceFaults& f
     return;
   }
   const bool directoryRefuses = errno == EACCES || errno == EPERM;
-  // A file with a second name (the automatic backup after a failed save can be one) would
-  // lose that copy too.
-  if (replacing_ && directoryRefuses && S_ISREG(existing.st_mode) && existing.st_nlink == 1) {
-    descriptor_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+  if (replacing_ && directoryRefuses) OpenInPlace(existing);
+}
+
+void FileReplacement::OpenInPlace(const struct stat& existing) {
+  // The name may have changed since it was looked at: the opened file itself must be the
+  // regular file seen, and one with a second name (the automatic backup after a failed save
+  // can be one) would lose that copy too.
+  const int descriptor = ::open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return;
+  struct stat opened {};
+  if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_nlink != 1 ||
+      opened.st_ino != existing.st_ino || opened.st_dev != existing.st_dev) {
+    ::close(descriptor);
+    errno = EACCES;
+    return;
   }
+  descriptor_ = descriptor;
 }
 
 FileReplacement::~FileReplacement() {
@@ -344,11 +396,24 @@ bool FileReplacement::Commit() {
     // system without permission bits (a FAT stick) refuses them and still takes the file.
     ::fchmod(descriptor_, mode_);
   }
-  ok = ok && ::fsync(descriptor_) == 0;
-  ok = ::close(descriptor_) == 0 && ok;
+  // A full disk may report only here; the first error is what the user is told.
+  int error = ok ? 0 : errno;
+  if (ok && (faults_.failSync || ::fsync(descriptor_) != 0)) {
+    ok = false;
+    error = faults_.failSync ? ENOSPC : errno;
+  }
+  if (::close(descriptor_) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) errno = error;
   descriptor_ = -1;
   if (temporary_.empty()) return ok;
-  ok = ok && !faults_.failRename && ::rename(temporary_.c_str(), target_.c_str()) == 0;
+  if (ok && faults_.failRename) {
+    ok = false;
+    errno = EIO;
+  }
+  ok = ok && ::rename(temporary_.c_str(), target_.c_str()) == 0;
   if (!ok) return false;  // the destructor removes the temporary file
   temporary_.clear();
   SyncDirectoryOf(target_);

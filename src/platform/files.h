@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+struct stat;
+
 namespace karteo {
 
 // Thin file helpers in place of the operating system calls the program uses. Paths are the
@@ -51,23 +53,47 @@ void SyncDirectoryOf(const std::string& path);
 
 // Removes what replacements of this file left behind when their process ended mid-way (a
 // crash, a kill): only the temporary files named as a FileReplacement names them, of processes
-// that no longer run. Errors are ignored.
+// that no longer run, in the directory that holds the path itself. Errors are ignored.
 void RemoveStaleTemporaryFiles(const std::string& path);
+
+// The file to write in place of a card table path: the path itself unless it is a symbolic
+// link, a link only when it leads to a regular file in a directory that the process's user
+// owns (the learner keeps the card table elsewhere). A link anywhere else, dangling or to
+// something that is no regular file gives nothing, with errno ELOOP.
+std::optional<std::string> OwnedLinkTargetOf(const std::string& path);
 
 // What the file system refuses, injected by tests of a file replacement.
 struct ReplaceFaults {
   bool targetNotWritable = false;  // the process may not write the existing target
   bool noTemporaryFile = false;    // the directory takes no new file, as a read-only one
   bool failRename = false;
+  bool failSync = false;  // the new bytes do not reach the disk, as when it is full (ENOSPC)
+};
+
+// Makes every FileReplacement of this thread fail as given while it lives (as well as the
+// faults a replacement is made with), so that a test can fail the writes of code that does not
+// take faults itself: settings, pictures, exports.
+class ScopedReplaceFaults {
+ public:
+  explicit ScopedReplaceFaults(const ReplaceFaults& faults);
+  ~ScopedReplaceFaults();
+  ScopedReplaceFaults(const ScopedReplaceFaults&) = delete;
+  ScopedReplaceFaults& operator=(const ScopedReplaceFaults&) = delete;
+
+ private:
+  ReplaceFaults previous_;
 };
 
 // A new version of a file, written so that a failure never leaves a half-written file in its
 // place: the bytes go to a temporary file beside it, which takes over the owner, group and
 // permission bits of the file it replaces (as far as the process may) and is synced and then
-// renamed over it. A symbolic link is followed to its target. An existing file that the
-// process may not write is refused, as a plain rewrite would be. When the directory takes no
-// new file, an existing file is rewritten in place instead (callers keep a copy first), unless
-// the file has further names that would change with it.
+// renamed over it. A card folder comes from others, so nothing is ever written through a
+// name that is not a regular file: a symbolic link is itself replaced (its target stays as it
+// is), and a directory, a device or a FIFO is refused (EISDIR, ENODEV). An existing file that
+// the process may not write is refused, as a plain rewrite would be. When the directory takes
+// no new file, an existing regular file is rewritten in place instead (callers keep a copy
+// first), unless the file has further names that would change with it; that rewrite opens no
+// link and checks the opened file itself.
 class FileReplacement {
  public:
   explicit FileReplacement(const std::string& path, const ReplaceFaults& faults = {});
@@ -83,6 +109,8 @@ class FileReplacement {
   bool Commit();
 
  private:
+  void OpenInPlace(const struct stat& existing);
+
   std::string target_;
   std::string temporary_;  // empty while rewriting in place
   int descriptor_ = -1;

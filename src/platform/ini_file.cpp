@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ini_file.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <climits>
 #include <optional>
 #include <utility>
@@ -140,21 +143,62 @@ bool IsWritableKey(std::string_view key) {
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {}
 
+IniFile::Version IniFile::VersionOnDisk(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {.error = errno};
+  const auto nanoseconds = [](const timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+  };
+  return {0,
+          true,
+          static_cast<std::uint64_t>(info.st_dev),
+          static_cast<std::uint64_t>(info.st_ino),
+          static_cast<std::uint64_t>(info.st_size),
+          nanoseconds(info.st_mtim),
+          nanoseconds(info.st_ctim)};
+}
+
+void IniFile::Refresh() const {
+  const Version onDisk = VersionOnDisk(path_);
+  if (read_ && onDisk == version_) return;
+  read_ = true;
+  version_ = onDisk;
+  text_.clear();
+  readable_ = true;
+  readError_ = 0;
+  if (onDisk.exists) {
+    if (std::optional<std::string> bytes = ReadWholeFile(path_, kSettingsFileLimit)) {
+      text_ = std::move(*bytes);
+    } else {
+      readable_ = false;
+      readError_ = errno;
+    }
+  } else if (onDisk.error != ENOENT) {
+    // A link loop or a path through a file: nothing that a write could safely replace.
+    readable_ = false;
+    readError_ = onDisk.error;
+  }
+  heldChangesText_ = false;
+  for (const Edit& edit : held_) heldChangesText_ = Apply(edit) || heldChangesText_;
+}
+
+bool IniFile::TooLarge() const {
+  Refresh();
+  return !readable_ && readError_ == EFBIG;
+}
+
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view fallback, std::size_t maxLength) const {
-  const std::optional<std::string> text = ReadWholeFile(path_);
+  Refresh();
   std::string_view value = fallback;
-  if (text) {
-    const KeyLocation location = Locate(*text, Trim(section), Trim(key));
-    if (location.key) value = location.value;
-  }
+  const KeyLocation location = Locate(text_, Trim(section), Trim(key));
+  if (location.key) value = location.value;
   return std::string(value.substr(0, maxLength));
 }
 
 long IniFile::ReadInteger(std::string_view section, std::string_view key, long fallback) const {
-  const std::optional<std::string> text = ReadWholeFile(path_);
-  if (!text) return fallback;
-  const KeyLocation location = Locate(*text, Trim(section), Trim(key));
+  Refresh();
+  const KeyLocation location = Locate(text_, Trim(section), Trim(key));
   if (!location.key) return fallback;
   std::string_view value = location.value;
   const bool negative = !value.empty() && value.front() == '-';
@@ -177,55 +221,79 @@ long IniFile::ReadInteger(std::string_view section, std::string_view key, long f
   return result;
 }
 
-bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  section = Trim(section);
-  key = Trim(key);
-  if (!IsWritableSection(section) || !IsWritableKey(key)) return false;
-
-  std::string text;
-  if (std::optional<std::string> existing = ReadWholeFile(path_)) {
-    text = std::move(*existing);
-  } else if (FileExists(path_) || DirectoryExists(path_)) {
-    return false;  // unreadable: writing would throw its other settings away
-  }
-
+bool IniFile::Apply(const Edit& edit) const {
+  const std::string_view section = edit.section;
+  const std::string_view key = edit.key;
   // A line break inside the value would start a new line of the file; it is kept on its
   // line as a blank instead.
   std::string entry;
-  entry.reserve(key.size() + value.size() + 3);
+  entry.reserve(key.size() + edit.value.size() + 3);
   entry.append(key).append("=");
-  for (const char c : value) entry += (c == '\r' || c == '\n') ? ' ' : c;
+  for (const char c : edit.value) entry += (c == '\r' || c == '\n') ? ' ' : c;
   entry.append(kLineEnd);
 
-  const KeyLocation location = Locate(text, section, key);
-  std::string updated;
-  updated.reserve(text.size() + entry.size() + section.size() + 8);
+  const KeyLocation location = Locate(text_, section, key);
   if (location.key) {
-    updated.append(text, 0, location.key->begin);
-    updated.append(entry);
-    updated.append(text, location.key->end);
+    if (std::string_view(text_).substr(location.key->begin,
+                                       location.key->end - location.key->begin) == entry) {
+      return false;
+    }
+    text_.replace(location.key->begin, location.key->end - location.key->begin, entry);
   } else if (location.section) {
     const Line& after = location.lastFilled;
-    updated.append(text, 0, after.end);
-    if (after.end == after.contentEnd) updated.append(kLineEnd);  // last line had no end
-    updated.append(entry);
-    updated.append(text, after.end);
+    if (after.end == after.contentEnd) entry.insert(0, kLineEnd);  // last line had no end
+    text_.insert(after.end, entry);
   } else {
-    updated = text;
-    if (!updated.empty() && updated.back() != '\n' && updated.back() != '\r') {
-      updated.append(kLineEnd);
-    }
+    if (!text_.empty() && text_.back() != '\n' && text_.back() != '\r') text_.append(kLineEnd);
     // Sections are kept apart by a blank line, unless one is there already.
-    if (EndsWithFilledLine(updated)) updated.append(kLineEnd);
-    updated.append("[").append(section).append("]").append(kLineEnd);
-    updated.append(entry);
+    if (EndsWithFilledLine(text_)) text_.append(kLineEnd);
+    text_.append("[").append(section).append("]").append(kLineEnd);
+    text_.append(entry);
   }
-  if (updated == text && FileExists(path_)) return true;
-  return WriteFileSafely(path_, updated);
+  return true;
+}
+
+bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  section = Trim(section);
+  key = Trim(key);
+  if (!IsWritableSection(section) || !IsWritableKey(key)) {
+    errno = EINVAL;
+    return false;
+  }
+  Refresh();
+  Edit edit{std::string(section), std::string(key), std::string(value)};
+  heldChangesText_ = Apply(edit) || heldChangesText_;
+  held_.push_back(std::move(edit));
+  if (!holding_) return Save();
+  if (!readable_) errno = readError_;
+  return readable_;
 }
 
 bool IniFile::WriteInteger(std::string_view section, std::string_view key, long value) {
   return WriteString(section, key, std::to_string(value));
+}
+
+bool IniFile::Save() {
+  holding_ = false;
+  if (held_.empty()) return true;
+  Refresh();
+  if (!readable_) {
+    // Unreadable: writing would throw its other settings away.
+    errno = readError_;
+    return false;
+  }
+  // Written also when the values are there already but the file is not: a write creates it.
+  const bool ok = (!heldChangesText_ && version_.exists) || WriteFileSafely(path_, text_);
+  const int error = errno;
+  held_.clear();
+  heldChangesText_ = false;
+  if (ok) {
+    version_ = VersionOnDisk(path_);
+  } else {
+    read_ = false;  // the held text is not what the disk holds
+  }
+  errno = error;
+  return ok;
 }
 
 }  // namespace karteo

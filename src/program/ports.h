@@ -154,6 +154,8 @@ struct Ports {
   WindowPort* overviewMaps = nullptr;
   // The editor's "Karteikarten automatisch anhand Bildarchiv erstellen".
   PictureCardsPort* pictureCards = nullptr;
+  // The character table "Zeichen", opened by the editor and by the comparison input.
+  WindowPort* characterTable = nullptr;
 };
 
 // Shows the window when it is built.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program/program.h"
 
+#include "platform/clock.h"
+
 namespace karteo {
 
 void Program::MarkChanged() {
@@ -20,8 +22,28 @@ void Program::SetStartButtonsVisible(bool visible) const {
   if (ports.mainWindow != nullptr) ports.mainWindow->SetStartButtonsVisible(visible);
 }
 
+bool Program::SaveSettings(IniFile& settings) {
+  if (services.dialogs == nullptr) return settings.Save();  // a window built alone, in a test
+  return settingsWrites.Save(settings, *services.dialogs);
+}
+
 void Program::ShowHelp(int topic) const {
   if (ports.help != nullptr) ports.help->ShowTopic(topic);
 }
+
+namespace {
+
+// Without a clock the lock holds until it is released.
+std::uint64_t Milliseconds(const Services& services) {
+  return services.clock != nullptr ? services.clock->Milliseconds() : 0;
+}
+
+}  // namespace
+
+bool Program::JudgementLocked() const { return state.judgementLock.Held(Milliseconds(services)); }
+
+void Program::LockJudgement() { state.judgementLock.Set(Milliseconds(services)); }
+
+bool Program::TakeJudgementLock() { return state.judgementLock.Take(Milliseconds(services)); }
 
 }  // namespace karteo

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "program/judgement_lock.h"
 #include "storage/card_file.h"
 
 namespace karteo {
@@ -19,9 +20,9 @@ struct ProgramState {
   // The open card file: its three tables, its six paths and what opening computed.
   CardFile cardFile;
 
-  // Set by every judgement and by the windows that act on one key press; cleared by the main
-  // window's 100 ms timer, so that a key held down or a double click acts only once.
-  bool judgementLock = false;
+  // Set by every judgement and by the windows that act on one key press, so that a double
+  // click acts only once; Program asks it with the program's clock.
+  JudgementLock judgementLock;
 
   // True from the learning window's show to its close, and cleared when it hands its card to
   // the editor.
@@ -39,12 +40,6 @@ struct ProgramState {
   // Makes the next layout of the start frame reload the background picture.
   bool backgroundReload = true;
 
-  // Takes the judgement lock: false (and nothing changes) when it is already set.
-  bool TakeJudgementLock() {
-    if (judgementLock) return false;
-    judgementLock = true;
-    return true;
-  }
   // The home card and the visual overview start card of the open card file.
   long HomeCardId() const { return cardFile.options.homeCardId; }
   long VisualOverviewId() const { return cardFile.options.visualOverviewId; }

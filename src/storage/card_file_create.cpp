@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
+#include "platform/settings_report.h"
 #include "storage/card_file_history.h"
 #include "storage/card_file_load.h"
 #include "storage/card_file_save.h"
@@ -114,7 +115,9 @@ CreateOutcome CreateCardFile(CardFile& cardFile, const std::string& programDirec
   outcome.fileBoxText = WithoutExtension(cardFile.cardTablePath);
   if (!cardFile.programSettingsPath.empty()) {
     IniFile programSettings(cardFile.programSettingsPath);
+    programSettings.HoldWrites();
     PushHistoryEntry(programSettings, outcome.fileBoxText);
+    SaveSettings(programSettings, dialogs);
   }
   // After "Fehler Speichern Kartei" the card file lives only in memory: telling the user it
   // was created would contradict the error just shown.

@@ -2,10 +2,12 @@
 #include "storage/card_file_load.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 
 #include "platform/files.h"
+#include "platform/system_reason.h"
 #include "storage/card_schema.h"
 
 namespace karteo {
@@ -20,10 +22,10 @@ constexpr std::size_t kLongestColumnLine = 64 * 1024;
 // A file is a card table only when its first line names the columns that make a card (its ID,
 // through which every card is found, and both sides): random bytes or an index table would
 // otherwise open as an empty card file. The other columns are left to the loader, which
-// reads any order of them.
-bool HasCardTableColumnLine(const std::string& path) {
+// reads any order of them. Nothing when the file cannot be read (errno says why).
+std::optional<bool> HasCardTableColumnLine(const std::string& path) {
   const std::optional<std::string> start = ReadFileStart(path, kLongestColumnLine);
-  if (!start) return false;
+  if (!start) return std::nullopt;
   const std::size_t lineEnd = start->find('\n');
   if (lineEnd == std::string::npos) return false;
   std::string_view line = std::string_view(*start).substr(0, lineEnd);
@@ -51,12 +53,20 @@ std::optional<std::uint64_t> ReadableFileSize(const std::string& path) {
   return FileSize(path);
 }
 
+std::string UnreadableMessage(const std::string& path, int error) {
+  return "\nDie Datei\n" + path + "\nkann nicht gelesen werden:\n" + SystemReason(error);
+}
+
 CardTableFile InspectCardTableFile(const std::string& path) {
   const std::optional<std::uint64_t> size = ReadableFileSize(path);
   if (!size) return {0, "\nDatei kann nicht\ngeöffnet werden"};
-  if (*size < kSmallestCardTable || !HasCardTableColumnLine(path)) {
-    return {*size, "\nDie Kartei ist unbrauchbar.\nBenutzen Sie bitte\n<Karteikasten><Restore>"};
-  }
+  constexpr std::string_view kUnusable =
+      "\nDie Kartei ist unbrauchbar.\nBenutzen Sie bitte\n<Karteikasten><Restore>";
+  if (*size < kSmallestCardTable) return {*size, std::string(kUnusable)};
+  // A disk that fails is no reason to restore: the learner is told what the system said.
+  const std::optional<bool> columnLine = HasCardTableColumnLine(path);
+  if (!columnLine) return {*size, UnreadableMessage(path, errno)};
+  if (!*columnLine) return {*size, std::string(kUnusable)};
   return {*size, {}};
 }
 
@@ -76,13 +86,21 @@ bool LoadCardTable(TTbo2& cards, const std::string& path, std::uint64_t fileSize
   progress.SetRange(1, static_cast<long>(fileSize));
   ProgressCounter counter{0, true, &progress};
   bool loaded = false;
+  int readError = 0;
   try {
+    errno = 0;
     loaded = cards.Load(path, &counter);
+    if (!loaded) readError = errno;
   } catch (const std::exception&) {
     loaded = false;
   }
-  if (!loaded) dialogs.Message("\nKartei kann nicht\ngeladen werden.\nSiehe Hilfeindex.", 40);
-  return loaded;
+  if (loaded) return true;
+  if (readError != 0) {
+    dialogs.Message(UnreadableMessage(path, readError), 40);
+  } else {
+    dialogs.Message("\nKartei kann nicht\ngeladen werden.\nSiehe Hilfeindex.", 40);
+  }
+  return false;
 }
 
 long AverageCardSize(std::uint64_t fileSize, int recordCount) {

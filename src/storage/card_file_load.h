@@ -20,19 +20,23 @@ std::optional<std::uint64_t> ReadableFileSize(const std::string& path);
 struct CardTableFile {
   std::uint64_t size = 0;
   // Empty when the file can be loaded; otherwise the message that refuses it ("Datei kann
-  // nicht geöffnet werden" for a file that cannot be read, "Die Kartei ist unbrauchbar ..."
+  // nicht geöffnet werden" for a file that cannot be opened, "Die Kartei ist unbrauchbar ..."
   // for one too small to hold the column line and both sentinels or whose first line is not
-  // the card table's).
-  std::string_view refusal;
+  // the card table's, "Die Datei ... kann nicht gelesen werden" with the system's reason when
+  // reading fails).
+  std::string refusal;
 };
 CardTableFile InspectCardTableFile(const std::string& path);
+// The message for a file that could not be read, with the system's reason.
+std::string UnreadableMessage(const std::string& path, int error);
 
 // Empties the card table and gives it the card table columns and the card file separator.
 void PrepareCardTable(TTbo2& cards);
 
 // Loads a card table file under the progress window ("Karteikarten laden", the path, the file
 // size as caption, the bar over the bytes). A load that fails or throws is reported
-// ("Kartei kann nicht geladen werden") and what was read is kept. True when it loaded.
+// ("Die Datei ... kann nicht gelesen werden" with the system's reason after a read error,
+// otherwise "Kartei kann nicht geladen werden") and what was read is kept. True when it loaded.
 bool LoadCardTable(TTbo2& cards, const std::string& path, std::uint64_t fileSize, Dialogs& dialogs);
 
 // The card table file size per record beside the first; 0 with fewer than two records.

@@ -8,6 +8,7 @@
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "platform/settings_report.h"
 #include "storage/card_file_history.h"
 #include "storage/card_file_load.h"
 #include "storage/card_file_save.h"
@@ -294,8 +295,11 @@ OpenOutcome OpenCardFile(CardFile& cardFile, const std::string& cardTablePath, D
   if (load.refused) return outcome;
   outcome.opened = true;
   // A save that was killed half-way left its temporary file; nothing else will ever take it.
-  for (const std::string* path : {&cardFile.cardTablePath, &cardFile.positionIndexPath,
-                                  &cardFile.linkIndexPath, &cardFile.settingsPath}) {
+  // A card table that is a link to the learner's own file is saved beside that file.
+  RemoveStaleTemporaryFiles(
+      OwnedLinkTargetOf(cardFile.cardTablePath).value_or(cardFile.cardTablePath));
+  for (const std::string* path :
+       {&cardFile.positionIndexPath, &cardFile.linkIndexPath, &cardFile.settingsPath}) {
     RemoveStaleTemporaryFiles(*path);
   }
 
@@ -314,9 +318,14 @@ OpenOutcome OpenCardFile(CardFile& cardFile, const std::string& cardTablePath, D
   outcome.fileBoxText = WithoutExtension(cardFile.cardTablePath);
   if (!cardFile.programSettingsPath.empty()) {
     IniFile programSettings(cardFile.programSettingsPath);
+    programSettings.HoldWrites();
     outcome.historyChanged = RememberCardFile(programSettings, outcome.fileBoxText);
+    SaveSettings(programSettings, dialogs);
   }
-  ApplyCardFileSettings(cardFile);
+  TellWhenTooLarge(IniFile(cardFile.settingsPath), dialogs);
+  if (!ApplyCardFileSettings(cardFile)) {
+    dialogs.Message(SettingsNotSavedText(cardFile.settingsPath, errno), 40);
+  }
   return outcome;
 }
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/card_file_save.h"
 
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/files.h"
+#include "platform/system_reason.h"
 #include "storage/card_file_space.h"
 
 namespace karteo {
@@ -26,11 +28,18 @@ bool MakeAutomaticBackup(const std::string& cardTable, const std::string& backup
                          bool directoryTakesNoNewFile) {
   namespace fs = std::filesystem;
   std::error_code error;
-  if (!fs::is_regular_file(cardTable, error)) return true;
   // A card table reached through a symbolic link is saved into the link's target, so the
-  // backup takes a second name of the target itself.
-  const std::string target = fs::canonical(cardTable, error).string();
-  if (error) return false;
+  // backup takes a second name of the target itself. A link the save refuses leaves the
+  // backup as it is.
+  const std::optional<std::string> linkTarget = OwnedLinkTargetOf(cardTable);
+  if (!linkTarget || !fs::is_regular_file(*linkTarget, error)) return true;
+  const std::string& target = *linkTarget;
+  // Replaced like any file the program writes: a link is, a FIFO or a device never.
+  const fs::file_status existing = fs::symlink_status(backup, error);
+  if (fs::exists(existing) && !fs::is_regular_file(existing) && !fs::is_symlink(existing)) {
+    errno = fs::is_directory(existing) ? EISDIR : ENODEV;
+    return false;
+  }
   if (directoryTakesNoNewFile || !MayCreateFilesBeside(backup)) {
     return CopyFileSafely(target, backup, {.noTemporaryFile = directoryTakesNoNewFile});
   }
@@ -40,16 +49,23 @@ bool MakeAutomaticBackup(const std::string& cardTable, const std::string& backup
   if (error && !CopyFileSafely(target, staging)) return false;
   fs::rename(staging, backup, error);
   const bool renamed = !error;
+  const int renameError = error.value();
   // After a failed save the backup already is the card table file; the rename then leaves
   // both names in place, and the staged name goes.
   fs::remove(staging, error);
   if (renamed) SyncDirectoryOf(backup);
+  errno = renameError;
   return renamed;
 }
 
-std::string StaleBackupMessage(const std::string& backup) {
-  return "\nDie Sicherung\n" + backup +
-         "\nkonnte nicht erneuert werden.\nSie ist älter als die Kartei.";
+// What the user is told when the backup step failed: an older backup is now older than the
+// card table; without one there is no backup at all.
+std::string BackupFailedMessage(const std::string& backup, bool olderBackupKept, int error) {
+  if (olderBackupKept) {
+    return "\nDie Sicherung\n" + backup +
+           "\nkonnte nicht erneuert werden.\nSie ist älter als die Kartei.";
+  }
+  return "\nDie Sicherung\n" + backup + "\nkonnte nicht angelegt werden:\n" + SystemReason(error);
 }
 
 bool SaveTable(TTbo2& table, const std::string& path, ProgressCounter& counter,
@@ -88,9 +104,17 @@ SaveOutcome SaveTables(CardFile& cardFile, Dialogs& dialogs, const CardFileSaveF
   SaveOutcome outcome;
   const int rememberedRecord = cards.RecordNo();
   progress.SetRange(1, static_cast<long>(records) * 10);
-  outcome.cardTableSaved =
-      SaveTable(cards, cardFile.cardTablePath, counter, TableFaults(faults.cardTable, faults));
-  if (!outcome.cardTableSaved) dialogs.Message(kCardTableError, 40);
+  // The card table may be a link to the learner's own file; any other link is refused, never
+  // written through.
+  const std::optional<std::string> cardTableTarget = OwnedLinkTargetOf(cardFile.cardTablePath);
+  outcome.cardTableSaved = cardTableTarget && SaveTable(cards, *cardTableTarget, counter,
+                                                        TableFaults(faults.cardTable, faults));
+  if (!cardTableTarget) {
+    dialogs.Message(
+        "\nFehler Speichern Kartei:\n" + cardFile.cardTablePath + "\n" + SystemReason(ELOOP), 40);
+  } else if (!outcome.cardTableSaved) {
+    dialogs.Message(kCardTableError, 40);
+  }
 
   progress.SetStep("Lernindex speichern", stepColour);
   progress.SetStatus(cardFile.positionIndexPath);
@@ -133,11 +157,14 @@ std::string BackupPathOf(const std::string& cardTablePath) {
 
 SaveOutcome SaveCardFile(CardFile& cardFile, Dialogs& dialogs, const CardFileSaveFaults& faults) {
   const std::string backup = BackupPathOf(cardFile.cardTablePath);
-  const bool backedUp = !faults.failBackup && MakeAutomaticBackup(cardFile.cardTablePath, backup,
-                                                                  faults.directoryTakesNoNewFile);
+  const bool hadBackup = IsReadableRegularFile(backup);
+  bool backedUp = !faults.failBackup;
+  backedUp = backedUp &&
+             MakeAutomaticBackup(cardFile.cardTablePath, backup, faults.directoryTakesNoNewFile);
+  const int error = faults.failBackup ? EIO : errno;
   // The save goes on, but whoever later restores the backup must know it is older than the
   // card table it is meant to save.
-  if (!backedUp) dialogs.Message(StaleBackupMessage(backup), 40);
+  if (!backedUp) dialogs.Message(BackupFailedMessage(backup, hadBackup, error), 40);
   return SaveTables(cardFile, dialogs, faults);
 }
 

@@ -75,20 +75,20 @@ void ReadCardFileSettings(CardFile& cardFile) {
   options.errorSound = settings.ReadString("Sound", "err", "", kErrorSoundNameLength);
 }
 
-void ApplyCardFileSettings(CardFile& cardFile) {
+bool ApplyCardFileSettings(CardFile& cardFile) {
   ReadCardFileSettings(cardFile);
-  IniFile(cardFile.settingsPath).WriteString("ROW", "Pos", "2");
   cardFile.options.sequencePosition = 2;
+  return IniFile(cardFile.settingsPath).WriteString("ROW", "Pos", "2");
 }
 
-void StoreHomeCard(CardFile& cardFile, std::string_view idText) {
-  IniFile(cardFile.settingsPath).WriteString("HOME", "ID", idText);
+bool StoreHomeCard(CardFile& cardFile, std::string_view idText) {
   cardFile.options.homeCardId = static_cast<long>(NumericValue(idText));
+  return IniFile(cardFile.settingsPath).WriteString("HOME", "ID", idText);
 }
 
-void StoreVisualOverviewCard(CardFile& cardFile, std::string_view idText) {
-  IniFile(cardFile.settingsPath).WriteString("Vis", "ID", idText);
+bool StoreVisualOverviewCard(CardFile& cardFile, std::string_view idText) {
   cardFile.options.visualOverviewId = static_cast<long>(NumericValue(idText));
+  return IniFile(cardFile.settingsPath).WriteString("Vis", "ID", idText);
 }
 
 }  // namespace karteo

@@ -27,13 +27,13 @@ inline constexpr std::size_t kErrorSoundNameLength = 29;
 // settingsPath) with its default into the card file; writes nothing.
 void ReadCardFileSettings(CardFile& cardFile);
 // Opening's reading of the settings: ReadCardFileSettings, then writes [ROW] Pos = 2 and
-// starts the sequence position at 2.
-void ApplyCardFileSettings(CardFile& cardFile);
+// starts the sequence position at 2. False when that write failed (errno says why).
+bool ApplyCardFileSettings(CardFile& cardFile);
 
 // Makes the card with this ID text the home card (HOME/ID) or the start card of the visual
 // overview (Vis/ID): in the settings file for the next opening, and at once for the open card
-// file.
-void StoreHomeCard(CardFile& cardFile, std::string_view idText);
-void StoreVisualOverviewCard(CardFile& cardFile, std::string_view idText);
+// file. False when the settings file could not be written (errno says why).
+bool StoreHomeCard(CardFile& cardFile, std::string_view idText);
+bool StoreVisualOverviewCard(CardFile& cardFile, std::string_view idText);
 
 }  // namespace karteo

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/system_reason.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "storage/card_schema.h"
@@ -59,29 +60,10 @@ void AppendJsonArray(std::string& line, const TTBOStringList& entries, int count
   line += "]\n";
 }
 
-// Why the system refused a file, in the program's language.
-std::string ReasonOf(int error) {
-  switch (error) {
-    case ENOENT:
-      return "Datei nicht gefunden";
-    case ENODEV:
-      return "keine gewöhnliche Datei";
-    case EISDIR:
-      return "ein Verzeichnis";
-    case ELOOP:
-      return "ein symbolischer Verweis";
-    case EACCES:
-    case EPERM:
-      return "kein Leserecht";
-    default:
-      return "Lesefehler " + std::to_string(error);
-  }
-}
-
 // Why a file cannot be read as a table, or "" when it can be opened.
 std::string UnreadableReason(const std::string& path) {
   const int fd = OpenRegularFile(path);
-  if (fd < 0) return ReasonOf(errno);
+  if (fd < 0) return SystemReason(errno);
   ::close(fd);
   return "";
 }
@@ -111,7 +93,7 @@ int DumpTableFile(const std::string& path, std::ostream& out, std::ostream& err)
   std::string reason = UnreadableReason(path);
   TTbo2 table;
   table.Separator = kCardFileSeparator;
-  if (reason.empty() && !table.Load(path)) reason = ReasonOf(errno);
+  if (reason.empty() && !table.Load(path)) reason = SystemReason(errno);
   if (!reason.empty()) {
     err << "karteo-tool: " << path << " kann nicht gelesen werden: " << reason << "\n";
     return 2;

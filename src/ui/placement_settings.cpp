@@ -39,6 +39,10 @@ void WritePlacement(IniFile& settings, char letter, const Placement& placement) 
   Write(settings, "cx", window, placement.width);
 }
 
+bool HasPlacement(const IniFile& settings, std::string_view window) {
+  return !settings.ReadString(kSection, Key("x", window), "").empty();
+}
+
 Placement ReadPosition(const IniFile& settings, char letter, const Placement& fallback) {
   return ReadPosition(settings, Letter(letter), fallback);
 }

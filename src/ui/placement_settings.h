@@ -15,6 +15,10 @@ Placement ReadPlacement(const IniFile& settings, char window, const Placement& f
 // Writes `yL`, `xL`, `cyL`, `cxL`, in this order.
 void WritePlacement(IniFile& settings, char window, const Placement& placement);
 
+// Whether the window's placement is stored (`xL` is there): a window without one stands at
+// its default place.
+bool HasPlacement(const IniFile& settings, std::string_view window);
+
 // A window that keeps its own size stores only its corner: `xL`, `yL`; the size is the
 // fallback's.
 Placement ReadPosition(const IniFile& settings, char window, const Placement& fallback);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/ini_file.h"
 #include "ui/window_placement.h"
 
 class QWidget;
@@ -19,8 +20,21 @@ Size FrameExtent(const QWidget& window);
 // not its frame, at the corner, so that the title bar ends above the wanted place.
 void PlaceFrame(QWidget& window, const Placement& placement, PlacementFit fit);
 
+// PlaceFrame for a window at its default place beside the window it belongs to (`owner`, when
+// it is on screen): once fitted, it is kept clear of the owner's frame (KeepClearOf), giving up
+// size down to what its layout needs.
+void PlaceFrameBeside(QWidget& window, const Placement& placement, PlacementFit fit,
+                      const QWidget* owner);
+
+// A window that accompanies `owner` (null: none) and keeps its placement under its letter in
+// the section POS: placed where the learner left it, or else at `fallback` kept clear of its
+// owner (PlaceFrameBeside).
+void PlaceCompanion(QWidget& window, const IniFile& settings, char letter,
+                    const Placement& fallback, PlacementFit fit, const QWidget* owner);
+
 // For a window whose place the toolkit or the window manager chooses (a dialog centred on its
-// owner, the help window): on every show, before it reaches the screen, shrinks the frame to
+// owner, the help window): on every show, before it reaches the screen, centres a dialog's
+// frame on its owner's frame (unless it was moved to a place of its own), shrinks the frame to
 // the usable area of its screen and moves it inside, with FitWholly.
 void KeepWhollyOnScreen(QWidget& window);
 

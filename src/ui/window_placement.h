@@ -36,6 +36,13 @@ Placement FitWholly(Placement placement, const Rect& screen);
 // width (height); then kept on screen as above.
 Placement FitMediaPlayer(Placement placement, const Rect& screen);
 
+// A window that accompanies another (an answer window or the statistics view beside the
+// learning window, the link dialog beside the editor) at its default place, with both as
+// whole frames on one screen: when it overlaps the window it belongs to, it moves out to the
+// nearest side of that window where the screen has room for it, giving up length along the
+// way it moves down to `minimum`; where no side has room it keeps its place.
+Placement KeepClearOf(Placement placement, Size minimum, const Rect& owner, const Rect& screen);
+
 using PlacementFit = Placement (*)(Placement, const Rect&);
 
 // Applies one of the fittings above to the whole frame of a window whose decoration adds

@@ -165,18 +165,16 @@ TEST_F(CardStatisticsBesideLearning, EveryJudgementFillsTheView) {
   OpenSession();
   ASSERT_TRUE(session.ShowCompanion(CompanionWindow::kStatistics));
   const int record = session.CurrentRecord();
-  bool lock = false;
   clock.Set(kNow);
-  session.Judge(true, lock);
+  session.Judge(true);
   const CardView card(program.state.cardFile.cards, record);
   EXPECT_TRUE(view.windowTitle().startsWith("Karte: "));
   EXPECT_EQ(Cell(0, 2).size(), 10);
   EXPECT_NE(view.EditGewicht->text(), "");
   EXPECT_TRUE(view.EditGewicht->text().contains(";   "));
 
-  lock = false;
   const int second = session.CurrentRecord();
-  session.Judge(false, lock);
+  session.Judge(false);
   (void)second;
   EXPECT_EQ(view.EditGewicht->text(), "0;  (ohne Berechnung)");
   EXPECT_EQ(view.Edit_y1->text(), "");

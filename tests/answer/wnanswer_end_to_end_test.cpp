@@ -40,7 +40,7 @@ class AnswerEndToEndTest : public AnswerWindowTest {
   void PassNavigationCards() {
     while (window->Session().NavigationDisplay() ||
            IsNavigationCard(program.state.cardFile.cards, CurrentRecord())) {
-      program.state.judgementLock = false;
+      clock.AdvanceMilliseconds(JudgementLock::kHoldMilliseconds);
       Click("BtWeissIch");
     }
   }
@@ -88,7 +88,6 @@ TEST_F(AnswerEndToEndTest, FiveCardsCopyTypedAreSavedKnown) {
     Judging(record, 'w');
     const QString text = window->RichEditTextKarte->toPlainText();
     ASSERT_FALSE(text.isEmpty());
-    program.state.judgementLock = false;
     clock.Advance(7);
     TypeText(input, text);
     EXPECT_NE(CurrentRecord(), record);
@@ -108,7 +107,6 @@ TEST_F(AnswerEndToEndTest, FiveCardsRevealedAndJudgedFromTheComparisonInputAreSa
     PassNavigationCards();
     const int record = CurrentRecord();
     Judging(record, judgement);
-    program.state.judgementLock = false;
     clock.Advance(7);
     Type("ab  ");  // two spaces at the end turn the card and move to "weiß ich"
     ASSERT_EQ(window->Session().ShownSide(), CardSide::kBack);
@@ -137,7 +135,6 @@ TEST_F(AnswerEndToEndTest, FiveChoicesTickedWithTheKeyboardAreSaved) {
     PassNavigationCards();  // the home card the window does not ask
     const int record = CurrentRecord();
     Judging(record, judgement);
-    program.state.judgementLock = false;
     clock.Advance(7);
     SCOPED_TRACE("choice " + given);
     // Tick B for a right answer, C for a wrong one, and press the focused button with Space.
@@ -148,7 +145,7 @@ TEST_F(AnswerEndToEndTest, FiveChoicesTickedWithTheKeyboardAreSaved) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     if (judgement == 'f') {
       ASSERT_EQ(QApplication::focusWidget(), In<QWidget>(*wahl, "BitBtnLerneIch"));
-      program.state.judgementLock = false;
+      clock.AdvanceMilliseconds(JudgementLock::kHoldMilliseconds);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     }
     EXPECT_FALSE(window->Session().ChoiceErrorPending());

@@ -54,6 +54,26 @@ TEST_F(TypingWindowTest, AWrongKeyIsTakenOutAndAnnounced) {
   EXPECT_EQ(window->RichEditTextKarte->textCursor().selectionStart(), 3);
 }
 
+// The card holds Windows-1252 bytes; the character asked for reads as the learner sees it.
+TEST_F(TypingWindowTest, TheRequiredInputShowsUmlautsAndSharpS) {
+  const struct {
+    const char* front;  // Windows-1252
+    const char* required;
+  } cases[] = {{"a\xe4", "ä"}, {"a\xf6", "ö"}, {"a\xfc", "ü"}, {"a\xdf", "ß"}, {"a\xc4", "Ä"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.required);
+    // The answer windows go before the learning window that holds them.
+    tipp.reset();
+    wahl.reset();
+    vgl.reset();
+    window.reset();
+    OpenTyping(c.front);
+    Key("ax");
+    EXPECT_EQ(Comment(), QString::fromUtf8("1. Fehler. Erforderliche Eingabe ") +
+                             QString::fromUtf8(c.required));
+  }
+}
+
 TEST_F(TypingWindowTest, TheCompleteTextJudgesTheCard) {
   OpenTyping("Hallo");
   const int first = CurrentRecord();

@@ -124,7 +124,7 @@ TEST_F(AnswerWindowTest, ItsButtonsPressTheLearningWindowsButtons) {
   EXPECT_EQ(CardsWithNewestAnswer('w'), 1);
   EXPECT_EQ(InVgl<QPlainTextEdit>("RichEditVgl")->toPlainText(), "");
   EXPECT_EQ(QApplication::focusWidget(), InVgl<QPlainTextEdit>("RichEditVgl"));
-  program.state.judgementLock = false;
+  clock.AdvanceMilliseconds(JudgementLock::kHoldMilliseconds);
   InVgl<QPushButton>("BitBtnLerneIch")->click();
   EXPECT_EQ(CardsWithNewestAnswer('f'), 1);
 }

@@ -18,7 +18,7 @@ class ChoiceWindowTest : public AnswerWindowTest {
     Click("SpeedButtonWahl");
   }
   void Choose(const char* label) {
-    program.state.judgementLock = false;  // the main window's keyboard timer ticked
+    clock.AdvanceMilliseconds(JudgementLock::kHoldMilliseconds);
     InWahl<QToolButton>((std::string("SpeedButton") + label).c_str())->click();
   }
   void Tick(const std::vector<int>& indexes) {
@@ -27,7 +27,7 @@ class ChoiceWindowTest : public AnswerWindowTest {
     }
   }
   void CheckTicked() {
-    program.state.judgementLock = false;
+    clock.AdvanceMilliseconds(JudgementLock::kHoldMilliseconds);
     InWahl<QPushButton>("BitBtnMehrfach")->click();
   }
   QString Status() const { return InWahl<QLineEdit>("StatusBarSelect")->text(); }
@@ -58,7 +58,7 @@ TEST_F(ChoiceWindowTest, ARightLetterJudgesKnownAndShowsTheNextCard) {
   EXPECT_EQ(CardsWithNewestAnswer('w'), 1);
   EXPECT_NE(CurrentRecord(), first);
   EXPECT_EQ(Status(), QString::fromUtf8("Antwort war richtig, nächste Karte ist angezeigt"));
-  EXPECT_TRUE(program.state.judgementLock);
+  EXPECT_TRUE(program.JudgementLocked());
 }
 
 TEST_F(ChoiceWindowTest, AWrongLetterTurnsTheCardAndOnlyWeiterGoesOn) {
@@ -75,13 +75,13 @@ TEST_F(ChoiceWindowTest, AWrongLetterTurnsTheCardAndOnlyWeiterGoesOn) {
 
   // Neither the other choices nor the learning window's buttons judge now.
   Choose("B");
-  program.state.judgementLock = false;
+  clock.AdvanceMilliseconds(JudgementLock::kHoldMilliseconds);
   Click("BtWeissIch");
   EXPECT_EQ(Judged(), 0);
   ASSERT_FALSE(dialogs.events.empty());
   EXPECT_NE(dialogs.events.back().text.find("des Auswahlantwortfensters"), std::string::npos);
 
-  program.state.judgementLock = false;
+  clock.AdvanceMilliseconds(JudgementLock::kHoldMilliseconds);
   InWahl<QPushButton>("BitBtnLerneIch")->click();
   EXPECT_EQ(CardsWithNewestAnswer('f'), 1);
   EXPECT_FALSE(window->Session().ChoiceErrorPending());
@@ -94,7 +94,7 @@ TEST_F(ChoiceWindowTest, AWrongLetterTurnsTheCardAndOnlyWeiterGoesOn) {
 
 TEST_F(ChoiceWindowTest, AClickWithinTheJudgementLockDoesNothing) {
   OpenChoice("B");
-  program.state.judgementLock = true;
+  program.LockJudgement();
   InWahl<QToolButton>("SpeedButtonB")->click();
   InWahl<QToolButton>("SpeedButtonC")->click();
   EXPECT_EQ(Judged(), 0);
@@ -167,7 +167,7 @@ TEST_F(ChoiceWindowTest, AWrongAnswerLeftOpenStillOffersWeiterWhenShownAgain) {
   Click("SpeedButtonWahl");
   EXPECT_TRUE(InWahl<QPushButton>("BitBtnLerneIch")->isEnabled());
   EXPECT_TRUE(PanelRed());
-  program.state.judgementLock = false;
+  clock.AdvanceMilliseconds(JudgementLock::kHoldMilliseconds);
   InWahl<QPushButton>("BitBtnLerneIch")->click();
   EXPECT_EQ(CardsWithNewestAnswer('f'), 1);
 }

@@ -34,7 +34,8 @@ namespace karteo::testing {
 
 struct DialogGallery {
   DialogGallery() {
-    query.SetSettingsPath(home.File("kartei.ini"));
+    query.SetSettingsPath(home.File("kartei.ini"),
+                          [](IniFile& settings) { return settings.Save(); });
     progress.SetCaption("Dateigröße 12 KB");
     progress.SetStep("Karteikarten laden", colours::kBlue);
     progress.SetStatus(home.File("kartei.tbo"));

@@ -97,7 +97,7 @@ TEST_F(QuickSelectionTest, EnterAndADoubleClickInTheGridSelectLikeTheButton) {
     quick.StringGridQuick->selectRow(2);
     QTest::keyClick(quick.StringGridQuick, Qt::Key_Return);
   });
-  program.state.judgementLock = false;
+  clock.AdvanceMilliseconds(JudgementLock::kHoldMilliseconds);
   WithQuickSelection([](TF_dlquick& quick) {
     QTableWidget* grid = quick.StringGridQuick;
     const QPoint cell = grid->visualItemRect(grid->item(4, 1)).center();
@@ -117,7 +117,7 @@ TEST_F(QuickSelectionTest, TheHelpButtonShowsItsTopic) {
 
 TEST_F(QuickSelectionTest, ASecondSelectionWithinOneTimerTickIsIgnored) {
   WithQuickSelection([this](TF_dlquick& quick) {
-    program.state.judgementLock = true;
+    program.LockJudgement();
     quick.StringGridQuick->selectRow(1);
     quick.BitBtnOK->click();
     EXPECT_TRUE(quick.isVisible());

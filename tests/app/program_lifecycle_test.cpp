@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/program_files.h"
+#include "app/quick_selection.h"
 #include "platform/ini_file.h"
 #include "support/temp_dir.h"
 
@@ -71,7 +72,7 @@ TEST(ProgramFiles, FillsAProgramDirectoryWithoutOverwriting) {
   const ShippedFiles files =
       FindShippedFiles(program.File("bin"), {"../share/karteo", shipped.path().string()});
   EXPECT_EQ(files.examplesDirectory, shipped.path().string() + "/examples/");
-  InstallMissingProgramFiles(files, programDirectory, programDirectory);
+  InstallMissingProgramFiles(files, programDirectory);
 
   EXPECT_EQ(testing::TempDir::Read(program.File("beispiel/beispiel.tbo")), "shipped cards");
   EXPECT_EQ(testing::TempDir::Read(program.File("beispiel/Picture/haus.bmp")), "picture");
@@ -80,20 +81,26 @@ TEST(ProgramFiles, FillsAProgramDirectoryWithoutOverwriting) {
   EXPECT_FALSE(std::filesystem::exists(program.path() / "tipp"));
 }
 
-TEST(ProgramFiles, ANewProgramDirectoryGetsSettingsThatResetTheHistoryOnce) {
+TEST(ProgramFiles, ANewProgramDirectoryResetsTheHistoryOnceWithOneWrite) {
   testing::TempDir shipped;
   testing::TempDir program;
   const std::string programDirectory = program.path().string() + "/";
-  testing::TempDir settings;
   const ShippedFiles files = FindShippedFiles(program.File("bin"), {shipped.path().string()});
-  InstallMissingProgramFiles(files, programDirectory, settings.path().string() + "/");
-  EXPECT_EQ(IniFile(settings.File("karteo.ini")).ReadInteger("LIST", "F", 0), 1);
+  InstallMissingProgramFiles(files, programDirectory);
   EXPECT_FALSE(std::filesystem::exists(program.File("karteo.ini")));
 
-  // The learner's own settings are never touched.
-  IniFile(settings.File("karteo.ini")).WriteString("LIST", "F", "0");
-  InstallMissingProgramFiles(files, programDirectory, settings.path().string() + "/");
-  EXPECT_EQ(IniFile(settings.File("karteo.ini")).ReadInteger("LIST", "F", 0), 0);
+  IniFile settings(program.File("karteo.ini"));
+  settings.HoldWrites();
+  EXPECT_TRUE(ResetHistoryIfRequested(settings, programDirectory));
+  EXPECT_FALSE(std::filesystem::exists(program.File("karteo.ini"))) << "held until the save";
+  ASSERT_TRUE(settings.Save());
+  EXPECT_EQ(IniFile(program.File("karteo.ini")).ReadInteger("LIST", "F", -1), 0);
+  EXPECT_NE(IniFile(program.File("karteo.ini")).ReadString("LIST", "1", ""), "");
+
+  // The learner's own settings are never touched again.
+  InstallMissingProgramFiles(files, programDirectory);
+  IniFile again(program.File("karteo.ini"));
+  EXPECT_FALSE(ResetHistoryIfRequested(again, programDirectory));
 }
 
 TEST(ProgramFiles, PrefersTheInstalledDataDirectory) {

@@ -43,12 +43,13 @@ class ShellTest : public ::testing::Test {
   }
 
   // The program's windows, as the program start makes them, on the recording dialogs and the
-  // fixed clock and random source.
-  void CreateWindows() {
+  // fixed clock and random source; with `media`, on that in place of the real players' sound.
+  void CreateWindows(Media* media = nullptr) {
     ProgramWindowsOptions options;
     options.dialogs = &dialogs;
     options.clock = &clock;
     options.random = &random;
+    options.media = media;
     windows.reset();
     windows = std::make_unique<ProgramWindows>(program, options);
     main = &windows->Main();

@@ -127,7 +127,6 @@ TEST_F(EditorEndToEndTest, TwentyCardsWrittenWithTheKeyboardAreOnDiskAfterThePro
   ASSERT_TRUE(learning.isVisible());
   // The home card comes first and takes no judgement; the card after it does.
   for (int step = 0; step < 2; ++step) {
-    program.state.judgementLock = false;
     clock.Advance(7);
     learning.BtHand->click();
     learning.BtWeissIch->click();

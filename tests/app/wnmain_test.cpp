@@ -271,7 +271,7 @@ TEST_F(MainWindowTest, AnExampleButtonOnTheOpenExampleOnlyStartsLearning) {
 TEST_F(MainWindowTest, TheShippedExamplesAreCopiedInAndOpenUnchanged) {
   RegisterLearningWindow();
   InstallMissingProgramFiles(FindShippedFiles(home.File("bin"), {KARTEO_BUILD_DATA_DIR}),
-                             program.state.programDirectory, program.state.programDirectory);
+                             program.state.programDirectory);
   CreateWindows();
   ShowMain();
   for (QToolButton* button : {main->FrameBegin1->BtBeispiele, main->FrameBegin1->BtBedienung,
@@ -287,7 +287,7 @@ TEST_F(MainWindowTest, TheShippedExamplesAreCopiedInAndOpenUnchanged) {
 TEST_F(MainWindowTest, TheFirstStartInAnEmptyProgramDirectoryOffersTheThreeExamples) {
   ASSERT_TRUE(std::filesystem::is_empty(home.path()));
   InstallMissingProgramFiles(FindShippedFiles(home.File("bin"), {KARTEO_BUILD_DATA_DIR}),
-                             program.state.programDirectory, program.state.programDirectory);
+                             program.state.programDirectory);
   CreateWindows();
   ShowMain();
 
@@ -426,13 +426,6 @@ TEST_F(MainWindowTest, CtrlOOpensACardFileAndCtrlQEndsTheProgram) {
   QApplication::setActiveWindow(main);
   QTest::keyClick(main, Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(main->isVisible());
-}
-
-TEST_F(MainWindowTest, TheKeyboardTimerReleasesTheJudgementLock) {
-  CreateWindows();
-  program.state.judgementLock = true;
-  EXPECT_EQ(main->TimerTastatur->interval(), 100);
-  QTRY_VERIFY_WITH_TIMEOUT(!program.state.judgementLock, 1000);
 }
 
 TEST_F(MainWindowTest, TheDisplayHoldersShowTheCardFileFontsAndPageColours) {

@@ -8,11 +8,14 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
+#include <filesystem>
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/ini_file.h"
 #include "program/program.h"
 #include "support/card_file_builder.h"
+#include "support/recording_dialogs.h"
 #include "support/recording_ports.h"
 #include "support/temp_dir.h"
 
@@ -139,6 +142,24 @@ TEST_F(SearchWindowTest, ClosingKeepsThePlacementInTheCardFileSettings) {
   window->Close();
   const IniFile settings(program.state.cardFile.settingsPath);
   EXPECT_NE(settings.ReadString("POS", "cxF", ""), "");
+}
+
+// A card file on a full disk: the learner hears of it once, not at every close.
+TEST_F(SearchWindowTest, APlacementThatCannotBeWrittenIsToldOnce) {
+  testing::RecordingDialogs dialogs;
+  program.services.dialogs = &dialogs;
+  {
+    const ScopedReplaceFaults fullDisk({.failSync = true});
+    window->Close();
+    window->Show();
+    window->move(window->x() + 10, window->y());
+    window->Close();
+  }
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages().front(), "\nEinstellungen nicht gespeichert:\n" +
+                                            program.state.cardFile.settingsPath +
+                                            "\nKein Platz mehr auf dem Datenträger");
+  EXPECT_FALSE(std::filesystem::exists(program.state.cardFile.settingsPath));
 }
 
 // A clock that moves on by a few milliseconds each time it is read, as if the work between

@@ -52,7 +52,7 @@ for command in "check $card_file" "dump $card_file" "card $card_file 2" "render 
   # shellcheck disable=SC2086
   "$tool" $command >/dev/full 2>"$work/stderr"
   status=$?
-  if [ "$status" -eq 2 ] && grep -q 'kann nicht geschrieben' "$work/stderr"; then
+  if [ "$status" -eq 2 ] && grep -q 'nicht geschrieben' "$work/stderr"; then
     passes=$((passes + 1))
   else
     fail "$command > /dev/full -> exit $status, stderr: $(cat "$work/stderr")"

@@ -41,7 +41,7 @@ check "separators given as codes" same_bytes "$work/haus-x.txt" 'Haus\244\r\nhou
 expect 1 '^Illegales Trennzeichen \| auf Karte Nr\. 0$' "$tool" export "$work/bar.tbo" "$work/bar-a.txt"
 expect 1 'Gleiche Trennzeichen' "$tool" export "$work/haus.tbo" "$work/x.txt" --separator 124
 expect 2 'Trennzeichen wird als Zahl' "$tool" export "$work/haus.tbo" "$work/x.txt" --separator 300
-expect 2 'kann nicht geschrieben' "$tool" export "$work/haus.tbo" "$work/no/such/dir/x.txt"
+expect 2 'nicht geschrieben' "$tool" export "$work/haus.tbo" "$work/no/such/dir/x.txt"
 expect 2 'abgelehnt|kann nicht gelesen' "$tool" export "$work/none.tbo" "$work/x.txt"
 
 # The example card file as text cards into an empty card file, saved as the program saves.

@@ -56,7 +56,8 @@ TEST_F(TopicCollectionTest, TheRebuiltListHoldsEachNameOnceSortedAndReplacesTheS
            .Add(TestCard(3, "<topic=\"\">", "-")));
   IniFile settings = Settings();
   WriteTopicList(settings, {"Alt1", "Alt2", "Alt3", "Alt4"});
-  EXPECT_EQ(RebuildTopicList(cardFile, status), (std::vector<std::string>{"Athen", "Rom", "rom"}));
+  EXPECT_EQ(RebuildTopicList(cardFile, settings, status),
+            (std::vector<std::string>{"Athen", "Rom", "rom"}));
   EXPECT_EQ(ReadTopicList(Settings()), (std::vector<std::string>{"Athen", "Rom", "rom"}));
   EXPECT_EQ(Settings().ReadInteger("Topic3", "count", 0), 3);
   EXPECT_EQ(statusTexts,

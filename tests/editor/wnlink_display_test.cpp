@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// On a real X server with a window manager: the link dialog stands on top of the editor at its
-// stored corner, with its blue and red instructions readable, also while the learner works
+// On a real X server with a window manager: the link dialog stands on top of the editor at a
+// stored corner over it, with its blue and red instructions readable, also while the learner works
 // in the editor.
 #include <QCursor>
 #include <QLabel>
@@ -38,6 +38,9 @@ TEST_F(EditorWindowTest, TheLinkDialogStandsOnTopOfTheEditorWithItsInstructions)
   Load(builder);
   IniFile(program.state.cardFile.settingsPath).WriteInteger("POS", "xE", 0);
   IniFile(program.state.cardFile.settingsPath).WriteInteger("POS", "yE", 0);
+  // A corner the learner chose over the editor (the default one makes way for it).
+  IniFile(program.state.cardFile.settingsPath).WriteInteger("POS", "xHL", 10);
+  IniFile(program.state.cardFile.settingsPath).WriteInteger("POS", "yHL", 80);
   Open();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   QTextCursor cursor = window->RichEditKarteVorne->textCursor();
@@ -47,7 +50,7 @@ TEST_F(EditorWindowTest, TheLinkDialogStandsOnTopOfTheEditorWithItsInstructions)
   TF_wnlink& dialog = window->LinkDialog();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   SettleScreen();
-  // The default corner (10, 80) lies over the editor.
+  // The stored corner (10, 80) lies over the editor.
   EXPECT_LT(std::abs(dialog.frameGeometry().left() - 10), 4);
   EXPECT_LT(std::abs(dialog.frameGeometry().top() - 80), 4);
   EXPECT_TRUE(window->frameGeometry().intersects(dialog.frameGeometry()));

@@ -234,7 +234,9 @@ TEST_F(LinkDialogTest, OpensAtItsStoredCornerKeptOnTheScreen) {
   OpenOnCards();
   IniFile settings(program.state.cardFile.settingsPath);
   StartLink();
-  EXPECT_EQ(Dialog().frameGeometry().topLeft(), QPoint(10, 80));  // the default corner
+  // The default corner (10, 80) lies on the editor's menu bar: the dialog makes way for it.
+  EXPECT_EQ(Dialog().frameGeometry().left(), 10);
+  EXPECT_FALSE(Dialog().frameGeometry().intersects(window->frameGeometry()));
   Dialog().close();
   const QRect screen = Dialog().screen()->availableGeometry();
   const std::pair<QPoint, QPoint> corners[] = {

@@ -141,7 +141,8 @@ TEST(Version1Transfer, ReplacesAnExistingCardFileKeepingItsBackup) {
   ASSERT_TRUE(TransferTargetExists(targets));
   EXPECT_FALSE(TransferTargetExists(TransferTargetsOf(source, "andere")));
   EXPECT_EQ(TransferReplaceQuestion(targets), "\nKartei liste.tbo ist schon vorhanden. Ersetzen?");
-  ASSERT_TRUE(WriteTransfer(TransferVersion1(*ReadTextFile(source), ';'), targets));
+  ASSERT_EQ(WriteTransfer(TransferVersion1(*ReadTextFile(source), ';'), targets),
+            TransferWrite::kDone);
   EXPECT_EQ(testing::TempDir::Read(dir.File("liste.tb~")), before);
   EXPECT_FALSE(FileExists(dir.File("liste.row")));
   EXPECT_FALSE(FileExists(dir.File("liste.idt")));
@@ -152,7 +153,8 @@ TEST(Version1Transfer, ReplacesAnExistingCardFileKeepingItsBackup) {
   ASSERT_TRUE(OpenCardFile(file, existing, dialogs, random, clock).opened);
   EXPECT_EQ(testing::FieldOf(file.cards, 2, "Question"), "neu");
   const std::string transferred = testing::TempDir::Read(existing);
-  EXPECT_FALSE(WriteTransfer(TransferVersion1(std::string("K\0", 2), ';'), targets));
+  EXPECT_EQ(WriteTransfer(TransferVersion1(std::string("K\0", 2), ';'), targets),
+            TransferWrite::kRefused);
   EXPECT_EQ(testing::TempDir::Read(existing), transferred);
 }
 
@@ -170,7 +172,7 @@ TEST(Version1Transfer, WritesACardFileThatOpens) {
       TransferVersion1(FromTextMode(testing::TempDir::Read(source)), '\xA4');
   const TransferTargets targets = TransferTargetsOf(source, "neu");
   EXPECT_EQ(targets.cardTablePath, dir.File("neu.tbo"));
-  ASSERT_TRUE(WriteTransfer(transfer, targets));
+  ASSERT_EQ(WriteTransfer(transfer, targets), TransferWrite::kDone);
   EXPECT_EQ(IniFile(dir.File("neu.ini")).ReadString("TOPIC", "0", ""), "Tiere");
   EXPECT_EQ(IniFile(dir.File("neu.ini")).ReadString("TOPIC", "5", ""), "...");
   CardFile file;

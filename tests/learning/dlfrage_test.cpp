@@ -12,7 +12,10 @@ namespace {
 
 class QueryWindowTest : public ::testing::Test {
  protected:
-  QueryWindowTest() { query.SetSettingsPath(dir.File("kartei.ini")); }
+  QueryWindowTest() {
+    query.SetSettingsPath(dir.File("kartei.ini"),
+                          [](IniFile& settings) { return settings.Save(); });
+  }
   TempDir dir;
   TF_frage query;
 };

@@ -113,8 +113,7 @@ TEST_P(LearningSessionGoldenTest, ChoosesPlacesAndSavesAsBefore) {
   const int boxPos = file.positionIndex.FieldIndex("BoxPos");
   for (int judgement = 0; judgement < kJudgements; ++judgement) {
     clock.Advance(2 + learner() % 30);
-    bool lock = false;
-    const StepOutcome outcome = session.Judge(learner() % 100 < 70, lock);
+    const StepOutcome outcome = session.Judge(learner() % 100 < 70);
     choices.Add(session.CurrentRecord());
     choices.Add(selection.state.weightZeroCount);
     choices.Add(selection.state.boxWidth);

@@ -62,11 +62,7 @@ class LearningSessionTest : public ::testing::Test {
     session->Open(IniFile(file.settingsPath), homeId, 0, std::nullopt);
     outcome = session->Step(LearningState::kChoose);
   }
-  // Judges the current card with the judgement lock released, as after a timer tick.
-  StepOutcome Judge(bool known) {
-    bool lock = false;
-    return session->Judge(known, lock);
-  }
+  StepOutcome Judge(bool known) { return session->Judge(known); }
   std::string Field(int record, const std::string& column) const {
     return FieldOf(file.cards, record, column);
   }
@@ -212,24 +208,14 @@ INSTANTIATE_TEST_SUITE_P(Waits, SecondsOnCardTest,
                          ::testing::Values(SecondsCase{40, "40"}, SecondsCase{180, "180"},
                                            SecondsCase{181, "20"}));
 
-TEST_F(LearningSessionTest, JudgementLockLetsOneJudgementThroughUntilCleared) {
+// The window sets the program's judgement lock only after a judgement that went through.
+TEST_F(LearningSessionTest, AJudgementThatRanSaysSoForTheJudgementLock) {
   Start(Unworked(12));
-  bool lock = false;
-  const StepOutcome first = session->Judge(true, lock);
-  const StepOutcome second = session->Judge(true, lock);
-
-  EXPECT_TRUE(first.judged);
-  EXPECT_TRUE(lock);
-  EXPECT_FALSE(second.judged);
-  EXPECT_FALSE(second.displayed);
-  int judgedCards = 0;
-  for (int record = 2; record < file.cards.RecordCount(); ++record) {
-    if (NewestAnswer(record) == 'w') ++judgedCards;
-  }
-  EXPECT_EQ(judgedCards, 1);
-
-  lock = false;
-  EXPECT_TRUE(session->Judge(true, lock).judged);
+  const StepOutcome judged = session->Judge(true);
+  EXPECT_TRUE(judged.judged);
+  EXPECT_TRUE(judged.judgementRan);
+  session->ChoiceAnsweredWrongly();
+  EXPECT_FALSE(session->Judge(true).judgementRan);
 }
 
 struct RefusalCase {
@@ -497,9 +483,11 @@ TEST_F(CompanionNoticeTest, EveryCompanionHearsEveryNoticeInOrder) {
   session->TickCompanions();
   EXPECT_EQ(TakeLog(), Both({"style Arial 65280", "template", "leaving", "side", "focus", "tick"}));
 
+  // Closing the session closes the companions that are open, and leaves the others alone.
+  comparison.open = true;
   IniFile settings(file.settingsPath);
   session->Close(settings);
-  EXPECT_EQ(TakeLog(), Both({"closed"}));
+  EXPECT_EQ(TakeLog(), std::vector<std::string>{"b: closed"});
 }
 
 TEST_F(CompanionNoticeTest, NavigationCardIsAnnouncedAsSuch) {

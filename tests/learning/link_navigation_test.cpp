@@ -196,8 +196,7 @@ TEST_F(LinkNavigationTest, ShowingTheAnswerBeforeGoingBackKeepsTheRequest) {
   EXPECT_FALSE(outcome.step.has_value());
   EXPECT_EQ(CurrentId(), "000006");
   EXPECT_EQ(session->PendingRequest(), CardRequest::kBack);
-  bool lock = false;
-  session->Judge(true, lock);  // the judgement then leads back along the link
+  session->Judge(true);  // the judgement then leads back along the link
   EXPECT_EQ(NewestAnswer(6), 'w');
   EXPECT_EQ(CurrentId(), "000001");
 }
@@ -235,8 +234,7 @@ TEST_F(LinkNavigationTest, HomeJudgesTheCardLeftAndShowsHomeAsNavigationCard) {
   std::vector<TestCard> cards = Cards();
   cards[0] = Card(1, "Startseite ohne Markierung");
   Start(cards, 1);
-  bool lock = false;
-  session->Judge(false, lock);  // leaves the home card
+  session->Judge(false);  // leaves the home card
   ASSERT_NE(CurrentId(), "000001");
   const long left = std::stol(CurrentId());
   answer = QueryAnswer::kKnown;

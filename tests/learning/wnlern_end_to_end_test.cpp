@@ -51,7 +51,6 @@ TEST_F(LearningEndToEndTest, ThirtyJudgementsAreSavedAsTheEngineComputesThem) {
   std::set<int> judgedRecords;
   int recorded = 0;
   for (char judgement : script) {
-    program.state.judgementLock = false;
     clock.Advance(7);
     const int record = CurrentRecord();
     const bool known = judgement == 'w';

@@ -33,15 +33,15 @@ INSTANTIATE_TEST_SUITE_P(Settings, UndoButtonTest,
                          ::testing::Values(UndoCase{"0", true}, UndoCase{"1", false}));
 
 TEST_F(LearningWindowTest, EnterTwiceWithinOneTimerTickJudgesOneCard) {
-  program.state.judgementLock = true;  // left over from the selection that opened the card file
+  program.LockJudgement();  // left over from the selection that opened the card file
   Open(Unworked(12));
   Press(Qt::Key_Return);
   Press(Qt::Key_Return);
   EXPECT_EQ(CardsWithNewestAnswer('w'), 1);
-  EXPECT_TRUE(program.state.judgementLock);
+  EXPECT_TRUE(program.JudgementLocked());
   EXPECT_TRUE(program.state.cardFile.changed);
 
-  program.state.judgementLock = false;  // the main window's keyboard timer ticked
+  clock.AdvanceMilliseconds(JudgementLock::kHoldMilliseconds);
   Press(Qt::Key_Delete);
   EXPECT_EQ(CardsWithNewestAnswer('f'), 1);
 }
@@ -301,7 +301,7 @@ TEST_F(LearningWindowTest, ClockSetBackFreezesTheWindowUntilItIsReopened) {
   clock.Set(kNow - 3600);
 
   Click("BtWeissIch");
-  program.state.judgementLock = false;
+  clock.AdvanceMilliseconds(JudgementLock::kHoldMilliseconds);
   Click("BtHand");
   Click("BtLerneIch");
 
@@ -310,7 +310,7 @@ TEST_F(LearningWindowTest, ClockSetBackFreezesTheWindowUntilItIsReopened) {
   EXPECT_TRUE(window->Session().TimeError());
 
   window->close();
-  program.state.judgementLock = false;
+  clock.AdvanceMilliseconds(JudgementLock::kHoldMilliseconds);
   ShowWindow();
   Click("BtWeissIch");
   EXPECT_EQ(CardsWithNewestAnswer('w'), 1);
@@ -341,7 +341,7 @@ TEST_F(LearningWindowTest, AKeySharedInTheSettingsWorksForTheFirstActionOfTheMen
 
   Press(Qt::Key_Return);
   EXPECT_EQ(CardsWithNewestAnswer('w'), 1);
-  program.state.judgementLock = false;
+  clock.AdvanceMilliseconds(JudgementLock::kHoldMilliseconds);
   Click("BtLerneIch");  // the other action still works from its button
   EXPECT_EQ(CardsWithNewestAnswer('f'), 1);
 }
@@ -352,7 +352,7 @@ TEST_F(LearningWindowTest, SequenceMethodClosesTheWindowAtTheEndOfTheCards) {
   Setting("ROW", "Pos", "13");
   ShowWindow();
   for (int i = 0; i < 3 && window->isVisible(); ++i) {
-    program.state.judgementLock = false;
+    clock.AdvanceMilliseconds(JudgementLock::kHoldMilliseconds);
     Click("BtWeissIch");
   }
   EXPECT_FALSE(window->isVisible());

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -201,6 +203,82 @@ TEST(FileReplacement, CopyFileSafelyCopiesEveryByteOrKeepsTheTarget) {
     EXPECT_FALSE(CopyFileSafely(odd, target)) << testing::Describe(kind);
     EXPECT_EQ(TempDir::Read(target), large) << testing::Describe(kind);
   }
+}
+
+// A card folder from someone else: a name the program writes may be anything.
+TEST(FileReplacement, NeverWritesThroughALinkNorOntoADeviceOrFifo) {
+  for (const testing::ForeignName kind : testing::MakeableForeignNames()) {
+    TempDir dir;
+    const std::string path = dir.File("kartei.row");
+    const std::string outside = dir.File("anderswo");
+    testing::MakeForeignName(path, kind, outside);
+    const bool isLink =
+        kind != testing::ForeignName::kFifo && kind != testing::ForeignName::kDevice;
+
+    errno = 0;
+    const bool written = WriteFileSafely(path, "neu");
+
+    EXPECT_EQ(written, isLink) << testing::Describe(kind);
+    if (isLink) {
+      // The link itself is replaced by the new file.
+      EXPECT_EQ(TempDir::Read(path), "neu") << testing::Describe(kind);
+    } else {
+      EXPECT_EQ(errno, ENODEV) << testing::Describe(kind);
+      EXPECT_TRUE(testing::StillForeign(path, kind)) << testing::Describe(kind);
+    }
+    EXPECT_TRUE(testing::OutsideUntouched(outside)) << testing::Describe(kind);
+    // Where no new file can be made, nothing is rewritten in place through a link either.
+    const std::string again = dir.File("kartei.idt");
+    testing::MakeForeignName(again, kind, outside);
+    EXPECT_FALSE(WriteFileSafely(again, "neu", {.noTemporaryFile = true}))
+        << testing::Describe(kind);
+    EXPECT_TRUE(testing::StillForeign(again, kind)) << testing::Describe(kind);
+    EXPECT_TRUE(testing::OutsideUntouched(outside)) << testing::Describe(kind);
+  }
+}
+
+TEST(FileReplacement, ACardTableLinkIsFollowedOnlyToARegularFileOfTheUsersOwn) {
+  TempDir dir;
+  const std::string own = dir.Write("eigene/kartei.tbo", kOldBytes);
+  fs::create_symlink(own, dir.File("link.tbo"));
+  EXPECT_EQ(OwnedLinkTargetOf(dir.File("link.tbo")), fs::canonical(own).string());
+  EXPECT_EQ(OwnedLinkTargetOf(dir.File("eigene/kartei.tbo")), dir.File("eigene/kartei.tbo"));
+  EXPECT_EQ(OwnedLinkTargetOf(dir.File("fehlt.tbo")), dir.File("fehlt.tbo"));
+  for (const testing::ForeignName kind :
+       {testing::ForeignName::kDanglingLink, testing::ForeignName::kLinkToDevice}) {
+    const std::string path = dir.File(std::string(testing::Describe(kind)) + ".tbo");
+    testing::MakeForeignName(path, kind, dir.File("anderswo"));
+    errno = 0;
+    EXPECT_EQ(OwnedLinkTargetOf(path), std::nullopt) << testing::Describe(kind);
+    EXPECT_EQ(errno, ELOOP) << testing::Describe(kind);
+  }
+  if (IsRoot()) {
+    // Only root can make a directory of another user's to link into.
+    const std::string foreign = dir.Write("fremd/kartei.tbo", kOldBytes);
+    ASSERT_EQ(::chown(dir.File("fremd").c_str(), 4321, 4321), 0);
+    fs::create_symlink(foreign, dir.File("fremd.tbo"));
+    EXPECT_EQ(OwnedLinkTargetOf(dir.File("fremd.tbo")), std::nullopt);
+  }
+}
+
+TEST(FileReplacement, InjectedFaultsFailEveryReplacementOfTheThreadWhileTheyLast) {
+  TempDir dir;
+  const std::string path = dir.Write("kartei.ini", kOldBytes);
+  {
+    const ScopedReplaceFaults fullDisk({.failSync = true});
+    errno = 0;
+    EXPECT_FALSE(WriteFileSafely(path, "neu"));
+    EXPECT_EQ(errno, ENOSPC);
+    {
+      const ScopedReplaceFaults noRename({.failRename = true});
+      EXPECT_FALSE(WriteFileSafely(path, "neu"));
+    }
+    EXPECT_FALSE(WriteFileSafely(path, "neu")) << "the outer faults are back";
+  }
+  EXPECT_EQ(TempDir::Read(path), kOldBytes);
+  EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"kartei.ini"});
+  EXPECT_TRUE(WriteFileSafely(path, "neu"));
+  EXPECT_EQ(TempDir::Read(path), "neu");
 }
 
 }  // namespace

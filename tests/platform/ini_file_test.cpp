@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 
+#include "platform/files.h"
 #include "support/non_regular_files.h"
 #include "support/temp_dir.h"
 
@@ -195,13 +197,73 @@ TEST_F(IniFileTest, WriteLeavesNoTemporaryFileAndKeepsPermissions) {
   EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
-TEST_F(IniFileTest, WriteThroughSymbolicLinkChangesItsTarget) {
-  const std::string target = dir_.Write("real.ini", "[a]\r\nk=1\r\n");
+TEST_F(IniFileTest, AWriteReplacesASymbolicLinkAndLeavesItsTargetAlone) {
+  const std::string target = dir_.Write("elsewhere/.bashrc", "[a]\r\nk=1\r\n");
   std::filesystem::create_symlink(target, dir_.File("link.ini"));
   IniFile ini(dir_.File("link.ini"));
   ASSERT_TRUE(ini.WriteString("a", "k", "2"));
-  EXPECT_TRUE(std::filesystem::is_symlink(dir_.File("link.ini")));
-  EXPECT_EQ(TempDir::Read(target), "[a]\r\nk=2\r\n");
+  EXPECT_FALSE(std::filesystem::is_symlink(dir_.File("link.ini")));
+  EXPECT_EQ(TempDir::Read(dir_.File("link.ini")), "[a]\r\nk=2\r\n");
+  EXPECT_EQ(TempDir::Read(target), "[a]\r\nk=1\r\n");
+}
+
+TEST_F(IniFileTest, HeldWritesReachTheDiskTogetherAtSave) {
+  IniFile ini = With("[a]\r\nk=1\r\n");
+  ini.HoldWrites();
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(ini.WriteInteger("b", std::to_string(i), i));
+  ASSERT_TRUE(ini.WriteString("a", "k", "2"));
+  EXPECT_EQ(Contents(), "[a]\r\nk=1\r\n") << "nothing written before Save";
+  EXPECT_EQ(ini.ReadString("a", "k", ""), "2") << "reads see what is held";
+  ASSERT_TRUE(ini.Save());
+  const IniFile fresh(dir_.File("settings.ini"));
+  EXPECT_EQ(fresh.ReadString("a", "k", ""), "2");
+  EXPECT_EQ(fresh.ReadInteger("b", "9", -1), 9);
+}
+
+TEST_F(IniFileTest, AHeldFileTakesChangesMadeOnDiskMeanwhile) {
+  IniFile ini = With("[a]\r\nk=1\r\n");
+  EXPECT_EQ(ini.ReadString("a", "k", ""), "1");
+  IniFile other(dir_.File("settings.ini"));
+  ASSERT_TRUE(other.WriteString("a", "other", "x"));
+  EXPECT_EQ(ini.ReadString("a", "other", ""), "x");
+  // Writes held over another writer's change keep that change.
+  ini.HoldWrites();
+  ASSERT_TRUE(ini.WriteString("a", "k", "2"));
+  ASSERT_TRUE(other.WriteString("b", "k", "3"));
+  ASSERT_TRUE(ini.Save());
+  const IniFile fresh(dir_.File("settings.ini"));
+  EXPECT_EQ(fresh.ReadString("a", "k", ""), "2");
+  EXPECT_EQ(fresh.ReadString("a", "other", ""), "x");
+  EXPECT_EQ(fresh.ReadString("b", "k", ""), "3");
+}
+
+TEST_F(IniFileTest, AFileLargerThanTheLimitReadsAsDefaultsAndIsNotWritten) {
+  std::string large = "[a]\r\nk=1\r\n";
+  large.resize(kSettingsFileLimit + 1, ';');
+  IniFile ini = With(large);
+  EXPECT_TRUE(ini.TooLarge());
+  EXPECT_EQ(ini.ReadString("a", "k", "def"), "def");
+  errno = 0;
+  EXPECT_FALSE(ini.WriteString("a", "k", "2"));
+  EXPECT_EQ(errno, EFBIG);
+  EXPECT_EQ(Contents(), large);
+  EXPECT_FALSE(With("[a]\r\nk=1\r\n").TooLarge());
+}
+
+TEST_F(IniFileTest, AFailedWriteIsReportedAndTheFileStaysAsItWas) {
+  IniFile ini = With("[a]\r\nk=1\r\n");
+  {
+    const ScopedReplaceFaults fullDisk({.failSync = true});
+    errno = 0;
+    EXPECT_FALSE(ini.WriteString("a", "k", "2"));
+    EXPECT_EQ(errno, ENOSPC);
+    ini.HoldWrites();
+    ASSERT_TRUE(ini.WriteString("a", "k", "3"));
+    EXPECT_FALSE(ini.Save());
+    EXPECT_EQ(errno, ENOSPC);
+  }
+  EXPECT_EQ(Contents(), "[a]\r\nk=1\r\n");
+  EXPECT_EQ(ini.ReadString("a", "k", ""), "1") << "what was not written is not read either";
 }
 
 }  // namespace

@@ -57,13 +57,5 @@ TEST(WindowPorts, CloseOnlyAVisibleWindow) {
   EXPECT_FALSE(IsVisible(&editor));
 }
 
-TEST(ProgramState, TheJudgementLockIsTakenOnceUntilReleased) {
-  ProgramState state;
-  EXPECT_TRUE(state.TakeJudgementLock());
-  EXPECT_FALSE(state.TakeJudgementLock());
-  state.judgementLock = false;
-  EXPECT_TRUE(state.TakeJudgementLock());
-}
-
 }  // namespace
 }  // namespace karteo

@@ -375,6 +375,19 @@ TEST_F(CardFileOpenTest, SentinelsOnlyCardFileGetsIndexesOfJustTheSentinels) {
   EXPECT_THAT(Rows(cardFile.linkIndex), ElementsAre(Row{"-1", "-1"}, Row{"999999", "999999"}));
 }
 
+TEST_F(CardFileOpenTest, CardFileSettingsTooLargeToReadAreToldAndReadAsDefaults) {
+  const std::string path = WriteCards(3);
+  std::string large = "[Show]\r\nInput=1\r\n";
+  large.resize(kSettingsFileLimit + 1, ';');
+  dir.Write("kartei.ini", large);
+  EXPECT_TRUE(Open(path).opened);
+  EXPECT_FALSE(cardFile.options.showInput);
+  EXPECT_THAT(dialogs.Messages(),
+              ::testing::Contains("\nEinstellungsdatei zu groß,\nsie wird nicht gelesen:\n" +
+                                  dir.File("kartei.ini")));
+  EXPECT_EQ(TempDir::Read(dir.File("kartei.ini")), large) << "never rewritten";
+}
+
 TEST_F(CardFileOpenTest, NewCardFileIsRecordedAsHistoryEntryOne) {
   IniFile programSettings(cardFile.programSettingsPath);
   WriteHistory(programSettings, {"/a/eins", "/b/zwei"});

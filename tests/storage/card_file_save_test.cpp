@@ -313,6 +313,36 @@ TEST_F(CardFileSaveTest, ABackupThatCannotBeStagedKeepsTheOldBackup) {
   EXPECT_EQ(reloaded.GetField(card_column::kQuestion), "zweite");
 }
 
+// Without an older backup there is nothing that is "older than the card file": the learner
+// is told that no backup could be made, and why.
+TEST_F(CardFileSaveTest, AFirstBackupThatFailsSaysThatNoneWasMade) {
+  ASSERT_FALSE(std::filesystem::exists(dir.File("kartei.tb~")));
+  std::filesystem::create_directories(dir.path() / "kartei.tb~.new" / "besetzt");
+  Edit("erste");
+  dialogs.events.clear();
+  EXPECT_TRUE(SaveCardFile(cardFile, dialogs).AllSaved());
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_THAT(dialogs.Messages().front(),
+              MatchesRegex("\nDie Sicherung\n" + dir.File("kartei.tb~") +
+                           "\nkonnte nicht angelegt werden:\n.+"));
+}
+
+// The card table may be a link into another directory of the learner's; a link that leads
+// nowhere is refused with its name, and nothing is made where it points.
+TEST_F(CardFileSaveTest, ACardTableLinkThatLeadsNowhereIsRefusedWithItsName) {
+  TempDir elsewhere;
+  std::filesystem::remove(path);
+  std::filesystem::create_symlink(elsewhere.File("fehlt.tbo"), path);
+  Edit("nirgendwohin");
+  dialogs.events.clear();
+  EXPECT_FALSE(SaveCardFile(cardFile, dialogs).cardTableSaved);
+  EXPECT_FALSE(std::filesystem::exists(elsewhere.File("fehlt.tbo")));
+  EXPECT_THAT(dialogs.Messages(),
+              ::testing::Contains("\nFehler Speichern Kartei:\n" + path +
+                                  "\nSymbolischer Verweis, dem Karteo nicht folgt"));
+  EXPECT_TRUE(cardFile.changed);
+}
+
 TEST_F(CardFileSaveTest, CardTableBehindASymbolicLinkKeepsItsPreviousBytesInTheBackup) {
   TempDir elsewhere;
   std::filesystem::rename(path, elsewhere.File("echt.tbo"));

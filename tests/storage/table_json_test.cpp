@@ -56,8 +56,8 @@ TEST(TableJson, EmptyFileGivesOneEmptyArray) {
 TEST(TableJson, UnreadablePathsAreReportedWithExitCodeTwo) {
   testing::TempDir dir;
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {dir.File("missing.tbo"), "Datei nicht gefunden"},
-      {dir.path().string(), "ein Verzeichnis"},
+      {dir.File("missing.tbo"), "Datei oder Verzeichnis nicht gefunden"},
+      {dir.path().string(), "Ist ein Verzeichnis"},
   };
   for (const auto& [path, reason] : cases) {
     std::ostringstream out, err;

@@ -145,17 +145,18 @@ TEST(TableSave, SaveWhereNoTemporaryFileCanBeMadeRewritesTheFileInPlace) {
   EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"cards.tbo"});
 }
 
-TEST(TableSave, SaveThroughSymbolicLinkUpdatesItsTargetAndKeepsTheLink) {
+TEST(TableSave, SaveReplacesASymbolicLinkAndLeavesItsTargetAlone) {
   testing::TempDir dir;
   const std::string real = dir.Write("real/cards.tbo", kGoodFile);
   const fs::path link = dir.path() / "link.tbo";
   fs::create_symlink(real, link);
   TTbo2 table = TextTable(1);
   ASSERT_TRUE(table.Save(link.string()));
-  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_FALSE(fs::is_symlink(link));
   TTbo2 loaded;
-  ASSERT_TRUE(loaded.Load(real));
+  ASSERT_TRUE(loaded.Load(link.string()));
   EXPECT_EQ(loaded.ValueAt(1, 1), "1");
+  EXPECT_EQ(testing::TempDir::Read(real), kGoodFile);
   EXPECT_EQ(FilesIn(dir.path() / "real"), std::vector<std::string>{"cards.tbo"});
 }
 

@@ -17,4 +17,21 @@ const char* Describe(NonRegular kind);
 // directory, a symbolic link to /dev/zero, or a symbolic link to itself.
 void MakeNonRegular(const std::string& path, NonRegular kind);
 
+// What a card folder from someone else may hold in place of a file the program writes.
+enum class ForeignName { kLinkToOutsideFile, kDanglingLink, kLinkToDevice, kFifo, kDevice };
+
+// Every kind this process can make (a device node only as root), for tables of cases.
+std::vector<ForeignName> MakeableForeignNames();
+const char* Describe(ForeignName kind);
+// Creates that kind at a path that does not exist yet. Links lead into `outside`: to the file
+// `outside`/victim (created with kVictimBytes) or to the missing `outside`/made-elsewhere;
+// the device is a character device like /dev/null.
+void MakeForeignName(const std::string& path, ForeignName kind, const std::string& outside);
+inline constexpr const char* kVictimBytes = "echo fremd\n";
+// True when `outside` still holds only the victim, unchanged.
+bool OutsideUntouched(const std::string& outside);
+// True when the path is still what MakeForeignName made (a link with its target, the FIFO,
+// the device).
+bool StillForeign(const std::string& path, ForeignName kind);
+
 }  // namespace karteo::testing

@@ -234,6 +234,44 @@ TEST(PlacementSettings, WrittenPlacementsReadBack) {
   EXPECT_EQ(ReadMediaPlayerPlacement(cardSettings), (Placement{5, 6, 300, 120}));
 }
 
+struct ClearOfCase {
+  const char* name;
+  Placement companion;  // whole frames
+  Size minimum;
+  Rect screen;
+  Placement expected;
+};
+
+// The learning window's frame at its default place (2, 80; 640 x 480 and its decoration).
+constexpr Rect kLearningFrame{2, 80, 644, 585};
+constexpr Rect kScreen1024{0, 0, 1024, 768};
+constexpr Rect kScreen1280{0, 0, 1280, 800};
+
+class KeepClearOfOwner : public ::testing::TestWithParam<ClearOfCase> {};
+
+TEST_P(KeepClearOfOwner, MovesToTheNearestSideWithRoom) {
+  const ClearOfCase& c = GetParam();
+  EXPECT_EQ(KeepClearOf(c.companion, c.minimum, kLearningFrame, c.screen), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Companions, KeepClearOfOwner,
+    ::testing::Values(
+        // Beside its owner already: it stays.
+        ClearOfCase{"MediaPlayer", {655, 80, 281, 95}, {100, 60}, kScreen1024, {655, 80, 281, 95}},
+        // Over the owner's status line: just below it.
+        ClearOfCase{"Choice", {76, 572, 582, 179}, {300, 120}, kScreen1024, {76, 585, 582, 179}},
+        // Below there is less room than it has height: it gives some up.
+        ClearOfCase{"Typing", {1, 480, 802, 225}, {200, 100}, kScreen1024, {1, 585, 802, 183}},
+        // Below and above too low for it: on the right, narrower.
+        ClearOfCase{
+            "Statistics", {582, 230, 454, 535}, {340, 300}, kScreen1024, {644, 230, 380, 535}},
+        ClearOfCase{
+            "StatisticsWide", {582, 230, 454, 535}, {340, 300}, kScreen1280, {644, 230, 454, 535}},
+        // Nowhere room enough: the place stays as it was.
+        ClearOfCase{"NoRoom", {300, 300, 500, 400}, {500, 400}, kScreen1024, {300, 300, 500, 400}}),
+    [](const ::testing::TestParamInfo<ClearOfCase>& info) { return info.param.name; });
+
 TEST(PlacementSettings, EachWindowHasItsOwnLetteredKeysInThePositionSection) {
   testing::TempDir home;
   IniFile settings(home.File("kartei.ini"));

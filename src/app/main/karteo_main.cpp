@@ -3,6 +3,7 @@
 // the main window closes.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "app/qt_quiet_output.h"
 #include "app/wnmain.h"
 #include "platform/paths.h"
+#include "platform/qt_picture_file.h"
 #include "program/program.h"
 #include "ui/qt_icons.h"
 #include "ui/qt_style.h"
@@ -82,7 +84,7 @@ int main(int argc, char** argv) {
   }
   const ShippedFiles shipped =
       FindShippedFiles(executableDirectory, {KARTEO_DATA_RELATIVE, "karteo-data"});
-  InstallMissingProgramFiles(shipped, places.dataDirectory, places.settingsDirectory);
+  InstallMissingProgramFiles(shipped, places.dataDirectory);
   state.helpDirectory = shipped.helpDirectory;
 
   // Every window once, in the program's order; each lives until the program ends.
@@ -114,7 +116,7 @@ int main(int argc, char** argv) {
       QCoreApplication::processEvents();
       const QString path =
           QDir::current().absoluteFilePath(QString::fromStdString(options.screenshot));
-      if (!main->grab().save(path, "PNG")) {
+      if (!WritePicture(main->grab().toImage(), QFile::encodeName(path).toStdString(), "PNG")) {
         std::fprintf(stderr, "karteo: Bildschirmfoto %s konnte nicht gespeichert werden\n",
                      path.toLocal8Bit().constData());
         QCoreApplication::exit(1);

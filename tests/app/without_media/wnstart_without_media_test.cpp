@@ -50,7 +50,6 @@ TEST_F(ProgramWithoutMediaTest, StartsLearnsACardAndSaysOnceThatThereIsNoSound) 
   ASSERT_TRUE(learning->Session().Ready());
   // The first card is the home card, which records no judgement; the ones after it do.
   for (int judgement = 0; judgement < 3 && !program.state.cardFile.changed; ++judgement) {
-    program.state.judgementLock = false;
     clock.Advance(7);
     QTest::keyClick(learning, Qt::Key_Return);
   }
