@@ -276,7 +276,7 @@ TEST_F(LearningWindowTest, CtrlZUndoesTheLastJudgementUnlessALearningShortcutHas
   Open(Unworked(12));
   const int judged = CurrentRecord();
   Press(Qt::Key_Delete);
-  program.state.judgementLock = false;
+  clock.AdvanceMilliseconds(JudgementLock::kHoldMilliseconds);
   ASSERT_NE(CurrentRecord(), judged);
   // A button's key clicks it as the mouse would, pressed for a moment first.
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -288,7 +288,7 @@ TEST_F(LearningWindowTest, CtrlZUndoesTheLastJudgementUnlessALearningShortcutHas
   EXPECT_TRUE(Find<QToolButton>("SpeedButtonUndo")->shortcut().isEmpty());
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(CardsWithNewestAnswer('w'), 1);
-  program.state.judgementLock = false;
+  clock.AdvanceMilliseconds(JudgementLock::kHoldMilliseconds);
   // Given up again, the key undoes once more.
   window->SetShortcut(LearningAction::Know, 13);
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
