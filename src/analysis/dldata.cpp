@@ -22,6 +22,7 @@
 #include "storage/index_build.h"
 #include "ui/placement_settings.h"
 #include "ui/qt_conversions.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_icons.h"
 #include "ui/qt_window_frame.h"
@@ -183,6 +184,7 @@ void TF_dldata::BuildControls() {
   BitBtnHelp->setObjectName("BitBtnHelp");
   BitBtnHelp->setAutoDefault(false);
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpTopic); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpTopic); });
 
   BitBtnClose = new QPushButton(FromUtf8("S&chließen"), this);
   BitBtnClose->setObjectName("BitBtnClose");

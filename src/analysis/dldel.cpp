@@ -13,6 +13,7 @@
 #include "ui/qt_busy_cursor.h"
 #include "ui/qt_conversions.h"
 #include "ui/qt_dialog_layout.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_window_frame.h"
 
 namespace karteo {
@@ -45,6 +46,7 @@ TF_dldel::TF_dldel(Program& program, QWidget* parent) : QDialog(parent), program
   connect(BitBtnDelAll, &QPushButton::clicked, this, &TF_dldel::BitBtnDelAllClick);
   connect(BitBtnDelPart, &QPushButton::clicked, this, &TF_dldel::BitBtnDelPartClick);
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpTopic); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpTopic); });
   connect(BitBtnClose, &QPushButton::clicked, this, &QDialog::close);
 
   StatusBarDelStat = new QStatusBar(this);

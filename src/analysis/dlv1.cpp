@@ -12,6 +12,7 @@
 #include "program/program.h"
 #include "ui/qt_conversions.h"
 #include "ui/qt_dialog_layout.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_window_frame.h"
 
 namespace karteo {
@@ -52,6 +53,7 @@ TF_dlv1::TF_dlv1(Program& program, QWidget* parent) : QDialog(parent), program_(
   BitBtnClose->setObjectName("BitBtnClose");
   connect(BitBtnSumStart, &QPushButton::clicked, this, &TF_dlv1::BitBtnSumStartClick);
   connect(BitBtnKontext, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpTopic); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpTopic); });
   connect(BitBtnClose, &QPushButton::clicked, this, &QDialog::close);
 
   StatusBarVert1 = new QStatusBar(this);

@@ -21,6 +21,7 @@
 #include "program/program.h"
 #include "ui/qt_busy_cursor.h"
 #include "ui/qt_conversions.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_window_frame.h"
 
@@ -112,6 +113,7 @@ void TF_dlvert2::BuildControls() {
   BitBtnKontext->setObjectName("BitBtnKontext");
   BitBtnKontext->setAutoDefault(false);
   connect(BitBtnKontext, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpTopic); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpTopic); });
   BitBtnClose = new QPushButton(FromUtf8("S&chließen"), this);
   BitBtnClose->setObjectName("BitBtnClose");
   BitBtnClose->setAutoDefault(false);

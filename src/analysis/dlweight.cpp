@@ -16,6 +16,7 @@
 #include "ui/qt_busy_cursor.h"
 #include "ui/qt_conversions.h"
 #include "ui/qt_dialog_layout.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_window_frame.h"
 
 namespace karteo {
@@ -54,6 +55,7 @@ TF_dlweight::TF_dlweight(Program& program, QWidget* parent) : QDialog(parent), p
   BitBtnAbort->setObjectName("BitBtnAbort");
   connect(BitBtnOK, &QPushButton::clicked, this, &TF_dlweight::BitBtnOKClick);
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpTopic); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpTopic); });
   connect(BitBtnAbort, &QPushButton::clicked, this, &QDialog::close);
 
   StatusBarGewicht = new QStatusBar(this);

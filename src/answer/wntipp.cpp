@@ -27,6 +27,7 @@
 #include "ui/qt_conversions.h"
 #include "ui/qt_display_field.h"
 #include "ui/qt_first_press.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_icons.h"
 #include "ui/qt_window_frame.h"
@@ -94,6 +95,7 @@ TF_wntipp::TF_wntipp(Program& program, TF_wnlern& learning, QWidget* parent)
   BitBtnHelp->setFocusPolicy(Qt::NoFocus);
   connect(BitBtnHelp, &QPushButton::clicked, this,
           [this] { program_.ShowHelp(kHelpTypingTraining); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpTypingTraining); });
 
   auto* results = new QHBoxLayout;
   results->addWidget(EditKommentar, 1);

@@ -25,6 +25,7 @@
 #include "ui/qt_conversions.h"
 #include "ui/qt_display_field.h"
 #include "ui/qt_first_press.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_icons.h"
 #include "ui/qt_window_frame.h"
@@ -50,7 +51,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setObjectName(name);
   if (*hint != '\0') SetHint(button, QString::fromUtf8(hint));
-  if (*caption != '\0') button->setAccessibleName(QString::fromUtf8(caption));
   return button;
 }
 
@@ -85,8 +85,7 @@ TF_wnvgl::TF_wnvgl(Program& program, TF_wnlern& learning, QWidget* parent)
   BitBtnLerneIch->setIcon(CommandIcon(Command::NotKnown));
   BitBtnTest = MakeButton(Panel1, "BitBtnTest", "", "Eingabekontrolle ein- oder ausschalten");
   BitBtnTest->setIcon(CommandIcon(Command::InputLine));
-  BitBtnSign = MakeButton(Panel1, "BitBtnSign", "", "Sonderzeichentabelle aufrufen");
-  BitBtnSign->setText(QString::fromUtf8("Ä"));
+  BitBtnSign = MakeButton(Panel1, "BitBtnSign", "Ä", "Sonderzeichentabelle aufrufen");
   BitBtnHelp = MakeButton(Panel1, "BitBtnHelp", "", "Hilfe");
   BitBtnHelp->setIcon(CommandIcon(Command::HelpContents));
   BitBtnClose = MakeButton(Panel1, "BitBtnClose", "", "Schließen");
@@ -103,6 +102,7 @@ TF_wnvgl::TF_wnvgl(Program& program, TF_wnlern& learning, QWidget* parent)
   connect(BitBtnTest, &QPushButton::clicked, this, [this] { BitBtnTestClick(); });
   connect(BitBtnSign, &QPushButton::clicked, this, [this] { BitBtnSignClick(); });
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { BitBtnHelpClick(); });
+  AddHelpKey(*this, [this] { BitBtnHelpClick(); });
   connect(BitBtnClose, &QPushButton::clicked, this, [this] { BitBtnCloseClick(); });
 
   StatusBarVgl = new QLineEdit(this);

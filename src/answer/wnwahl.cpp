@@ -24,6 +24,7 @@
 #include "ui/placement_settings.h"
 #include "ui/qt_display_field.h"
 #include "ui/qt_first_press.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_icons.h"
 #include "ui/qt_window_frame.h"
@@ -124,6 +125,7 @@ TF_wnwahl::TF_wnwahl(Program& program, TF_wnlern& learning, QWidget* parent)
   connect(BitBtnLerneIch, &QPushButton::clicked, this, [this] { BitBtnLerneIchClick(); });
   connect(SpeedButtonHelp, &QToolButton::clicked, this,
           [this] { program_.ShowHelp(kHelpMultipleChoice); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpMultipleChoice); });
   connect(SpeedButtonClose, &QToolButton::clicked, this,
           [this] { learning_.Session().CloseCompanion(CompanionWindow::kChoice); });
   auto* buttons = new QHBoxLayout(PanelLerneIch);

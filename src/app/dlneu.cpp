@@ -19,6 +19,7 @@
 #include "storage/card_file_create.h"
 #include "ui/help_topics.h"
 #include "ui/qt_dialog_layout.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_message_window.h"
 #include "ui/qt_window_frame.h"
 
@@ -102,6 +103,7 @@ TF_dlneu::TF_dlneu(Program& program, TF_wnmain& main)
   connect(BitBtnOK, &QPushButton::clicked, this, &TF_dlneu::BitBtnOKClick);
   connect(BitBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpNewCardFile); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpNewCardFile); });
 }
 
 void TF_dlneu::showEvent(QShowEvent* event) {

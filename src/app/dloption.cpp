@@ -31,6 +31,7 @@
 #include "ui/help_topics.h"
 #include "ui/qt_conversions.h"
 #include "ui/qt_dialog_layout.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_named_control.h"
 #include "ui/qt_status_line.h"
@@ -121,6 +122,7 @@ TF_dloption::TF_dloption(Program& program, QWidget* parent) : QDialog(parent), p
   connect(BitBtnClose, &QPushButton::clicked, this, [this] { reject(); });
   connect(BitBtnHelp, &QPushButton::clicked, this,
           [this] { program_.ShowHelp(kHelpGeneralOptions); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpGeneralOptions); });
   KeepWhollyOnScreen(*this);
 }
 

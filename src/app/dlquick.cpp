@@ -14,6 +14,7 @@
 #include "storage/card_file_open.h"
 #include "ui/help_topics.h"
 #include "ui/qt_dialog_layout.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_window_frame.h"
 
 namespace karteo {
@@ -36,6 +37,7 @@ TF_dlquick::TF_dlquick(Program& program, TF_wnmain& main)
 
   StringGridQuick = new QTableWidget(QuickSelectionRows::kRows, 2, this);
   StringGridQuick->setObjectName("StringGridQuick");
+  StringGridQuick->setAccessibleName("Zuletzt verwendete Karteien");
   StringGridQuick->horizontalHeader()->hide();
   StringGridQuick->verticalHeader()->hide();
   StringGridQuick->setColumnWidth(kHandleColumn, kHandleWidth);
@@ -89,6 +91,7 @@ TF_dlquick::TF_dlquick(Program& program, TF_wnmain& main)
   connect(BitBtnClose, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtnHelp, &QPushButton::clicked, this,
           [this] { program_.ShowHelp(kHelpQuickSelection); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpQuickSelection); });
   connect(StringGridQuick, &QTableWidget::cellDoubleClicked, this, [this](int, int column) {
     if (column == kPathColumn) SelectEntry();
   });

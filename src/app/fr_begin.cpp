@@ -38,10 +38,10 @@ QToolButton* StartButton(QWidget* parent, const char* name, const QString& capti
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setText(caption);
-  SetHint(button, hint);
   button->setIcon(CommandIconOnDark(command));
   button->setIconSize(QSize(kButtonIconSize, kButtonIconSize));
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  SetHint(button, hint);
   button->setAutoRaise(true);
   // The focus ring is white like the captions: a desktop's highlight colour may vanish on navy.
   button->setStyleSheet(
@@ -61,6 +61,10 @@ QToolButton* StartButton(QWidget* parent, const char* name, const QString& capti
 TFrameBegin::TFrameBegin(Program& program, TF_wnmain& main, QWidget* parent)
     : QScrollArea(parent), program_(program), main_(main) {
   setObjectName("FrameBegin1");
+  // The frame only holds the picture and the card file buttons: the keyboard goes to the
+  // buttons, and assistive tools hear what the frame is.
+  setFocusPolicy(Qt::NoFocus);
+  setAccessibleName("Startseite");
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(false);
   QPalette palette = this->palette();

@@ -20,7 +20,8 @@ class TF_wnhelp : public QWidget, public HelpPort {
  public:
   explicit TF_wnhelp(Program& program, QWidget* parent = nullptr);
 
-  // Shows the page of a topic number (0: the contents) and brings the window to the front.
+  // Shows the page of a topic number (0: the contents) and brings the window to the front,
+  // above (and usable beside) the modal dialog or the stay-on-top window that asked for it.
   void ShowTopic(int topic) override;
 
   QTextBrowser* TextBrowserHelp;
@@ -29,6 +30,10 @@ class TF_wnhelp : public QWidget, public HelpPort {
   QToolButton* BtForward;
 
  private:
+  // Makes the help window a transient child of an open modal dialog or of the active window
+  // that stays on top, so that it can be used and seen beside them.
+  void KeepAboveTheActiveWindow();
+
   Program& program_;
 };
 

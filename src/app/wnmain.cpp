@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariant>
 
 #include "app/fr_begin.h"
 #include "app/program_lifecycle.h"
@@ -299,6 +300,7 @@ void TF_wnmain::BuildToolbar() {
   }
   EdBoxFile = new ElidingLineEdit(Panel1);
   EdBoxFile->setObjectName("EdBoxFile");
+  EdBoxFile->setAccessibleName(QString::fromUtf8("Geöffnete Kartei"));
   EdBoxFile->setFocusPolicy(Qt::NoFocus);
   EdBoxFile->setMinimumWidth(260);
   layout->addSpacing(8);
@@ -334,10 +336,45 @@ void TF_wnmain::ApplyCommandStates(std::span<const CommandState> states) {
   for (const CommandState& state : states) SetCommandEnabled(state.name, state.enabled);
 }
 
+namespace {
+
+// The state a command was given itself, apart from the menu it is in.
+constexpr const char* kOwnEnabled = "karteoOwnEnabled";
+
+bool OwnEnabled(const QAction& action) {
+  const QVariant own = action.property(kOwnEnabled);
+  return own.isValid() ? own.toBool() : action.isEnabled();
+}
+
+// A disabled menu hides its items from the mouse only: assistive tools and the items' keys
+// reach them directly. So an item is enabled when it and every menu around it is.
+bool MenusAroundEnabled(const QAction& action) {
+  for (QObject* object : action.associatedObjects()) {
+    const auto* menu = qobject_cast<const QMenu*>(object);
+    if (menu == nullptr) continue;
+    const QAction* around = menu->menuAction();
+    if (!OwnEnabled(*around) || !MenusAroundEnabled(*around)) return false;
+  }
+  return true;
+}
+
+void ApplyEnabled(QAction& action) {
+  if (!action.property(kOwnEnabled).isValid()) action.setProperty(kOwnEnabled, action.isEnabled());
+  action.setEnabled(OwnEnabled(action) && MenusAroundEnabled(action));
+  if (const QMenu* menu = action.menu()) {
+    for (QAction* item : menu->actions()) {
+      if (!item->isSeparator()) ApplyEnabled(*item);
+    }
+  }
+}
+
+}  // namespace
+
 void TF_wnmain::SetCommandEnabled(std::string_view name, bool enabled) {
   enabled = enabled && CommandAvailable(program_, name);
   if (const auto action = commands_.Actions().find(name); action != commands_.Actions().end()) {
-    action->second->setEnabled(enabled);
+    action->second->setProperty(kOwnEnabled, enabled);
+    ApplyEnabled(*action->second);
   }
   if (const auto button = commands_.Buttons().find(name); button != commands_.Buttons().end()) {
     button->second->setEnabled(enabled);
@@ -346,7 +383,7 @@ void TF_wnmain::SetCommandEnabled(std::string_view name, bool enabled) {
 
 void TF_wnmain::DisableUnavailableCommands() {
   for (const auto& [name, action] : commands_.Actions()) {
-    if (!CommandAvailable(program_, name)) action->setEnabled(false);
+    if (!CommandAvailable(program_, name)) SetCommandEnabled(name, false);
   }
   for (const auto& [name, button] : commands_.Buttons()) {
     if (!CommandAvailable(program_, name)) button->setEnabled(false);
@@ -355,7 +392,7 @@ void TF_wnmain::DisableUnavailableCommands() {
 
 bool TF_wnmain::CommandEnabled(std::string_view name) const {
   if (const auto action = commands_.Actions().find(name); action != commands_.Actions().end()) {
-    return action->second->isEnabled();
+    return OwnEnabled(*action->second);
   }
   if (const auto button = commands_.Buttons().find(name); button != commands_.Buttons().end()) {
     return button->second->isEnabled();

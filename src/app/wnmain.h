@@ -114,11 +114,13 @@ class TF_wnmain : public QMainWindow, public MainWindowPort {
   // Applies the enabled states of a transition; commands whose window does not exist yet
   // stay disabled.
   void ApplyCommandStates(std::span<const CommandState> states);
-  // Enables or disables one command by its objectName (menu item, submenu or toolbar button).
+  // Enables or disables one command by its objectName (menu item, submenu or toolbar button);
+  // the items of a disabled submenu are disabled with it and take their own state back with it.
   void SetCommandEnabled(std::string_view name, bool enabled) override;
   // Disables every command whose window does not exist, whatever state it is in.
   void DisableUnavailableCommands();
-  // Whether a command is enabled; false for an unknown name.
+  // Whether a command was enabled itself (whatever the menu around it); false for an unknown
+  // name.
   bool CommandEnabled(std::string_view name) const;
   // Puts the card file's fonts and page colours into the four hidden holders.
   void UpdateDisplayDefaultHolders();

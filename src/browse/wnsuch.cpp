@@ -22,6 +22,7 @@
 #include "ui/help_topics.h"
 #include "ui/placement_settings.h"
 #include "ui/qt_conversions.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_named_control.h"
 #include "ui/qt_status_line.h"
@@ -41,10 +42,7 @@ constexpr int kCardsPerStep = 2048;
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const char* hint) {
   auto* button = MakeNamedControl<QPushButton>(parent, name, caption);
-  if (hint != nullptr) {
-    SetHint(button, QString::fromUtf8(hint));
-    button->setAccessibleName(button->text().remove('&').trimmed());
-  }
+  if (hint != nullptr) SetHint(button, QString::fromUtf8(hint));
   return button;
 }
 
@@ -146,6 +144,7 @@ void TF_wnsuch::BuildControls() {
   connect(BitBtnWeiter, &QPushButton::clicked, this, [this] { Search(false); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpCardSearch); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpCardSearch); });
   for (QRadioButton* side : {RadioButtonVorne, RadioButtonHinten, RadioButtonBeide}) {
     connect(side, &QRadioButton::toggled, this, [this](bool on) {
       if (on) UseSideFont();

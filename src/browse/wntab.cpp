@@ -23,6 +23,7 @@
 #include "ui/help_topics.h"
 #include "ui/placement_settings.h"
 #include "ui/qt_conversions.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_named_control.h"
 #include "ui/qt_status_line.h"
@@ -78,7 +79,6 @@ void TF_wntab::BuildControls() {
   BitBtnStart = MakeNamedControl<QPushButton>(this, "BitBtnStart", "Suchen");
   BitBtnEditor = MakeNamedControl<QPushButton>(this, "BitBtnEditor", "&Editor aufrufen");
   SetHint(BitBtnEditor, QString::fromUtf8("Markierten Satz im Editor anzeigen"));
-  BitBtnEditor->setAccessibleName(BitBtnEditor->text().remove('&'));
   BitBtnFontV = MakeNamedControl<QPushButton>(this, "BitBtnFontV", "Schrift vorne");
   BitBtnFontH = MakeNamedControl<QPushButton>(this, "BitBtnFontH", "Schrift hinten");
   BitBtnHellp = MakeNamedControl<QPushButton>(this, "BitBtnHellp", "&Hilfe");
@@ -123,6 +123,7 @@ void TF_wntab::BuildControls() {
   connect(BitBtnFontH, &QPushButton::clicked, this, [this] { UseSideFont(false); });
   connect(BitBtnHellp, &QPushButton::clicked, this,
           [this] { program_.ShowHelp(kHelpOverviewTable); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpOverviewTable); });
   connect(BitBtnClose, &QPushButton::clicked, this, [this] { close(); });
 }
 

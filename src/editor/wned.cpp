@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +57,9 @@ QPlainTextEdit* MakeSideEdit(QWidget* parent, const char* name, const char* hint
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   edit->setAccessibleName(QString::fromUtf8(hint));
+  // Tab moves on to the next control, as everywhere in the editor (Ctrl+Tab changes the page;
+  // "Tabulatorzeichen einfügen" types a tab).
+  edit->setTabChangesFocus(true);
   return edit;
 }
 
@@ -493,8 +496,10 @@ void TF_wned::BuildPages() {
   VideoHBack = video("VideoHBack", "PanelVideoH", PanelVideoH);
   TFrameHtmlV = new TFrameHtml(PageControlEdit);
   TFrameHtmlV->setObjectName("TFrameHtmlV");
+  TFrameHtmlV->setAccessibleName("HTML Vorderseite");
   TFrameHtmlH = new TFrameHtml(PageControlEdit);
   TFrameHtmlH->setObjectName("TFrameHtmlH");
+  TFrameHtmlH->setAccessibleName(QString::fromUtf8("HTML Rückseite"));
   for (TFrameHtml* frame : {TFrameHtmlV, TFrameHtmlH}) {
     frame->SetRenderer(program_.services.renderer);
     frame->SetFitToFrame(true);

@@ -25,6 +25,7 @@
 #include "editor/wnlink.h"
 #include "editor/wnsign.h"
 #include "hypertext/fr_html.h"
+#include "hypertext/link_description.h"
 #include "hypertext/link_state.h"
 #include "hypertext/qt_jpeg.h"
 #include "learning/selection_settings.h"
@@ -192,6 +193,11 @@ void TF_wned::SetHypertextEnvironments() {
         const DueSettings settings{program_.services.clock->Now(), due.timeFactor,
                                    static_cast<long>(due.maximumInterval)};
         return LinkState(program_.state.cardFile, id, settings, *program_.services.dialogs);
+      };
+    }
+    if (program_.services.dialogs != nullptr) {
+      environment.linkDescription = [this](long id) {
+        return LinkTargetDescription(program_.state.cardFile, id, *program_.services.dialogs);
       };
     }
     frames[side]->SetEnvironment(std::move(environment));

@@ -326,6 +326,14 @@ void TF_wned::BuildMarkupMenu() {
        .slot = [this] { WriteMarkup(ActiveSide(), MarkAllLineBreaks); },
        .in = "MHypertextBearbeiten",
        .target = &MHtmlTransfer},
+      // Tab moves the focus on from a side, so the tab character has its own command.
+      {.name = "MHtmlTab",
+       .caption = "Tabulatorzeichen einfügen",
+       .slot =
+           [this] {
+             WriteMarkup(ActiveSide(), [](const SideEdit& e) { return WriteAtSelection(e, "\t"); });
+           },
+       .in = "MHypertextBearbeiten"},
       {.name = "MHtmlBold",
        .caption = "Fettschrift",
        .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_B)},

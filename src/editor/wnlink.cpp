@@ -23,6 +23,7 @@
 #include "ui/placement_settings.h"
 #include "ui/qt_dialog_layout.h"
 #include "ui/qt_display_field.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_named_control.h"
 #include "ui/qt_window_frame.h"
@@ -118,6 +119,7 @@ void TF_wnlink::BuildControls() {
   connect(BitBtnLink, &QPushButton::clicked, this, &TF_wnlink::BitBtnLinkClick);
   connect(BitBtnCancel, &QPushButton::clicked, this, &QWidget::close);
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpLinkDialog); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpLinkDialog); });
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
 }

@@ -16,6 +16,7 @@
 #include "ui/help_topics.h"
 #include "ui/placement_settings.h"
 #include "ui/qt_conversions.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_window_frame.h"
 
@@ -90,6 +91,7 @@ TF_wnsign::TF_wnsign(Program& program, QWidget* parent)
   connect(BitBtnNeu, &QPushButton::clicked, this, &TF_wnsign::Reset);
   connect(BitBtnHelp, &QPushButton::clicked, this,
           [this] { program_.ShowHelp(kHelpCharacterTable); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpCharacterTable); });
   connect(BitBtnVH, &QPushButton::clicked, this, &TF_wnsign::LoadList);
 
   auto* layout = new QVBoxLayout(this);

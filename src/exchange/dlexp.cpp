@@ -19,6 +19,7 @@
 #include "program/program.h"
 #include "ui/help_topics.h"
 #include "ui/qt_dialog_layout.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_status_line.h"
 #include "ui/qt_window_frame.h"
 
@@ -69,6 +70,7 @@ TF_dlexp::TF_dlexp(Program& program, TF_dlnumm& renumbering, QWidget* parent)
   connect(BitBtnZeile, &QPushButton::clicked, this, &TF_dlexp::BitBtnZeileClick);
   connect(BitBtnTabulator, &QPushButton::clicked, this, &TF_dlexp::BitBtnTabulatorClick);
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpExport); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpExport); });
   chooseFile = [this] { return ChooseWithDialog(); };
   freeSpace = FreeSpace;
 }

@@ -21,6 +21,7 @@
 #include "program/program.h"
 #include "ui/help_topics.h"
 #include "ui/qt_dialog_layout.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_status_line.h"
 #include "ui/qt_window_frame.h"
 
@@ -71,6 +72,7 @@ TF_dlimp::TF_dlimp(Program& program, QWidget* parent) : QDialog(parent), program
   connect(BitBtnVTrain, &QPushButton::clicked, this, &TF_dlimp::BitBtnVTrainClick);
   connect(BitBtnExcel, &QPushButton::clicked, this, &TF_dlimp::BitBtnExcelClick);
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpImport); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpImport); });
   chooseFile = [this] { return ChooseWithDialog(); };
 }
 

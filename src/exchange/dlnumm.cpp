@@ -12,6 +12,7 @@
 #include "program/program.h"
 #include "ui/help_topics.h"
 #include "ui/qt_dialog_layout.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_message_window.h"
 #include "ui/qt_status_line.h"
 #include "ui/qt_window_frame.h"
@@ -57,6 +58,7 @@ TF_dlnumm::TF_dlnumm(Program& program, QWidget* parent) : QDialog(parent), progr
   connect(BitBtnOK, &QPushButton::clicked, this, &TF_dlnumm::BitBtnOKClick);
   connect(BitBtnAbort, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpRenumbering); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpRenumbering); });
 }
 
 void TF_dlnumm::ShowModal(const QString& caption) {

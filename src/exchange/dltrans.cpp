@@ -20,6 +20,7 @@
 #include "program/program.h"
 #include "ui/help_topics.h"
 #include "ui/qt_dialog_layout.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_status_line.h"
 #include "ui/qt_window_frame.h"
 
@@ -70,6 +71,7 @@ TF_dltrans::TF_dltrans(Program& program, QWidget* parent) : QDialog(parent), pro
   connect(BitBtnOK, &QPushButton::clicked, this, &TF_dltrans::BitBtnOKClick);
   connect(BitBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpTransfer); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpTransfer); });
   chooseFile = [this] { return ChooseWithDialog(); };
 }
 

@@ -23,12 +23,14 @@ std::string PreparedText(std::string_view side) {
 }  // namespace
 
 HypertextLayout::HypertextLayout(std::string_view side, Canvas& canvas, VideoPanel* panel,
-                                 const RenderEnvironment& environment, std::vector<LinkArea>& areas)
+                                 const RenderEnvironment& environment, std::vector<LinkArea>& areas,
+                                 std::vector<ShownPiece>& shown)
     : text_(PreparedText(side)),
       canvas_(canvas),
       panel_(panel),
       environment_(environment),
-      areas_(areas) {}
+      areas_(areas),
+      shown_(shown) {}
 
 void HypertextLayout::Run() {
   if (panel_ != nullptr) panel_->Hide();
@@ -36,6 +38,7 @@ void HypertextLayout::Run() {
   canvas_.FillRect({0, 0, box.width, box.height});
   areas_.clear();
   areaTags_.clear();
+  shown_.clear();
 
   const CanvasFont callerFont = canvas_.Font();
   startFont_ = callerFont;
@@ -129,6 +132,7 @@ void HypertextLayout::HandleTag(const std::string& tag, std::size_t tagStart) {
       Piece blank;
       blank.text = " ";
       Measure(blank);
+      RecordShown(ShownPiece::Kind::kLineBreak, "\n", {x_, lineTop_, x_, lineTop_ + blank.height});
       ++breakCount_;
       BreakLine(blank.height);
       return;
@@ -158,6 +162,7 @@ void HypertextLayout::HandleTag(const std::string& tag, std::size_t tagStart) {
       Piece piece;
       piece.kind = PieceKind::kPicture;
       if (!LoadPicture(tag, piece.picture)) return;
+      piece.picture.name = PictureName(tag_);
       piece.endsWord = true;
       Place(piece);
       return;
@@ -174,6 +179,7 @@ void HypertextLayout::HandleTag(const std::string& tag, std::size_t tagStart) {
       piece.file = *file;
       piece.picture.width = ClampedExtent(NumericAttribute(tag, "width", 0));
       piece.picture.height = ClampedExtent(NumericAttribute(tag, "height", 0));
+      piece.picture.name = PictureName(tag_);
       piece.tagPosition = tagStart;
       piece.endsWord = true;
       Place(piece);
@@ -228,6 +234,7 @@ void HypertextLayout::HandleLink(const std::string& tag, std::size_t tagStart) {
     piece.target = LinkTarget(tag);
     piece.tagPosition = tagStart;
     if (LoadPicture(std::string_view(lowerLink).substr(picture), piece.picture)) {
+      piece.picture.name = PictureName(std::string_view(linkText).substr(picture));
       piece.endsWord = true;
       Place(piece);
       return;
@@ -329,6 +336,12 @@ void HypertextLayout::DropAreasFrom(std::size_t position) {
   while (!areaTags_.empty() && areaTags_.back() >= position) {
     areaTags_.pop_back();
     areas_.pop_back();
+  }
+  // A piece ends after the position it started at, so what ends beyond the restart is drawn
+  // again; a link's piece goes with its area.
+  while (!shownEnds_.empty() && shownEnds_.back() > position) {
+    shownEnds_.pop_back();
+    shown_.pop_back();
   }
 }
 

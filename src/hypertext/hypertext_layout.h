@@ -29,7 +29,8 @@ class HypertextLayout {
   static int ClampedExtent(long long extent);
 
   HypertextLayout(std::string_view side, Canvas& canvas, VideoPanel* panel,
-                  const RenderEnvironment& environment, std::vector<LinkArea>& areas);
+                  const RenderEnvironment& environment, std::vector<LinkArea>& areas,
+                  std::vector<ShownPiece>& shown);
 
   // Lays out and draws the whole side.
   void Run();
@@ -52,6 +53,7 @@ class HypertextLayout {
     int border = 1;
     bool stretched = false;
     bool bitmap = false;  // a ".bmp" file: white is transparent at its own size
+    std::string name;     // for readers: PictureName of its tag
   };
 
   struct Piece {
@@ -94,7 +96,10 @@ class HypertextLayout {
   void Draw(const Piece& piece);
   void DrawPicture(const Piece& piece, int top);
   void DrawVideoArea(const Piece& piece, int top);
-  void RecordArea(const LinkArea& area, std::size_t tagPosition);
+  // Records the area; its index, or -1 when the table is full.
+  int RecordArea(const LinkArea& area, std::size_t tagPosition);
+  void RecordShown(ShownPiece::Kind kind, const std::string& text, const Rect& area,
+                   long target = 0, int linkArea = -1);
   Colour StateColour(long target, Colour known) const;
   void ApplyFont();
   CanvasFont BaseFont() const;
@@ -104,6 +109,7 @@ class HypertextLayout {
   bool Place(Piece& piece);
   void BreakLine(int pieceHeight);
   void RestartAt(const Boundary& boundary);
+  // Forgets the areas and shown pieces of what is laid out again from the text position on.
   void DropAreasFrom(std::size_t position);
 
   std::string text_;
@@ -113,6 +119,8 @@ class HypertextLayout {
   const RenderEnvironment& environment_;
   std::vector<LinkArea>& areas_;
   std::vector<std::size_t> areaTags_;  // the tag position of each recorded area
+  std::vector<ShownPiece>& shown_;
+  std::vector<std::size_t> shownEnds_;  // the text position after each shown piece
   std::vector<std::pair<std::string, std::optional<std::string>>> files_;
 
   CanvasFont startFont_;

@@ -121,10 +121,17 @@ Colour HypertextLayout::StateColour(long target, Colour known) const {
   return kLinkBlue;
 }
 
-void HypertextLayout::RecordArea(const LinkArea& area, std::size_t tagPosition) {
-  if (static_cast<int>(areas_.size()) >= HypertextRenderer::kMaxLinkAreas) return;
+int HypertextLayout::RecordArea(const LinkArea& area, std::size_t tagPosition) {
+  if (static_cast<int>(areas_.size()) >= HypertextRenderer::kMaxLinkAreas) return -1;
   areas_.push_back(area);
   areaTags_.push_back(tagPosition);
+  return static_cast<int>(areas_.size()) - 1;
+}
+
+void HypertextLayout::RecordShown(ShownPiece::Kind kind, const std::string& text, const Rect& area,
+                                  long target, int linkArea) {
+  shown_.push_back({kind, text, target, area, linkArea});
+  shownEnds_.push_back(position_);
 }
 
 void HypertextLayout::Draw(const Piece& piece) {
@@ -132,10 +139,15 @@ void HypertextLayout::Draw(const Piece& piece) {
   switch (piece.kind) {
     case PieceKind::kText:
       canvas_.TextOut(x_, top, piece.text);
+      RecordShown(ShownPiece::Kind::kText, piece.text,
+                  {x_, top, x_ + piece.width, top + piece.height});
       x_ += piece.width;
       return;
     case PieceKind::kTextLink: {
-      RecordArea({top, x_, x_ + piece.width, lineTop_ + tallest_, piece.target}, piece.tagPosition);
+      const int area = RecordArea({top, x_, x_ + piece.width, lineTop_ + tallest_, piece.target},
+                                  piece.tagPosition);
+      RecordShown(ShownPiece::Kind::kLink, piece.text,
+                  {x_, top, x_ + piece.width + 1, lineTop_ + tallest_ + 1}, piece.target, area);
       CanvasFont font = BaseFont();
       font.underline = true;
       font.colour = StateColour(piece.target, kTextLinkKnown);
@@ -147,13 +159,18 @@ void HypertextLayout::Draw(const Piece& piece) {
     }
     case PieceKind::kPicture:
       DrawPicture(piece, top);
+      RecordShown(ShownPiece::Kind::kPicture, piece.picture.name,
+                  {x_, top, x_ + piece.picture.width, top + piece.picture.height});
       x_ += piece.width + 2;
       return;
     case PieceKind::kPictureLink: {
       DrawPicture(piece, top);
       const int width = piece.picture.width;
       const int height = piece.picture.height;
-      RecordArea({lineTop_, x_, x_ + width, lineTop_ + height, piece.target}, piece.tagPosition);
+      const int area = RecordArea({lineTop_, x_, x_ + width, lineTop_ + height, piece.target},
+                                  piece.tagPosition);
+      RecordShown(ShownPiece::Kind::kPictureLink, piece.picture.name,
+                  {x_, lineTop_, x_ + width + 1, lineTop_ + height + 1}, piece.target, area);
       const Colour colour = StateColour(piece.target, kPictureLinkKnown);
       if (piece.picture.border != 0) {
         canvas_.FrameRect({x_, top, x_ + width, top + height}, colour, kPictureLinkPen);
@@ -163,6 +180,8 @@ void HypertextLayout::Draw(const Piece& piece) {
     }
     case PieceKind::kVideo:
       DrawVideoArea(piece, top);
+      RecordShown(ShownPiece::Kind::kVideo, piece.picture.name,
+                  {x_, top, x_ + piece.picture.width, top + piece.picture.height});
       x_ += piece.width + 2;
       return;
   }

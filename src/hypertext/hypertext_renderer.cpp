@@ -24,13 +24,14 @@ int HypertextRenderer::Render(std::string_view side, Canvas& canvas, VideoPanel*
                               const RenderEnvironment& environment) {
   if (failed_) return 0;
   try {
-    HypertextLayout layout(side, canvas, panel, environment, areas_);
+    HypertextLayout layout(side, canvas, panel, environment, areas_, shown_);
     layout.Run();
     return 1;
   } catch (const std::exception&) {
     // A faulty card would fail again at every paint; stay blank until the next start.
     failed_ = true;
     areas_.clear();
+    shown_.clear();
     if (dialogs_ != nullptr) dialogs_->ErrorBox(kRenderFailure);
     if (onFailure_) onFailure_();
     return 0;

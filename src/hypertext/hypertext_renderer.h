@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,11 +25,27 @@ struct LinkArea {
   friend bool operator==(const LinkArea&, const LinkArea&) = default;
 };
 
+// One thing a rendering showed, for assistive tools and keyboard users: the pieces of a side
+// in reading order make its text, its links and its pictures.
+struct ShownPiece {
+  enum class Kind { kText, kLineBreak, kLink, kPicture, kPictureLink, kVideo };
+  Kind kind = Kind::kText;
+  // Text and link text as drawn (substitutes replaced); the name of a picture, a picture
+  // link's picture or a video (PictureName); "\n" for a line break. Windows-1252 bytes.
+  std::string text;
+  long target = 0;    // links: the target card ID (0 = no usable target)
+  Rect area;          // where it was drawn, paint box pixels
+  int linkArea = -1;  // links: the index of its LinkArea, -1 when none was recorded
+  friend bool operator==(const ShownPiece&, const ShownPiece&) = default;
+};
+
 // What one rendering reads from its host besides the side text.
 struct RenderEnvironment {
   MediaLocations locations;               // where picture, sound and video files are found
   Media* media = nullptr;                 // plays sounds and the side's video; may be null
   std::function<int(long id)> linkState;  // LinkState of a target; unset: every link blue
+  // What readers are told of a link's target (LinkTargetDescription); unset: nothing.
+  std::function<std::string(long id)> linkDescription;
 };
 
 // The hypertext renderer: lays out and draws card sides, keeps the link areas of the side
@@ -56,6 +73,9 @@ class HypertextRenderer {
   // The areas recorded by the last rendering, in drawing order (at most 110).
   const std::vector<LinkArea>& LinkAreas() const { return areas_; }
 
+  // What the last rendering showed, in reading order (empty after a failed one).
+  const std::vector<ShownPiece>& ShownPieces() const { return shown_; }
+
   // Set for the rest of the run once a rendering has failed.
   bool Failed() const { return failed_; }
 
@@ -63,6 +83,7 @@ class HypertextRenderer {
   Dialogs* dialogs_;
   std::function<void()> onFailure_;
   std::vector<LinkArea> areas_;
+  std::vector<ShownPiece> shown_;
   bool failed_ = false;
 };
 

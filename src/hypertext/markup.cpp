@@ -44,6 +44,22 @@ long LinkTarget(std::string_view tag) {
   return id < kFirstLinkTarget || id > kLastLinkTarget ? 0 : id;
 }
 
+std::string PictureName(std::string_view tag) {
+  const std::string lower = LowerAscii(tag);
+  const auto valueAt = [&](std::string_view name) -> std::optional<std::string_view> {
+    const auto value = QuotedAttribute(lower, name);
+    if (!value) return std::nullopt;
+    return tag.substr(static_cast<std::size_t>(value->data() - lower.data()), value->size());
+  };
+  if (const auto alt = valueAt("alt=")) {
+    if (!alt->empty()) return ReplaceAngleSubstitutes(*alt);
+  }
+  const auto src = valueAt("src");
+  if (!src) return {};
+  const std::size_t folder = src->find_last_of("\\/");
+  return std::string(folder == std::string_view::npos ? *src : src->substr(folder + 1));
+}
+
 std::string ReplaceAngleSubstitutes(std::string_view text) {
   std::string out;
   AppendWithAngles(out, text);

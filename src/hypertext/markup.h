@@ -28,6 +28,11 @@ int AllDigitsNumber(std::string_view text);
 // no value, it is longer than 7 characters, or the number lies outside 1..999990.
 long LinkTarget(std::string_view tag);
 
+// The name a picture tag gives its picture for readers: its alt text, else the file name of
+// its src (without the folders), else empty. `tag` is as written; attribute names match in
+// either case, the values keep theirs.
+std::string PictureName(std::string_view tag);
+
 // Turns "&lt;" and "&gt;" back into "<" and ">"; every other ampersand stays.
 std::string ReplaceAngleSubstitutes(std::string_view text);
 // Appends the text to out with the substitutes replaced.

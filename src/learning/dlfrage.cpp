@@ -31,9 +31,9 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setText(QString::fromUtf8(caption));
-  SetHint(button, QString::fromUtf8(hint));
   button->setIcon(CommandIcon(command));
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  SetHint(button, QString::fromUtf8(hint));
   button->setFocusPolicy(Qt::NoFocus);
   button->setMinimumWidth(90);
   return button;

@@ -20,6 +20,7 @@
 #include "program/program.h"
 #include "ui/qt_conversions.h"
 #include "ui/qt_dialog_layout.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_window_frame.h"
 
@@ -37,6 +38,12 @@ QLineEdit* MakeField(QWidget* parent, const char* name, const char* hint, int ma
   field->setFixedWidth(kFieldWidth);
   SetHint(field, FromUtf8(hint));
   return field;
+}
+
+// A row of a form whose label names its field for assistive tools, the hint describing it.
+void AddNamedRow(QFormLayout& form, const char* label, QLineEdit* field) {
+  form.addRow(FromUtf8(label), field);
+  NameByLabel(field, FromUtf8(label));
 }
 
 // A statement of the assistant beside its box: the text wraps, and a click on it ticks the
@@ -123,10 +130,9 @@ void TF_dlparam::BuildControls() {
   EdMaxBreite = MakeField(boxes, "EdMaxBreite", "Mindestens die minimale Breite (empfohlen 50)", 6);
   EdAnzKartWechsel =
       MakeField(boxes, "EdAnzKartWechsel", "Zulässige Werte 2 - 50 (empfohlen 5)", 4);
-  boxForm->addRow(FromUtf8("Minimale Breite des Karteifachs"), EdMinBreite);
-  boxForm->addRow(FromUtf8("Maximale Breite des Karteifachs"), EdMaxBreite);
-  boxForm->addRow(FromUtf8("Nicht gewusste Karten, ab denen das Fach schmal wird"),
-                  EdAnzKartWechsel);
+  AddNamedRow(*boxForm, "Minimale Breite des Karteifachs", EdMinBreite);
+  AddNamedRow(*boxForm, "Maximale Breite des Karteifachs", EdMaxBreite);
+  AddNamedRow(*boxForm, "Nicht gewusste Karten, ab denen das Fach schmal wird", EdAnzKartWechsel);
   PageControlParam->addTab(boxes, FromUtf8("Karteifächer"));
 
   auto* checking = new QWidget;
@@ -141,11 +147,11 @@ void TF_dlparam::BuildControls() {
   EdCheckAnzahl = MakeField(checking, "EdCheckAnzahl",
                             "Wo der nächste Checking-Durchlauf im Karteikasten beginnt", 9);
   EdCheckAnzahl->setReadOnly(true);
-  checkForm->addRow(FromUtf8("Checking bei jeder n-ten Karte"), EdCheck_n);
-  checkForm->addRow(FromUtf8("Karten je Checking-Durchlauf (w)"), EdCheck_w);
-  checkForm->addRow(FromUtf8("Zeitfaktor für die Behaltenszeit"), EdCheckZeitFaktor);
-  checkForm->addRow(FromUtf8("Spätestens wiederholen nach Tagen"), EdCheckImmer);
-  checkForm->addRow(FromUtf8("Laufende  Checkposition  (1 = auf Anfang)"), EdCheckAnzahl);
+  AddNamedRow(*checkForm, "Checking bei jeder n-ten Karte", EdCheck_n);
+  AddNamedRow(*checkForm, "Karten je Checking-Durchlauf (w)", EdCheck_w);
+  AddNamedRow(*checkForm, "Zeitfaktor für die Behaltenszeit", EdCheckZeitFaktor);
+  AddNamedRow(*checkForm, "Spätestens wiederholen nach Tagen", EdCheckImmer);
+  AddNamedRow(*checkForm, "Laufende  Checkposition  (1 = auf Anfang)", EdCheckAnzahl);
   PageControlParam->addTab(checking, FromUtf8("Checking"));
 
   auto* typing = new QWidget;
@@ -157,8 +163,8 @@ void TF_dlparam::BuildControls() {
                            4);
   MaskEditAnschl = MakeField(typing, "MaskEditAnschl",
                              "Zulässige Werte 100 - 500 Anschläge pro Minute (empfohlen 150)", 3);
-  typingForm->addRow(FromUtf8("Fehlerprozent höchstens"), MaskEditProz);
-  typingForm->addRow(FromUtf8("Anschläge pro Minute mindestens"), MaskEditAnschl);
+  AddNamedRow(*typingForm, "Fehlerprozent höchstens", MaskEditProz);
+  AddNamedRow(*typingForm, "Anschläge pro Minute mindestens", MaskEditAnschl);
   PageControlParam->addTab(typing, FromUtf8("Tastaturtraining"));
 
   BitBtnAssistent = new QPushButton(FromUtf8("Assistent "), this);
@@ -180,6 +186,7 @@ void TF_dlparam::BuildControls() {
   connect(BitBtnSpeichern, &QPushButton::clicked, this, &TF_dlparam::BitBtnSpeichernClick);
   connect(BtCancel, &QPushButton::clicked, this, &QDialog::close);
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpTopic); });
+  AddHelpKey(*this, [this] { program_.ShowHelp(kHelpTopic); });
   GiveEqualWidths({BitBtnAssistent, BitBtnVorgabe, BitBtnSpeichern, BtCancel, BitBtnHelp});
 
   StatusBarParam = new QStatusBar(this);

@@ -346,6 +346,7 @@ void TF_wnlern::BuildPages() {
   QWidget* html = page("TabSheetHtml", "HTML");
   frameHtml_ = new TFrameHtml(html);
   frameHtml_->setObjectName("TFrameHtml");
+  frameHtml_->setAccessibleName("Karteikarte");
   frameHtml_->SetFitToFrame(true);
   // The learning keys (Home, End, Backspace ...) must reach the window's actions.
   frameHtml_->setFocusPolicy(Qt::NoFocus);

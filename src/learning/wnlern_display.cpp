@@ -12,6 +12,7 @@
 #include "cards/media_directives.h"
 #include "cards/rich_text.h"
 #include "hypertext/fr_html.h"
+#include "hypertext/link_description.h"
 #include "hypertext/link_state.h"
 #include "learning/wnlern.h"
 #include "platform/files.h"
@@ -33,6 +34,9 @@ RenderEnvironment TF_wnlern::MakeRenderEnvironment() {
     const DueSettings due{clock_.Now(), settings.timeFactor,
                           static_cast<long>(settings.maximumInterval)};
     return LinkState(program_.state.cardFile, id, due, dialogs_);
+  };
+  environment.linkDescription = [this](long id) {
+    return LinkTargetDescription(program_.state.cardFile, id, dialogs_);
   };
   return environment;
 }

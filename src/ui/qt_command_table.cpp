@@ -61,7 +61,6 @@ std::vector<QToolButton*> CommandTable::AddButtons(QWidget& parent,
     auto* button = new QToolButton(&parent);
     button->setObjectName(row.name);
     button->setText(QString::fromUtf8(row.caption));
-    SetHint(button, QString::fromUtf8(row.hint));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setIcon(row.icon);
@@ -69,6 +68,7 @@ std::vector<QToolButton*> CommandTable::AddButtons(QWidget& parent,
     button->setCheckable(row.checkable);
     button->setToolButtonStyle(row.captionShown ? Qt::ToolButtonTextBesideIcon
                                                 : Qt::ToolButtonIconOnly);
+    SetHint(button, QString::fromUtf8(row.hint));
     if (row.slot) QObject::connect(button, &QToolButton::clicked, &window_, row.slot);
     buttons_.emplace(row.name, button);
     HandTo(row.target, button);

@@ -3,6 +3,8 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace karteo {
 
@@ -11,7 +13,8 @@ namespace {
 constexpr int kBorder = 1;
 constexpr int kPaddingVertical = 1;
 constexpr int kPaddingHorizontal = 1;
-// A line edit keeps this many pixels beside its text inside the padding.
+// A line edit keeps this many pixels beside its text inside its frame (the toolkit's own
+// margin, not a style metric).
 constexpr int kLineEditMargin = 2;
 
 }  // namespace
@@ -31,8 +34,27 @@ void PaintDisplayField(QLineEdit* field, const QColor& background, const QColor&
 }
 
 int DisplayFieldWidth(const QLineEdit* field, const QString& widest) {
-  return field->fontMetrics().horizontalAdvance(widest) +
-         2 * (kBorder + kPaddingHorizontal + kLineEditMargin);
+  // Measured as the field will draw: with the font and frame its style sheet gives it, and
+  // the frame, padding and margins that the style adds around the contents.
+  field->ensurePolished();
+  const QMargins text = field->textMargins();
+  const QMargins contents = field->contentsMargins();
+  const QFontMetrics metrics = field->fontMetrics();
+  const QSize inner(
+      metrics.horizontalAdvance(widest) + 2 * kLineEditMargin + text.left() + text.right() +
+          contents.left() + contents.right(),
+      metrics.height() + text.top() + text.bottom() + contents.top() + contents.bottom());
+  QStyleOptionFrame option;
+  option.initFrom(field);
+  option.rect = field->contentsRect();
+  option.lineWidth = field->hasFrame()
+                         ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+                         : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  if (field->isReadOnly()) option.state |= QStyle::State_ReadOnly;
+  option.features = QStyleOptionFrame::None;
+  return field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, inner, field).width();
 }
 
 }  // namespace karteo

@@ -14,6 +14,7 @@
 
 #include "ui/qt_conversions.h"
 #include "ui/qt_dialog_layout.h"
+#include "ui/qt_help_key.h"
 #include "ui/qt_hint.h"
 #include "ui/qt_screen.h"
 
@@ -43,6 +44,7 @@ QToolButton* MakeHelpButton(QWidget* parent, std::function<void()> showHelp) {
   help->setText("?");
   help->setAutoRaise(true);
   SetHint(help, "Hilfe");
+  AddHelpKey(*parent->window(), showHelp);
   QObject::connect(help, &QToolButton::clicked, parent, std::move(showHelp));
   return help;
 }

@@ -19,7 +19,8 @@ namespace karteo {
 // A read-only text that takes no focus, black on yellow, as the program's message and
 // explanation windows show it.
 QTextEdit* MakeYellowText(QWidget* parent, const QString& objectName);
-// The "?" button "SpeedButtonHelp"; a click calls showHelp (which shows the window's help topic).
+// The "?" button "SpeedButtonHelp"; a click, and F1 in the parent's window, call showHelp (which
+// shows the window's help topic).
 QToolButton* MakeHelpButton(QWidget* parent, std::function<void()> showHelp);
 // Lays a message window out: the text over one standard row of the buttons in their roles,
 // centred, with the help button at the right.

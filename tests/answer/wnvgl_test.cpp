@@ -4,6 +4,7 @@
 
 #include "answer_window_fixture.h"
 #include "cards/card_view.h"
+#include "support/accessibility_tree.h"
 
 namespace karteo::testing {
 namespace {
@@ -177,7 +178,7 @@ TEST_F(AnswerWindowTest, EveryControlHasAnAccessibleName) {
   for (QWidget* control : vgl->findChildren<QWidget*>()) {
     if (qobject_cast<QPushButton*>(control) || qobject_cast<QLineEdit*>(control) ||
         qobject_cast<QPlainTextEdit*>(control)) {
-      EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+      EXPECT_FALSE(AccessibleName(control).isEmpty()) << control->objectName().toStdString();
     }
   }
 }

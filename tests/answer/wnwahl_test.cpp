@@ -4,6 +4,7 @@
 #include <QTabWidget>
 
 #include "answer_window_fixture.h"
+#include "support/accessibility_tree.h"
 
 namespace karteo::testing {
 namespace {
@@ -182,7 +183,7 @@ TEST_F(ChoiceWindowTest, EveryControlHasAnAccessibleName) {
   OpenChoice("B");
   for (QWidget* control : wahl->findChildren<QWidget*>()) {
     if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control)) {
-      EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+      EXPECT_FALSE(AccessibleName(control).isEmpty()) << control->objectName().toStdString();
     }
   }
 }

@@ -19,6 +19,7 @@
 #include "editor/wned.h"
 #include "editor_window_fixture.h"
 #include "support/readable_controls.h"
+#include "ui/qt_hint.h"
 
 namespace karteo::testing {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(MarkupWindowTest, ThePanelHasEveryControlWithItsHintAndAccessibleName) {
     const QToolButton* button = Find(name);
     ASSERT_NE(button, nullptr) << name;
     EXPECT_EQ(button->toolTip(), QString::fromUtf8(hint)) << name;
-    EXPECT_EQ(button->accessibleName(), QString::fromUtf8(hint)) << name;
+    EXPECT_EQ(HintOf(button), QString::fromUtf8(hint)) << name;
     EXPECT_TRUE(panel->isAncestorOf(button)) << name;
   }
   const std::pair<const char*, const char*> captions[] = {
@@ -161,8 +162,9 @@ TEST_F(MarkupWindowTest, TheMenuHoldsItsItemsInOrderAndTheirKeysCollideWithNoOth
                 QString::fromUtf8("Karte als Startkarte der automatischen Übersicht "
                                   "markieren"),
                 "Hyperlink auf andere Karte setzen", "Zeilenumbruchmarke <br>",
-                "Alle Zeilenumbruchmarken setzen", "Fettschrift", "Kursivschrift",
-                "Unterstreichung", QString::fromUtf8("Grafiken einfügen"), "Video / Sound einfügen",
+                "Alle Zeilenumbruchmarken setzen", QString::fromUtf8("Tabulatorzeichen einfügen"),
+                "Fettschrift", "Kursivschrift", "Unterstreichung",
+                QString::fromUtf8("Grafiken einfügen"), "Video / Sound einfügen",
                 QString::fromUtf8("Auswahlübersichten nach Themen u. Reihenfolge"),
                 "Karteikarten automatisch anhand Bildarchiv erstellen"}));
   const std::pair<const char*, QKeySequence> keys[] = {

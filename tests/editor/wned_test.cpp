@@ -55,7 +55,7 @@ TEST_F(EditorWindowTest, HasItsTenPagesAndEveryControlIsNamed) {
                            "SpeedButtonGoMarke2",
                            "SpeedButtonGoto"}) {
     ASSERT_NE(Find(name), nullptr) << name;
-    EXPECT_FALSE(Find(name)->accessibleName().isEmpty()) << name;
+    EXPECT_FALSE(testing::AccessibleName(Find(name)).isEmpty()) << name;
   }
   for (const char* name : {"EditScrollPos", "EditID", "EditMeldung", "StatusBarEdit",
                            "EditCaretPos", "EditPasteIdent"}) {

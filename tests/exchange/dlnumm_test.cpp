@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include "program/program.h"
+#include "support/accessibility_tree.h"
 #include "support/card_file_builder.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_ports.h"
@@ -98,7 +99,7 @@ TEST_F(RenumberingDialogTest, ACaptionOfTheOccasionAndTheHelpTopic) {
 TEST_F(RenumberingDialogTest, ControlsWithoutACaptionHaveAnAccessibleName) {
   for (QWidget* control : std::initializer_list<QWidget*>{
            dialog.EditStartNummer, dialog.StatusBarNummer, dialog.RichEdit1}) {
-    EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+    EXPECT_FALSE(testing::AccessibleName(control).isEmpty()) << control->objectName().toStdString();
   }
 }
 

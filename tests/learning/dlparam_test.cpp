@@ -10,10 +10,13 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTest>
+#include <tuple>
 
 #include "learning/card_selection.h"
 #include "platform/ini_file.h"
 #include "program/program.h"
+#include "support/accessibility_tree.h"
 #include "support/fake_random.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_ports.h"
@@ -160,6 +163,28 @@ TEST_F(LearningSettingsDialog, EveryControlIsNamedAndTheHelpHasItsTopic) {
     }
     dialog.BitBtnHelp->click();
   });
+  EXPECT_EQ(help.topics, std::vector<int>{20006});
+}
+
+TEST_F(LearningSettingsDialog, NumberFieldsAreNamedByTheirLabelsAndDescribedByTheirHints) {
+  const std::tuple<QLineEdit*, const char*, const char*> fields[] = {
+      {dialog.EdMinBreite, "Minimale Breite des Karteifachs", "Zulässige Werte ab 2 (empfohlen 2)"},
+      {dialog.EdMaxBreite, "Maximale Breite des Karteifachs",
+       "Mindestens die minimale Breite (empfohlen 50)"},
+      {dialog.EdAnzKartWechsel, "Nicht gewusste Karten, ab denen das Fach schmal wird",
+       "Zulässige Werte 2 - 50 (empfohlen 5)"},
+      {dialog.EdCheckAnzahl, "Laufende Checkposition (1 = auf Anfang)",
+       "Wo der nächste Checking-Durchlauf im Karteikasten beginnt"},
+  };
+  for (const auto& [field, label, hint] : fields) {
+    EXPECT_EQ(AccessibleName(field), QString::fromUtf8(label));
+    EXPECT_EQ(AccessibleDescription(field), QString::fromUtf8(hint));
+    EXPECT_EQ(field->toolTip(), QString::fromUtf8(hint));
+  }
+}
+
+TEST_F(LearningSettingsDialog, F1ShowsItsTopic) {
+  WhileShown([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); });
   EXPECT_EQ(help.topics, std::vector<int>{20006});
 }
 

@@ -4,10 +4,11 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
-#include "ui/qt_translations.h"
 #include "learning_window_fixture.h"
 #include "platform/qt_shortcuts.h"
+#include "support/accessibility_tree.h"
 #include "support/menu_mnemonics.h"
+#include "ui/qt_translations.h"
 
 namespace karteo::testing {
 namespace {
@@ -65,7 +66,9 @@ TEST_F(LearningKeyHintsTest, TheCardButtonsHintsNameTheirCurrentKeys) {
   // The Enter key under Qt's German name, the one the shortcut dialog shows as well.
   EXPECT_EQ(window->BtWeissIch->toolTip(), "Karte gewusst (Return)");
   EXPECT_EQ(window->BtLerneIch->toolTip(), "Karte ist noch zu lernen (nicht gewusst) (Entf)");
-  EXPECT_EQ(window->BtWeissIch->accessibleName(), "Karte gewusst");
+  // Named as shown, so that "klicke Weiß ich" finds it; the hint describes it.
+  EXPECT_EQ(testing::AccessibleName(window->BtWeissIch), QString::fromUtf8("Weiß ich"));
+  EXPECT_EQ(testing::AccessibleDescription(window->BtWeissIch), "Karte gewusst");
 
   // What the shortcut dialog does when the learner chooses other keys.
   const int ctrlK = shortcut_flags::kCtrl | 'K';

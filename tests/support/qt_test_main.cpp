@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "ui/qt_accessible_windows.h"
 #include "ui/qt_style.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The windows under test look as in the program: its focus ring, palette and tooltips.
   karteo::ApplyProgramStyle(app);
+  karteo::InstallAccessibleWindows();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "support/accessibility_tree.h"
+
 namespace karteo::testing {
 
 // The widest line of a text as the control's font draws it.
@@ -35,18 +37,10 @@ inline int WidestLine(const QFontMetrics& metrics, const QString& text) {
   return widest;
 }
 
-// A button caption as drawn: "&" marks the mnemonic, "&&" a literal ampersand.
-inline QString DrawnCaption(QString text) {
-  text.replace("&&", "\x01");
-  text.remove('&');
-  text.replace("\x01", "&");
-  return text;
-}
-
 // The width a button needs to show its caption (and its picture beside it) inside its frame.
 inline int NeededButtonWidth(const QAbstractButton* button) {
   const QFontMetrics metrics = button->fontMetrics();
-  const int text = WidestLine(metrics, DrawnCaption(button->text()));
+  const int text = WidestLine(metrics, ShownCaption(button->text()));
   const QStyle* style = button->style();
   if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
     if (tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon) {
@@ -151,7 +145,7 @@ inline std::vector<std::string> UnnamedButtons(const QWidget* window) {
     const auto* tool = qobject_cast<const QToolButton*>(button);
     const bool captionShown =
         !button->text().isEmpty() && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly);
-    if (!captionShown && button->accessibleName().isEmpty()) {
+    if (!captionShown && AccessibleName(const_cast<QAbstractButton*>(button)).isEmpty()) {
       unnamed.push_back(button->objectName().toStdString());
     }
   }

@@ -20,6 +20,7 @@
 #include "platform/qt_picture_file.h"
 #include "program/program.h"
 #include "ui/qt_icons.h"
+#include "ui/qt_accessible_windows.h"
 #include "ui/qt_style.h"
 #include "ui/qt_translations.h"
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   PrepareProgramStyle();
   QApplication application(argc, argv);
   ApplyProgramStyle(application);
+  InstallAccessibleWindows();
   InstallQtGermanTranslations(application);
   application.setApplicationName("karteo");
   application.setWindowIcon(ApplicationIcon());
