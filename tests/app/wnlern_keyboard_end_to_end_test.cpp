@@ -113,7 +113,6 @@ TEST_F(KeyboardEndToEndTest, LearnsFollowsLinksJudgesUndoesWritesACardAndEndsByK
               std::string::npos);
 
   // Judged known with the learning key; the page shows no link, so Enter is the window's.
-  program.state.judgementLock = false;
   clock.Advance(7);
   Key(Qt::Key_Return);
   ASSERT_NE(Learning().Session().CurrentRecord(), learned);
