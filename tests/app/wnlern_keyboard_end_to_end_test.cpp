@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A learner who uses no pointer: starts learning the example card file from the menu, follows
 // the links of its hypertext cards with Tab and Enter, judges a card, takes the judgement
 // back, writes a card in the editor, saves and ends the program, all with keys.
