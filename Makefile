@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands a newcomer needs: `make run` and `make test`.
 BUILD_DIR ?= build
 # The benchmarks measure the optimised program: a Release build of their own.
@@ -5,7 +6,7 @@ BENCH_DIR ?= build-bench
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build configure deps bench clean
+.PHONY: run test build configure deps bench package clean
 
 run: build
 	scripts/run-karteo $(BUILD_DIR)
@@ -21,6 +22,10 @@ configure: deps
 
 deps:
 	scripts/install-deps
+
+# The Debian package and the source tarball, in the build directory.
+package: build
+	cmake --build $(BUILD_DIR) --target package package_source
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKARTEO_BENCH=ON $(CMAKE_ARGS)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning analysis over the shared benchmark card file (100,000 cards with learning
 // histories): "Berechnen" of the progress chart, the per-card view's next card, and the
 // virtual weighting of every card with the index rebuild.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card files of 10,000, 100,000 and 1,000,000 cards (999,998 where the card file is opened):
 // opening with valid indexes (target: at
 // most 2 times loading its three tables alone), opening with both index files missing, the

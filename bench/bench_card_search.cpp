@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card search over the shared benchmark card file (100,000 cards) for a string that no
 // card holds, on both sides, markup stripped (target: at most 30 ms, and at most 3 times a
 // plain memmem over the same card texts).

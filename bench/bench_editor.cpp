@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor on a card file of 100,000 cards: opening (target: at most 16 ms median), moving
 // to the next card (ShowCard, at most 16 ms), storing an edited card (SaveCard, at most
 // 16 ms), and closing after one card was marked for deletion, which removes it and rebuilds

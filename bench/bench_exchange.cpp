@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exchange formats on the shared benchmark card table of 100,000 cards: each export (text
 // cards and table, target: at most 3 times a plain synced write of the same bytes), each
 // import pass over the file (target: at most 3 times a plain read of the same bytes), and the

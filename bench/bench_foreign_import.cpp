@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The imports of other programs' files. A tab-separated list of the 100,000 benchmark cards
 // against the text card import of the same cards, each read from disk into an empty card
 // file with the index rebuild (target: at most 1.5 times the text import); and an Anki package

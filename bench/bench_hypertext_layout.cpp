@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout of a typical rich card side (about 2,000 characters, 20 links, 5 pictures, mixed
 // formatting) on a canvas of fixed metrics: the cost of the renderer's own work per paint.
 #include <benchmark/benchmark.h>

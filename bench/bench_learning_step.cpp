@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A learning step on a card file of 10,000, 100,000 and 1,000,000 cards opened from disk:
 // record a judgement, move the card in the position index, choose the next card and run its
 // due test. Reports the mean, the median, the 95th and 99th percentile and the slowest step in

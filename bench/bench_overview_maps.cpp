@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The overview generator's sequence overview on the shared benchmark card file of 100,000
 // cards, as a user runs it: the overview pages and index cards, the index rebuild of the
 // window's close and the save of the card file (target: under 1 second in all).

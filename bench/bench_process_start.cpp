@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole processes as a learner starts them, timed from the start to the end of the process,
 // back-to-back and after 5 seconds of idle before each start (a host may take back memory
 // from an idle virtual machine), at 10,000, 100,000 and 1,000,000 cards:

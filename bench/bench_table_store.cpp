@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving a card table of 100,000 cards, each compared with a plain read or write
 // of the same bytes in the same run (targets: at most 3 times as long), and the memory that a
 // loaded table takes compared with its file size (target: at most 3 times). Loading is also

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a key press in the comparison input or the typing window to its status line drawn, on
 // the offscreen platform, beside the learning window with a card file of 100,000 cards.
 // Reports the median, the 99th percentile and the slowest key in milliseconds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor window on the offscreen platform with a card file of 100,000 cards: opening it,
 // moving to the next card with F2 until the card is on the page, and storing a card just
 // typed into. Each reports the median, the 99th percentile and the slowest step in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The same rich card side as the layout benchmark, laid out and drawn with QPainter into an
 // image through the program's canvas: the cost of one paint of the hypertext page.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From the key press of a judgement to the next card drawn on the hypertext page, in the
 // learning window on the offscreen platform, with a card file of 100,000 cards. Reports the
 // median, the 99th percentile and the slowest step in milliseconds.

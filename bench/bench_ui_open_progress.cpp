@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a card file with valid indexes under the program's progress window (offscreen)
 // against opening it with the quiet dialogs, run by turns in each iteration so that both see
 // the same machine load. Target: at most 1.3 times the quiet opening.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The overview table on the offscreen platform with the shared benchmark card file (100,000
 // cards): one page down, from the key to the grid drawn again (target: under 16 ms, one frame).
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search window "Suchen" on the offscreen platform: from the click on "Starten" to
 // "Zeichenfolge(n) nicht gefunden" in its status line, for a string that no card holds, at
 // 10,000, 100,000 and 1,000,000 cards, against the core search of the same query in the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From the program's start to the first card drawn in the learning window, on the offscreen
 // platform: the program's windows are made, the card file given at start is opened under the
 // progress window, "Lernen" opens the learning window and its hypertext page is drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A generated card file with its indexes, written once per card count to a temporary
 // directory and removed when the benchmark program ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A realistic card table for benchmarks: seeded pseudo-random cards whose sides, markup and
 // learning histories resemble those of real card files (100,000 cards give about 35 MB on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A card file opened afresh from a kept copy, so that each round of an import benchmark
 // imports into the same card file.

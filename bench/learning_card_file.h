@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The card file of the learning benchmarks: 100,000 cards with learning histories.
 

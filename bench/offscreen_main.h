@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main function of a window benchmark: a Qt application on the offscreen platform (unless
 // QT_QPA_PLATFORM names another), then the benchmarks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rich card side of the hypertext benchmarks (about 2,000 characters, 20 links, 5
 // pictures, mixed formatting).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Media that plays nothing: the window benchmarks measure drawing, not sound or video, and a
 // recorder would grow with every step.

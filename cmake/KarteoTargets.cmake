@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers that keep every subsystem's build file to its dependencies.
 #
 # Inside src/<subsystem>/ a source file belongs to the windows library when its name starts

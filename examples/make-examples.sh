@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the example card files that ship with Karteo: draws the pictures (ImageMagick), speaks
 # the French words (espeak-ng, sox) and writes the card tables with the program's own code.
 # The results are committed; run this again after changing the example cards.

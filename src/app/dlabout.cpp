@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dlabout.h"
 
 #include <QHBoxLayout>
@@ -6,13 +7,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/program_arguments.h"
 #include "ui/qt_dialog_layout.h"
-#include "ui/qt_window_frame.h"
 #include "ui/qt_icons.h"
-
-#ifndef KARTEO_VERSION
-#define KARTEO_VERSION "0.1"
-#endif
+#include "ui/qt_window_frame.h"
 
 namespace karteo {
 
@@ -41,7 +39,9 @@ TF_dlabout::TF_dlabout(QWidget* parent) : QDialog(parent) {
   logo->setAccessibleName("Karteo");
   LabelTitle = new QLabel("<b style='font-size:18pt'>Karteo</b><br>Hypertext-Lernprogramm", this);
   LabelTitle->setObjectName("LabelTitle");
-  LabelVersion = new QLabel(QString("Version %1").arg(KARTEO_VERSION), this);
+  LabelVersion = new QLabel(
+      QString("Version %1").arg(QString::fromUtf8(kProgramVersion.data(), kProgramVersion.size())),
+      this);
   LabelVersion->setObjectName("LabelVersion");
   LabelText = Paragraph(this, "LabelText",
                         "Lernen mit Karteikarten: Karteo merkt sich jede Antwort, sagt voraus, "
@@ -50,6 +50,10 @@ TF_dlabout::TF_dlabout(QWidget* parent) : QDialog(parent) {
   LabelMedia = Paragraph(this, "LabelMedia",
                          "Karten können Text, Bilder, Klänge, Videos und Verweise auf andere "
                          "Karten enthalten.");
+  LabelLizenz = Paragraph(this, "LabelLizenz",
+                          "Karteo ist freie Software unter der GNU General Public License, "
+                          "Version 3 oder später (GPL-3.0-or-later), und kommt ohne jede "
+                          "Gewährleistung.");
   BitBtnOk = new QPushButton("OK", this);
   BitBtnOk->setObjectName("BitBtnOk");
   BitBtnOk->setDefault(true);
@@ -62,6 +66,7 @@ TF_dlabout::TF_dlabout(QWidget* parent) : QDialog(parent) {
   layout->addWidget(LabelVersion);
   layout->addWidget(LabelText);
   layout->addWidget(LabelMedia);
+  layout->addWidget(LabelLizenz);
   layout->addStretch();
   layout->addWidget(MakeButtonBox(this, {{BitBtnOk, QDialogButtonBox::AcceptRole}}));
   const int width = std::max(sizeHint().width(), kLineLength * fontMetrics().averageCharWidth());

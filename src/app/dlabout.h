@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>
@@ -18,6 +19,7 @@ class TF_dlabout : public QDialog {
   QLabel* LabelVersion;
   QLabel* LabelText;
   QLabel* LabelMedia;
+  QLabel* LabelLizenz;  // the licence, as the package and the README name it
   QPushButton* BitBtnOk;
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dlneu.h"
 
 #include <QFormLayout>
@@ -12,6 +13,7 @@
 #include "app/wnmain.h"
 #include "cards/rich_text.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/qt_cp1252.h"
 #include "program/program.h"
 #include "storage/card_file_create.h"
@@ -64,6 +66,10 @@ TF_dlneu::TF_dlneu(Program& program, TF_wnmain& main)
   EditMedia = NameEdit(this, "EditMedia", "Media");
   EditSound = NameEdit(this, "EditSound", "Sound");
   EditText = NameEdit(this, "EditText", "Text");
+  LabelZielpfad = new QLabel(this);
+  LabelZielpfad->setObjectName("LabelZielpfad");
+  LabelZielpfad->setWordWrap(true);
+  LabelZielpfad->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   BitBtnOK = new QPushButton("OK", this);
   BitBtnOK->setObjectName("BitBtnOK");
@@ -85,12 +91,15 @@ TF_dlneu::TF_dlneu(Program& program, TF_wnmain& main)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(RichEditNeu, 1);
   layout->addLayout(form);
+  layout->addWidget(LabelZielpfad);
   layout->addWidget(MakeButtonBox(this, {{BitBtnOK, QDialogButtonBox::AcceptRole},
                                          {BitBtnHelp, QDialogButtonBox::HelpRole},
                                          {BitBtnCancel, QDialogButtonBox::RejectRole}}));
   resize(640, 480);
   KeepWhollyOnScreen(*this);
 
+  connect(EditBoxName, &QLineEdit::textChanged, this, &TF_dlneu::ShowTargetPath);
+  connect(EditBoxVerzeichnis, &QLineEdit::textChanged, this, &TF_dlneu::ShowTargetPath);
   connect(BitBtnOK, &QPushButton::clicked, this, &TF_dlneu::BitBtnOKClick);
   connect(BitBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { program_.ShowHelp(kHelpNewCardFile); });
@@ -101,7 +110,16 @@ void TF_dlneu::showEvent(QShowEvent* event) {
   const std::optional<std::string> explanation =
       ReadWholeFile(program_.state.programDirectory + "neuanl.rtf");
   RichEditNeu->setPlainText(explanation ? FromCp1252(RtfToPlainText(*explanation)) : QString());
+  ShowTargetPath();
   QDialog::showEvent(event);
+}
+
+void TF_dlneu::ShowTargetPath() {
+  const std::string directory =
+      JoinPath(program_.state.programDirectory, EditBoxVerzeichnis->text().trimmed().toStdString());
+  const std::string cardTable =
+      JoinPath(directory, EditBoxName->text().trimmed().toStdString() + ".tbo");
+  LabelZielpfad->setText("Die neue Kartei entsteht als " + QString::fromStdString(cardTable));
 }
 
 void TF_dlneu::BitBtnOKClick() {

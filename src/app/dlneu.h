@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
@@ -35,6 +37,8 @@ class TF_dlneu : public QDialog {
   QLineEdit* EditMedia;
   QLineEdit* EditSound;
   QLineEdit* EditText;
+  // Where the card file will be made, as a full path, following the two name edits.
+  QLabel* LabelZielpfad;
   QPushButton* BitBtnOK;
   QPushButton* BitBtnHelp;
   QPushButton* BitBtnCancel;
@@ -43,6 +47,8 @@ class TF_dlneu : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void ShowTargetPath();
+
   Program& program_;
   TF_wnmain& main_;
 };

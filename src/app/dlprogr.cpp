@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dlprogr.h"
 
 #include "app/program_lifecycle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/example_card_files.h"
 
 #include <filesystem>

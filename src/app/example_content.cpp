@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cards of the three example card files that the start frame opens. Texts are UTF-8 here
 // and become Windows-1252 when they are written.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/wnmain.h"
 
 #include <QAction>
@@ -97,6 +98,8 @@ void TF_wnmain::BuildMenu() {
        .target = &MFileNew},
       {.name = "MFileOpen",
        .caption = "Kartei ö&ffnen",
+       // The desktop's common keys for opening and ending, which nothing else here takes.
+       .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_O)},
        .slot = [this] { FileOpenExecute(); },
        .in = "MDatabase",
        .target = &MFileOpen},
@@ -144,6 +147,7 @@ void TF_wnmain::BuildMenu() {
        .target = &MNummerieren},
       {.name = "MProgEnde",
        .caption = "&Ende",
+       .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_Q)},
        .slot = [this] { close(); },
        .in = "MDatabase",
        .separatorBefore = true,

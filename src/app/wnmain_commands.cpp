@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's file commands: opening, saving, backup, restore, index rebuild, the new
 // card file dialog, the quick selection and the start of learning.
 #include <QFileDialog>

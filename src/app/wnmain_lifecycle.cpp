@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's start and end: the first show, the command line argument, the keys, the
 // small window and the closing questions.
 #include <QApplication>

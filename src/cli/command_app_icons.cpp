@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool app-icons DIR: writes the program's icon as the PNG sizes of the desktop's
 // hicolor icon theme, DIR/NxN/apps/karteo.png, for desktops that show no scalable icons.
 #include <QImage>
@@ -17,14 +18,10 @@ namespace {
 
 constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 
-int WriteAppIcons(const std::vector<std::string>& arguments) {
-  if (arguments.size() != 1) {
-    std::cerr << "usage: karteo-tool app-icons DIR\n";
-    return 2;
-  }
+int WriteAppIcons(const CommandLine& arguments) {
   QSvgRenderer picture(QString(":/icons/karteo.svg"));
   if (!picture.isValid()) {
-    std::cerr << "karteo-tool: the program icon is missing\n";
+    std::cerr << "karteo-tool: Das Programmsymbol fehlt im Programm.\n";
     return 1;
   }
   for (const int size : kSizes) {
@@ -37,7 +34,7 @@ int WriteAppIcons(const std::vector<std::string>& arguments) {
     painter.end();
     const std::string dimension = std::to_string(size) + "x" + std::to_string(size);
     const std::filesystem::path directory =
-        std::filesystem::path(arguments[0]) / dimension / "apps";
+        std::filesystem::path(arguments.positional[0]) / dimension / "apps";
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     const std::filesystem::path file = directory / "karteo.png";
@@ -47,10 +44,10 @@ int WriteAppIcons(const std::vector<std::string>& arguments) {
 }
 
 const CommandRegistration kRegistration(
-    "app-icons", {"app-icons DIR",
-                  "Writes the program's icon in the PNG sizes of the hicolor icon theme below "
-                  "DIR (NxN/apps/karteo.png).",
-                  WriteAppIcons});
+    "app-icons", {.usage = "app-icons VERZEICHNIS",
+                  .summary = "Schreibt das Programmsymbol in den PNG-Größen des Symbolthemas "
+                             "hicolor unter VERZEICHNIS (NxN/apps/karteo.png).",
+                  .run = WriteAppIcons});
 
 }  // namespace
 }  // namespace karteo::cli

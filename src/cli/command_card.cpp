@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool card FILE.tbo ID [--json]: one card with its history and prediction.
 #include <iostream>
 
@@ -17,23 +18,22 @@ bool IsNumber(const std::string& text) {
          text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-int RunCard(const std::vector<std::string>& arguments) {
-  const bool json = arguments.size() == 3 && arguments[2] == "--json";
-  if ((arguments.size() != 2 && !json) || !IsNumber(arguments[1])) {
-    std::cerr << "karteo-tool: usage: karteo-tool card FILE.tbo ID [--json]\n";
-    return 2;
+int RunCard(const CommandLine& arguments) {
+  const bool json = arguments.Has("--json");
+  if (!IsNumber(arguments.positional[1])) {
+    return WrongCall("Die Kartennummer " + arguments.positional[1] + " ist keine Zahl.");
   }
-  const std::string& path = arguments[0];
+  const std::string& path = arguments.positional[0];
   TTbo2 cards;
   cards.Separator = kCardFileSeparator;
   if (!cards.Load(path)) {
-    std::cerr << "karteo-tool: cannot read " << path << "\n";
+    std::cerr << "karteo-tool: " << path << " kann nicht gelesen werden.\n";
     return 2;
   }
-  const long id = static_cast<long>(ParseDecimal(arguments[1]));
+  const long id = static_cast<long>(ParseDecimal(arguments.positional[1]));
   const int record = FindCardRecord(cards, id);
   if (record == 0) {
-    std::cerr << "karteo-tool: no card with ID " << id << " in " << path << "\n";
+    std::cerr << "karteo-tool: " << path << " hat keine Karte mit der Nummer " << id << ".\n";
     return 1;
   }
   const SelectionSettings settings = LoadSelectionSettings(IniFile(SettingsPathOf(path)));
@@ -43,10 +43,14 @@ int RunCard(const std::vector<std::string>& arguments) {
 }
 
 const CommandRegistration registration(
-    "card", {"card FILE.tbo ID [--json]",
-             "Shows one card: its sides, learning history, both regression series, the "
-             "retention time, Score and due time.",
-             RunCard});
+    "card", {.usage = "card KARTEI.tbo NUMMER [--json]",
+             .summary = "Zeigt eine Karte: ihre Seiten, die Lerngeschichte, beide "
+                        "Regressionsreihen, die Behaltenszeit, Score und die Fälligkeit; mit "
+                        "--json als ein JSON-Objekt für Skripte.",
+             .flags = {"--json"},
+             .fewestPositional = 2,
+             .mostPositional = 2,
+             .run = RunCard});
 
 }  // namespace
 }  // namespace karteo::cli

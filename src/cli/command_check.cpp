@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool check: opens a card file with every check the program makes and reports what
 // it found, without changing any file.
 #include <iostream>
@@ -8,29 +9,27 @@
 namespace karteo::cli {
 namespace {
 
-int RunCheck(const std::vector<std::string>& arguments) {
-  if (arguments.size() != 1) {
-    std::cerr << "usage: karteo-tool check FILE.tbo\n";
-    return 2;
-  }
-  const CardFileCheck check = CheckCardFile(arguments[0]);
+int RunCheck(const CommandLine& arguments) {
+  const std::string& path = arguments.positional[0];
+  const CardFileCheck check = CheckCardFile(path);
   if (check.refused) {
-    std::cerr << "karteo-tool: " << arguments[0] << " refused: " << MessageAsOneLine(check.refusal)
+    std::cerr << "karteo-tool: " << path << " abgelehnt: " << MessageAsOneLine(check.refusal)
               << "\n";
     return 2;
   }
   // The faults are what a script checking card files wants to see apart from the summary.
   for (const std::string& finding : check.findings) std::cerr << finding << "\n";
-  std::cout << "cards: " << check.cardCount << "\n"
-            << "highest card ID: " << check.highestCardId << "\n";
+  std::cout << "Karten: " << check.cardCount << "\n"
+            << "höchste Kartennummer: " << check.highestCardId << "\n";
   return check.positionIndexValid && check.linkIndexValid ? 0 : 1;
 }
 
 const CommandRegistration registration(
-    "check", {"check FILE.tbo",
-              "Checks a card file and its index tables as opening does, changing nothing "
-              "(exit 0: indexes valid, 1: they would be rebuilt, 2: refused).",
-              RunCheck});
+    "check", {.usage = "check KARTEI.tbo",
+              .summary = "Prüft eine Kartei und ihre Indextabellen wie das Öffnen, ohne etwas zu "
+                         "ändern; jeder Fehler steht in einer Zeile der Fehlerausgabe (Exit-Status "
+                         "0: Indexe gültig, 1: das Öffnen würde sie neu aufbauen, 2: abgelehnt).",
+              .run = RunCheck});
 
 }  // namespace
 }  // namespace karteo::cli

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool dump FILE: a table file as JSON lines.
 #include <iostream>
 
@@ -7,17 +8,15 @@
 namespace karteo::cli {
 namespace {
 
-int RunDump(const std::vector<std::string>& arguments) {
-  if (arguments.size() != 1) {
-    std::cerr << "karteo-tool: usage: karteo-tool dump FILE\n";
-    return 2;
-  }
-  return DumpTableFile(arguments[0], std::cout, std::cerr);
+int RunDump(const CommandLine& arguments) {
+  return DumpTableFile(arguments.positional[0], std::cout, std::cerr);
 }
 
 const CommandRegistration registration(
-    "dump", {"dump FILE", "Prints a table file as JSON lines: the column names, then every record.",
-             RunDump});
+    "dump", {.usage = "dump DATEI",
+             .summary = "Gibt eine Tabellendatei als JSON-Zeilen aus: die Spaltennamen, dann jeden "
+                        "Datensatz.",
+             .run = RunDump});
 
 }  // namespace
 }  // namespace karteo::cli

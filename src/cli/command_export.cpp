@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool export FILE.tbo OUT [--table] [--separator CODE] [--card-separator CODE]
 // [--quote CODE] [--format cards|table|tsv] [--plain]: writes the cards as text cards
 // (format A), as a table (format B) or as a tab-separated list in UTF-8 for other programs
@@ -13,24 +14,15 @@
 namespace karteo::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: karteo-tool export FILE.tbo OUT [--table] [--separator CODE] [--card-separator CODE] "
-    "[--quote CODE] [--format cards|table|tsv] [--plain]";
-
-int RunExport(const std::vector<std::string>& arguments) {
-  const std::optional<ExchangeArguments> parsed =
-      ParseExchangeArguments(arguments, {"--table", "--plain"},
-                             {"--separator", "--card-separator", "--quote", "--format"});
-  const std::optional<std::string> format = parsed ? parsed->Value("--format") : std::nullopt;
-  if (!parsed || parsed->positional.size() != 2 ||
-      (format && *format != "cards" && *format != "table" && *format != "tsv")) {
-    std::cerr << "karteo-tool: " << kUsage << "\n";
-    return 2;
+int RunExport(const CommandLine& arguments) {
+  const std::optional<std::string> format = arguments.Value("--format");
+  if (format && *format != "cards" && *format != "table" && *format != "tsv") {
+    return WrongCall("--format nimmt cards, table oder tsv, nicht " + *format + ".");
   }
   const bool list = format == "tsv";
-  const bool table = format ? *format == "table" : parsed->flags.contains("--table");
+  const bool table = format ? *format == "table" : arguments.Has("--table");
   int refused = 0;
-  const std::optional<ChosenSeparators> separators = ChooseSeparators(*parsed, table, refused);
+  const std::optional<ChosenSeparators> separators = ChooseSeparators(arguments, table, refused);
   if (!separators) return refused;
   const char separator = separators->separator;
   const char second = separators->second;
@@ -38,18 +30,18 @@ int RunExport(const std::vector<std::string>& arguments) {
   QuietDialogs dialogs;
   SystemRandom random;
   SystemClock clock;
-  const std::string& path = parsed->positional[0];
-  const std::string& out = parsed->positional[1];
+  const std::string& path = arguments.positional[0];
+  const std::string& out = arguments.positional[1];
   if (!LoadForCommand(cardFile, path, dialogs, random, clock)) return 2;
   const ExportOutcome outcome =
-      list    ? ExportTabSeparated(cardFile.cards, parsed->flags.contains("--plain"))
+      list    ? ExportTabSeparated(cardFile.cards, arguments.Has("--plain"))
       : table ? ExportCardTable(cardFile.cards, separator, second)
               : ExportTextCards(cardFile.cards, separator, second);
   if (!WriteFileSafely(out, outcome.fileBytes)) {
-    std::cerr << "karteo-tool: cannot write " << out << "\n";
+    std::cerr << "karteo-tool: " << out << " kann nicht geschrieben werden.\n";
     return 2;
   }
-  std::cout << "exported " << outcome.cardsWritten << " cards to " << out << "\n";
+  std::cout << outcome.cardsWritten << " Karten exportiert nach " << out << "\n";
   if (outcome.stopped) {
     std::cerr << outcome.status << "\n";
     return 1;
@@ -58,11 +50,20 @@ int RunExport(const std::vector<std::string>& arguments) {
 }
 
 const CommandRegistration registration(
-    "export", {"export FILE.tbo OUT [--table] [--separator CODE] [--card-separator CODE] "
-               "[--quote CODE] [--format cards|table|tsv] [--plain]",
-               "Exports the cards as text cards, as a table text (--table) or as a tab-separated "
-               "list in UTF-8 (--format tsv, --plain without markup).",
-               RunExport});
+    "export", {.usage = "export KARTEI.tbo AUSGABE [--table] [--separator CODE] "
+                        "[--card-separator CODE] [--quote CODE] [--format cards|table|tsv] "
+                        "[--plain]",
+               .summary = "Exportiert die Karten in die Datei AUSGABE als Textkarten, mit --table "
+                          "(oder --format table) als Tabellentext oder mit --format tsv als "
+                          "tabulatorgetrennte Liste in UTF-8 für andere Programme, mit --plain "
+                          "ohne Auszeichnungen; --separator trennt Vorder- und Rückseite, "
+                          "--card-separator die Karten, --quote ersetzt Anführungszeichen der "
+                          "Tabelle.",
+               .flags = {"--table", "--plain"},
+               .options = {"--separator", "--card-separator", "--quote", "--format"},
+               .fewestPositional = 2,
+               .mostPositional = 2,
+               .run = RunExport});
 
 }  // namespace
 }  // namespace karteo::cli

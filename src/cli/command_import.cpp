@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool import FILE.tbo IN [--table] [--swap] [--topic N] [--separator CODE]
 // [--card-separator CODE] [--quote CODE] [--format cards|table|tsv|csv|anki] [--delimiter C]
 // [--header]: appends the cards of IN and saves the card file, or with --table replaces its
@@ -17,12 +18,7 @@
 namespace karteo::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: karteo-tool import FILE.tbo IN [--table] [--swap] [--topic N] [--separator CODE] "
-    "[--card-separator CODE] [--quote CODE] [--format cards|table|tsv|csv|anki] [--delimiter C] "
-    "[--header]";
-
-std::optional<int> TopicOption(const ExchangeArguments& arguments) {
+std::optional<int> TopicOption(const CommandLine& arguments) {
   const std::optional<std::string> text = arguments.Value("--topic");
   if (!text) return 0;
   int topic = 0;
@@ -40,7 +36,7 @@ int ImportText(CardFile& cardFile, const std::string& text, const TextImportOpti
     return 1;
   }
   if (!SaveForCommand(cardFile, dialogs)) return 2;
-  std::cout << "imported " << outcome.cardsImported << " cards into " << cardFile.cardTablePath
+  std::cout << outcome.cardsImported << " Karten importiert in " << cardFile.cardTablePath
             << "\n";
   return 0;
 }
@@ -51,57 +47,65 @@ int ImportTable(CardFile& cardFile, const std::string& table, char separator, ch
     std::cerr << (outcome.refused ? "" : "karteo-tool: ") << outcome.status << "\n";
     return outcome.refused ? 1 : 2;
   }
-  std::cout << "imported " << outcome.lines << " cards as the card table of "
+  std::cout << outcome.lines << " Karten importiert als Kartentabelle von "
             << cardFile.cardTablePath << "\n";
   return 0;
 }
 
-int RunImport(const std::vector<std::string>& arguments) {
-  const std::optional<ExchangeArguments> parsed = ParseExchangeArguments(
-      arguments, {"--table", "--swap", "--header"},
-      {"--topic", "--separator", "--card-separator", "--quote", "--format", "--delimiter"});
-  const std::optional<int> topic = parsed ? TopicOption(*parsed) : std::nullopt;
-  const std::optional<ImportKind> kind = parsed ? KindOption(*parsed) : std::nullopt;
-  if (!parsed || parsed->positional.size() != 2 || !topic || !kind) {
-    std::cerr << "karteo-tool: " << kUsage << "\n";
-    return 2;
+int RunImport(const CommandLine& arguments) {
+  const std::optional<int> topic = TopicOption(arguments);
+  if (!topic) return WrongCall("Das Thema von --topic ist eine ganze Zahl.");
+  const std::optional<ImportKind> kind = KindOption(arguments);
+  if (!kind) {
+    return WrongCall("--format nimmt cards, table, tsv, csv oder anki, nicht " +
+                     arguments.Value("--format").value_or("") + ".");
   }
   if (*kind != ImportKind::kTextCards && *kind != ImportKind::kTable) {
-    return RunListImport(*parsed, *kind);
+    return RunListImport(arguments, *kind);
   }
   const bool table = *kind == ImportKind::kTable;
   int refused = 0;
-  const std::optional<ChosenSeparators> separators = ChooseSeparators(*parsed, table, refused);
+  const std::optional<ChosenSeparators> separators = ChooseSeparators(arguments, table, refused);
   if (!separators) return refused;
   const char separator = separators->separator;
   const char second = separators->second;
-  const std::string& in = parsed->positional[1];
+  const std::string& in = arguments.positional[1];
   const std::optional<std::string> text = ReadTextFile(in);
   if (!text) {
-    std::cerr << "karteo-tool: cannot read " << in << "\n";
+    std::cerr << "karteo-tool: " << in << " kann nicht gelesen werden.\n";
     return 2;
   }
   CardFile cardFile;
   QuietDialogs dialogs;
   SystemRandom random;
   SystemClock clock;
-  if (!LoadForCommand(cardFile, parsed->positional[0], dialogs, random, clock)) return 2;
+  if (!LoadForCommand(cardFile, arguments.positional[0], dialogs, random, clock)) return 2;
   if (table) return ImportTable(cardFile, *text, separator, second);
   return ImportText(cardFile, *text,
                     {.frontBackSeparator = separator,
                      .cardSeparator = second,
                      .topic = *topic,
-                     .swap = parsed->flags.contains("--swap")},
+                     .swap = arguments.Has("--swap")},
                     dialogs, random, clock);
 }
 
 const CommandRegistration registration(
     "import",
-    {"import FILE.tbo IN [--table] [--swap] [--topic N] [--separator CODE] [--card-separator "
-     "CODE] [--quote CODE] [--format cards|table|tsv|csv|anki] [--delimiter C] [--header]",
-     "Appends the cards of IN (text cards, tab-separated, CSV or an Anki package) and saves, or "
-     "with --table replaces the card table by IN.",
-     RunImport});
+    {.usage = "import KARTEI.tbo EINGABE [--table] [--swap] [--topic N] [--separator CODE] "
+              "[--card-separator CODE] [--quote CODE] [--format cards|table|tsv|csv|anki] "
+              "[--delimiter C] [--header]",
+     .summary = "Hängt die Karten aus EINGABE an (Textkarten, tabulatorgetrennt, CSV oder ein "
+                "Anki-Paket, nach dem Namen oder --format) und speichert, oder ersetzt mit "
+                "--table die Kartentabelle durch die Tabelle EINGABE (die alte bleibt als "
+                "NAME.tb~); --swap tauscht Vorder- und Rückseite, --topic gibt den neuen Karten "
+                "ein Thema, --delimiter nennt das Trennzeichen einer Liste, --header überspringt "
+                "ihre Kopfzeile.",
+     .flags = {"--table", "--swap", "--header"},
+     .options = {"--topic", "--separator", "--card-separator", "--quote", "--format",
+                 "--delimiter"},
+     .fewestPositional = 2,
+     .mostPositional = 2,
+     .run = RunImport});
 
 }  // namespace
 }  // namespace karteo::cli

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool make-examples DIR [--force]: writes the three example card files of the start
 // frame. Existing card files there hold a learner's history: they are replaced only when asked,
 // and then kept as backups.
@@ -34,34 +35,23 @@ bool KeepBackups(const std::string& base) {
     const std::string path = base + extension;
     if (!FileExists(path)) continue;
     if (!CopyFileSafely(path, BackupPathOf(path))) {
-      std::cerr << "karteo-tool: cannot keep " << path << " as " << BackupPathOf(path) << "\n";
+      std::cerr << "karteo-tool: " << path << " kann nicht als " << BackupPathOf(path)
+                << " gesichert werden.\n";
       kept = false;
     }
   }
   return kept;
 }
 
-int MakeExamples(const std::vector<std::string>& arguments) {
-  std::vector<std::string> directories;
-  bool force = false;
-  for (const std::string& argument : arguments) {
-    if (argument == "--force") {
-      force = true;
-    } else {
-      directories.push_back(argument);
-    }
-  }
-  if (directories.size() != 1) {
-    std::cerr << "usage: karteo-tool make-examples DIR [--force]\n";
-    return 2;
-  }
-  const std::string& directory = directories[0];
+int MakeExamples(const CommandLine& arguments) {
+  const bool force = arguments.Has("--force");
+  const std::string& directory = arguments.positional[0];
   if (!force) {
     bool refused = false;
     for (const ExampleContent& example : ExampleContents()) {
       for (const std::string& path : ExistingFiles(BaseOf(example, directory))) {
-        std::cerr << "karteo-tool: " << path << " exists; --force replaces it and keeps the "
-                  << "card table and its settings as backups\n";
+        std::cerr << "karteo-tool: " << path << " gibt es schon; --force ersetzt es und behält "
+                  << "Kartentabelle und Einstellungen als Sicherung.\n";
         refused = true;
       }
     }
@@ -77,7 +67,7 @@ int MakeExamples(const std::vector<std::string>& arguments) {
                 << " Karten\n";
     } else {
       std::cerr << "karteo-tool: " << example.directory << "/" << example.name
-                << " could not be written\n";
+                << " kann nicht geschrieben werden.\n";
       written = false;
     }
   }
@@ -86,10 +76,12 @@ int MakeExamples(const std::vector<std::string>& arguments) {
 
 const CommandRegistration kRegistration(
     "make-examples",
-    {"make-examples DIR [--force]",
-     "Writes the three example card files of the start frame below DIR; existing ones are "
-     "replaced only with --force, which keeps their card tables and settings as backups.",
-     MakeExamples});
+    {.usage = "make-examples VERZEICHNIS [--force]",
+     .summary = "Schreibt die drei Beispielkarteien des Startbilds unter VERZEICHNIS; "
+                "vorhandene werden nur mit --force ersetzt, das ihre Kartentabellen und "
+                "Einstellungen als Sicherung behält.",
+     .flags = {"--force"},
+     .run = MakeExamples});
 
 }  // namespace
 }  // namespace karteo::cli

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool overview FILE.tbo [--topic NAME [--topic NAME]] [--symbol TEXT]
 // [--group-symbol TEXT]: writes the overview cards as the overview generator's buttons do
 // (without a topic the overview of every learnable card with its index card, with one or two
@@ -18,35 +19,24 @@
 namespace karteo::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: karteo-tool overview FILE.tbo [--topic NAME [--topic NAME]] [--symbol TEXT] "
-    "[--group-symbol TEXT]\n";
-
 struct OverviewCall {
   std::string path;
   std::vector<std::string> topics;  // Windows-1252
   OverviewSymbols symbols;          // Windows-1252
 };
 
-std::optional<OverviewCall> ParseCall(const std::vector<std::string>& arguments) {
-  if (arguments.empty()) return std::nullopt;
+OverviewCall CallOf(const CommandLine& arguments) {
   OverviewCall call;
-  call.path = arguments[0];
-  for (std::size_t k = 1; k < arguments.size(); k += 2) {
-    if (k + 1 >= arguments.size()) return std::nullopt;
-    const std::string& option = arguments[k];
-    const std::string value = Utf8ToCp1252(arguments[k + 1]);
-    if (option == "--topic") {
-      call.topics.push_back(value);
-    } else if (option == "--symbol") {
-      call.symbols.single = value;
-    } else if (option == "--group-symbol") {
-      call.symbols.group = value;
-    } else {
-      return std::nullopt;
-    }
+  call.path = arguments.positional[0];
+  for (const std::string& topic : arguments.Values("--topic")) {
+    call.topics.push_back(Utf8ToCp1252(topic));
   }
-  if (call.topics.size() > 2) return std::nullopt;
+  if (const std::optional<std::string> symbol = arguments.Value("--symbol")) {
+    call.symbols.single = Utf8ToCp1252(*symbol);
+  }
+  if (const std::optional<std::string> symbol = arguments.Value("--group-symbol")) {
+    call.symbols.group = Utf8ToCp1252(*symbol);
+  }
   return call;
 }
 
@@ -55,30 +45,27 @@ std::string RefusalLine(OverviewRefusal refusal, const std::string& path) {
     return MessageAsOneLine(message);
   }
   if (refusal == OverviewRefusal::kTopicMissing)
-    return "karteo-tool: a topic has 1 to 100 characters";
-  return "karteo-tool: " + path + " holds no card";
+    return "karteo-tool: Ein Thema hat 1 bis 100 Zeichen.";
+  return "karteo-tool: " + path + " enthält keine Karte.";
 }
 
-int RunOverview(const std::vector<std::string>& arguments) {
-  const std::optional<OverviewCall> call = ParseCall(arguments);
-  if (!call) {
-    std::cerr << kUsage;
-    return 2;
-  }
+int RunOverview(const CommandLine& arguments) {
+  const OverviewCall call = CallOf(arguments);
+  if (call.topics.size() > 2) return WrongCall("Eine Übersicht hat höchstens zwei Themen.");
   CardFile cardFile;
   QuietDialogs dialogs;
   SystemRandom random;
   SystemClock clock;
-  if (!LoadForCommand(cardFile, call->path, dialogs, random, clock)) return 2;
+  if (!LoadForCommand(cardFile, call.path, dialogs, random, clock)) return 2;
   OverviewGenerator generator(cardFile);
   const OverviewStatus silent = [](const std::string&) {};
   const OverviewOutcome outcome =
-      call->topics.empty()
-          ? generator.SequenceOverview(call->symbols, silent)
-          : generator.TopicOverview(call->symbols.single, call->topics[0],
-                                    call->topics.size() > 1 ? call->topics[1] : "", silent);
+      call.topics.empty()
+          ? generator.SequenceOverview(call.symbols, silent)
+          : generator.TopicOverview(call.symbols.single, call.topics[0],
+                                    call.topics.size() > 1 ? call.topics[1] : "", silent);
   if (outcome.refusal) {
-    std::cerr << RefusalLine(*outcome.refusal, call->path) << "\n";
+    std::cerr << RefusalLine(*outcome.refusal, call.path) << "\n";
     if (!cardFile.indexTablesStale) return 1;
   }
   // Cards that the settings do not point to would be saved without their start card.
@@ -96,11 +83,14 @@ int RunOverview(const std::vector<std::string>& arguments) {
 
 const CommandRegistration registration(
     "overview",
-    {"overview FILE.tbo [--topic NAME [--topic NAME]] [--symbol TEXT] [--group-symbol TEXT]",
-     "Writes the overview cards of every learnable card with their index card, or with one or "
-     "two topics the overview of the cards carrying them, as the overview generator does, and "
-     "saves the card file.",
-     RunOverview});
+    {.usage = "overview KARTEI.tbo [--topic NAME [--topic NAME]] [--symbol TEXT] "
+              "[--group-symbol TEXT]",
+     .summary = "Schreibt wie der Übersichtsgenerator die Übersichtskarten aller lernbaren "
+                "Karten mit ihrer Indexkarte, oder mit einem oder zwei Themen die Übersicht der "
+                "Karten mit diesen Themen, baut die Indexe neu auf, speichert und gibt die "
+                "Nummern der geschriebenen Karten aus.",
+     .options = {"--topic", "--symbol", "--group-symbol"},
+     .run = RunOverview});
 
 }  // namespace
 }  // namespace karteo::cli

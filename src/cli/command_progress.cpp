@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool progress FILE.tbo [--period 0..3] [--k 2..6] [--now SECONDS] [--json]
 // [--png OUT.png [--width W] [--height H]]: computes the learning progress chart as
 // "Berechnen" does, stores its slots and choices in the card file settings (ST1), prints the
@@ -24,10 +25,6 @@
 namespace karteo::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "karteo-tool: usage: karteo-tool progress FILE.tbo [--period 0|1|2|3] [--k 2..6] "
-    "[--now SECONDS] [--json] [--png OUT.png [--width W] [--height H]]\n";
-
 struct ProgressRequest {
   std::string path;
   std::optional<int> period;
@@ -47,18 +44,12 @@ std::optional<long long> Number(const std::string& text, long long lowest, long 
   return value;
 }
 
-std::optional<ProgressRequest> ParseRequest(const std::vector<std::string>& arguments) {
-  if (arguments.empty()) return std::nullopt;
+// The request, or nothing after saying which value is out of range.
+std::optional<ProgressRequest> RequestOf(const CommandLine& arguments) {
   ProgressRequest request;
-  request.path = arguments[0];
-  for (std::size_t i = 1; i < arguments.size(); ++i) {
-    const std::string& option = arguments[i];
-    if (option == "--json") {
-      request.json = true;
-      continue;
-    }
-    if (i + 1 >= arguments.size()) return std::nullopt;
-    const std::string& value = arguments[++i];
+  request.path = arguments.positional[0];
+  request.json = arguments.Has("--json");
+  for (const auto& [option, value] : arguments.values) {
     std::optional<long long> number;
     if (option == "--period" && (number = Number(value, 0, kPeriodCount - 1))) {
       request.period = static_cast<int>(*number);
@@ -73,6 +64,7 @@ std::optional<ProgressRequest> ParseRequest(const std::vector<std::string>& argu
     } else if (option == "--png" && !value.empty()) {
       request.png = value;
     } else {
+      WrongCall("Der Wert " + value + " von " + option + " liegt außerhalb des Bereichs.");
       return std::nullopt;
     }
   }
@@ -105,16 +97,16 @@ std::string Report(const ProgressResult& result, std::uint32_t now, bool json) {
         << ", \"cards\": " << result.cards << ", \"status\": \"" << JsonEscaped(status) << "\"}\n";
     return out.str();
   }
-  out << "period: " << PeriodAt(result.period).listText << "\nk: " << result.knownInARow
-      << "\nslot start worked existing learned presentations\n";
+  out << "Zeitraum: " << PeriodAt(result.period).listText << "\nk: " << result.knownInARow
+      << "\nAbschnitt Beginn bearbeitet vorhanden gelernt Vorlagen\n";
   for (std::size_t s = 0; s < result.timeSlots.size(); ++s) {
     const TimeSlot& slot = result.timeSlots[s];
     out << s + 1 << " " << slot.start << " " << slot.worked << " " << slot.existing << " "
         << slot.learned << " " << slot.presentations << "\n";
   }
-  out << "net learning time: " << result.netLearningTime
-      << "\npresentations: " << result.presentations << "\nlearned: " << result.learned
-      << "\ncards: " << result.cards << "\nstatus: " << status << "\n";
+  out << "Netto-Lernzeit: " << result.netLearningTime << "\nVorlagen: " << result.presentations
+      << "\ngelernt: " << result.learned << "\nKarten: " << result.cards
+      << "\nStatuszeile: " << status << "\n";
   return out.str();
 }
 
@@ -131,16 +123,13 @@ bool DrawChart(const ProgressRequest& request, int cardTableRecords, const IniFi
   return WritePicture(image, request.png, "PNG");
 }
 
-int RunProgress(const std::vector<std::string>& arguments) {
-  const std::optional<ProgressRequest> request = ParseRequest(arguments);
-  if (!request) {
-    std::cerr << kUsage;
-    return 2;
-  }
+int RunProgress(const CommandLine& arguments) {
+  const std::optional<ProgressRequest> request = RequestOf(arguments);
+  if (!request) return kWrongCall;
   TTbo2 cards;
   cards.Separator = kCardFileSeparator;
   if (!cards.Load(request->path)) {
-    std::cerr << "karteo-tool: cannot read " << request->path << "\n";
+    std::cerr << "karteo-tool: " << request->path << " kann nicht gelesen werden.\n";
     return 2;
   }
   IniFile settings(SettingsPathOf(request->path));
@@ -164,11 +153,14 @@ int RunProgress(const std::vector<std::string>& arguments) {
 
 const CommandRegistration registration(
     "progress",
-    {"progress FILE.tbo [--period 0|1|2|3] [--k 2..6] [--now SECONDS] [--json] [--png OUT.png "
-     "[--width W] [--height H]]",
-     "Computes the learning progress chart as \"Berechnen\" does, stores its slots in the card "
-     "file settings, prints them with the status line values, and draws the chart.",
-     RunProgress});
+    {.usage = "progress KARTEI.tbo [--period 0|1|2|3] [--k 2..6] [--now SEKUNDEN] [--json] "
+              "[--png BILD.png [--width W] [--height H]]",
+     .summary = "Berechnet die Lernentwicklung wie \"Berechnen\", legt ihre Abschnitte in den "
+                "Karteieinstellungen ab, gibt sie mit den Werten der Statuszeile aus (mit --json "
+                "als JSON) und zeichnet mit --png das Diagramm.",
+     .flags = {"--json"},
+     .options = {"--period", "--k", "--now", "--png", "--width", "--height"},
+     .run = RunProgress});
 
 }  // namespace
 }  // namespace karteo::cli

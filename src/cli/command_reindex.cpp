@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool reindex: rebuilds the position index and the link index of a card file and
 // writes N.row and N.idt; the card table and its backup stay untouched.
 #include <iostream>
@@ -8,14 +9,11 @@
 namespace karteo::cli {
 namespace {
 
-int RunReindex(const std::vector<std::string>& arguments) {
-  if (arguments.size() != 1) {
-    std::cerr << "usage: karteo-tool reindex FILE.tbo\n";
-    return 2;
-  }
-  const ReindexResult result = ReindexCardFile(arguments[0]);
+int RunReindex(const CommandLine& arguments) {
+  const std::string& path = arguments.positional[0];
+  const ReindexResult result = ReindexCardFile(path);
   if (result.refused) {
-    std::cerr << "karteo-tool: " << arguments[0] << " refused: " << MessageAsOneLine(result.refusal)
+    std::cerr << "karteo-tool: " << path << " abgelehnt: " << MessageAsOneLine(result.refusal)
               << "\n";
     return 2;
   }
@@ -23,16 +21,18 @@ int RunReindex(const std::vector<std::string>& arguments) {
     std::cerr << "karteo-tool: " << problem << "\n";
   }
   if (result.unreadable) return 2;
-  if (result.positionIndexWritten) std::cout << "wrote " << result.positionIndexPath << "\n";
-  if (result.linkIndexWritten) std::cout << "wrote " << result.linkIndexPath << "\n";
-  std::cout << "cards: " << result.cardCount << "\n";
+  if (result.positionIndexWritten) std::cout << "geschrieben: " << result.positionIndexPath << "\n";
+  if (result.linkIndexWritten) std::cout << "geschrieben: " << result.linkIndexPath << "\n";
+  std::cout << "Karten: " << result.cardCount << "\n";
   return result.problems.empty() ? 0 : 1;
 }
 
 const CommandRegistration registration(
     "reindex",
-    {"reindex FILE.tbo", "Rebuilds both index tables of a card file and writes N.row and N.idt.",
-     RunReindex});
+    {.usage = "reindex KARTEI.tbo",
+     .summary = "Baut beide Indextabellen einer Kartei neu auf und schreibt NAME.row und "
+                "NAME.idt; die Kartentabelle bleibt, wie sie ist.",
+     .run = RunReindex});
 
 }  // namespace
 }  // namespace karteo::cli

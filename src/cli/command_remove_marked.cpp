@@ -1,65 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool remove-marked FILE.tbo: removes the cards marked for deletion ("<+++>" in the
 // front side), as closing the editor does, rebuilds both indexes and saves the card file as
 // the program does (with the automatic backup).
 #include <iostream>
 
 #include "cli/command_registry.h"
+#include "cli/loaded_card_file.h"
 #include "editor/editor_session.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "storage/card_file_check.h"
-#include "storage/card_file_open.h"
-#include "storage/card_file_save.h"
-#include "storage/quiet_dialogs.h"
 
 namespace karteo::cli {
 namespace {
 
-int RunRemoveMarked(const std::vector<std::string>& arguments) {
-  if (arguments.size() != 1) {
-    std::cerr << "usage: karteo-tool remove-marked FILE.tbo\n";
-    return 2;
-  }
-  const std::string& path = arguments[0];
+int RunRemoveMarked(const CommandLine& arguments) {
+  const std::string& path = arguments.positional[0];
   CardFile cardFile;
   QuietDialogs dialogs;
   SystemRandom random;
   SystemClock clock;
-  const CardFileLoad load = LoadCardFile(cardFile, path, dialogs, random, clock);
-  if (load.refused) {
-    std::cerr << "karteo-tool: " << path << " refused: " << MessageAsOneLine(load.refusal) << "\n";
-    return 2;
-  }
-  if (!load.cardTableLoaded) {
-    std::cerr << "karteo-tool: cannot read " << path << "\n";
-    return 2;
-  }
+  if (!LoadForCommand(cardFile, path, dialogs, random, clock)) return 2;
   const int removed = RemoveMarkedCards(cardFile, dialogs);
   if (removed == 0) {
     for (const std::string& message : dialogs.messages) {
       std::cerr << "karteo-tool: " << MessageAsOneLine(message) << "\n";
     }
-    std::cerr << "karteo-tool: no card of " << path << " is marked for deletion\n";
+    std::cerr << "karteo-tool: Keine Karte von " << path << " ist zum Löschen markiert.\n";
     return 1;
   }
   if (!SaveCardFile(cardFile, dialogs).AllSaved()) {
-    std::cerr << "karteo-tool: " << path << " not saved: "
-              << (dialogs.messages.empty() ? std::string("write failed")
+    std::cerr << "karteo-tool: " << path << " nicht gespeichert: "
+              << (dialogs.messages.empty() ? std::string("Schreibfehler")
                                            : MessageAsOneLine(dialogs.messages.back()))
               << "\n";
     return 2;
   }
-  std::cout << "removed: " << removed << "\n";
-  std::cout << "cards: " << cardFile.cards.RecordCount() - 2 << "\n";
+  std::cout << "entfernt: " << removed << "\n";
+  std::cout << "Karten: " << cardFile.cards.RecordCount() - 2 << "\n";
   return 0;
 }
 
 const CommandRegistration registration(
     "remove-marked",
-    {"remove-marked FILE.tbo",
-     "Removes the cards marked for deletion (\"<+++>\" in the front side) as closing the editor "
-     "does, rebuilds both indexes and saves the card file.",
-     RunRemoveMarked});
+    {.usage = "remove-marked KARTEI.tbo",
+     .summary = "Entfernt wie das Schließen des Editors die zum Löschen markierten Karten "
+                "(\"<+++>\" auf der Vorderseite), baut beide Indexe neu auf und speichert.",
+     .run = RunRemoveMarked});
 
 }  // namespace
 }  // namespace karteo::cli

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool render FILE.tbo ID [--back] [--width W] [--png OUT.png]: one card side laid out
 // and drawn as the learning window's hypertext page shows it.
 #include <QGuiApplication>
@@ -39,35 +40,30 @@ bool IsNumber(const std::string& text, std::size_t longest) {
          text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-std::optional<RenderRequest> ParseRequest(const std::vector<std::string>& arguments) {
-  if (arguments.size() < 2 || !IsNumber(arguments[1], 7)) return std::nullopt;
+// The request, or nothing after saying what is wrong with it.
+std::optional<RenderRequest> RequestOf(const CommandLine& arguments) {
+  if (!IsNumber(arguments.positional[1], 7)) {
+    WrongCall("Die Kartennummer " + arguments.positional[1] + " ist keine Zahl.");
+    return std::nullopt;
+  }
   RenderRequest request;
-  request.cardTable = arguments[0];
-  request.id = std::atol(arguments[1].c_str());
-  for (std::size_t i = 2; i < arguments.size(); ++i) {
-    const std::string& option = arguments[i];
-    const bool hasValue = i + 1 < arguments.size();
-    if (option == "--back") {
-      request.back = true;
-    } else if (option == "--width" && hasValue && IsNumber(arguments[i + 1], 5)) {
-      request.width = std::atoi(arguments[++i].c_str());
-      if (request.width < 1) return std::nullopt;
-    } else if (option == "--png" && hasValue) {
-      request.png = arguments[++i];
-    } else {
+  request.cardTable = arguments.positional[0];
+  request.id = std::atol(arguments.positional[1].c_str());
+  request.back = arguments.Has("--back");
+  request.png = arguments.Value("--png").value_or("");
+  if (const std::optional<std::string> width = arguments.Value("--width")) {
+    request.width = IsNumber(*width, 5) ? std::atoi(width->c_str()) : 0;
+    if (request.width < 1) {
+      WrongCall("Die Breite " + *width + " ist keine Zahl von 1 bis 99999.");
       return std::nullopt;
     }
   }
   return request;
 }
 
-int RunRender(const std::vector<std::string>& arguments) {
-  const auto request = ParseRequest(arguments);
-  if (!request) {
-    std::cerr << "karteo-tool: usage: karteo-tool render FILE.tbo ID [--back] [--width W] "
-                 "[--png OUT.png]\n";
-    return 2;
-  }
+int RunRender(const CommandLine& arguments) {
+  const auto request = RequestOf(arguments);
+  if (!request) return kWrongCall;
   // Nobody answers: messages go to stderr, questions are answered "no".
   QuietDialogs dialogs([](std::string_view text) {
     std::cerr << "karteo-tool: " << MessageAsOneLine(text) << "\n";
@@ -83,8 +79,8 @@ int RunRender(const std::vector<std::string>& arguments) {
 
   const int record = FindCardPosition(cardFile, request->id, dialogs);
   if (record < 2) {
-    std::cerr << "karteo-tool: no card with ID " << request->id << " in " << request->cardTable
-              << "\n";
+    std::cerr << "karteo-tool: " << request->cardTable << " hat keine Karte mit der Nummer "
+              << request->id << ".\n";
     return 1;
   }
   const std::string side(cardFile.cards.ValueAt(
@@ -116,11 +112,16 @@ int RunRender(const std::vector<std::string>& arguments) {
 }
 
 const CommandRegistration registration(
-    "render", {"render FILE.tbo ID [--back] [--width W] [--png OUT.png]",
-               "Lays out and draws one card side as the learning window shows it (width 600 "
-               "unless given); writes a PNG, or without --png prints the link areas as top, "
-               "left, right, bottom, target.",
-               RunRender});
+    "render", {.usage = "render KARTEI.tbo NUMMER [--back] [--width W] [--png BILD.png]",
+               .summary = "Setzt und zeichnet eine Kartenseite (mit --back die Rückseite) wie "
+                          "das Lernfenster, 600 Punkte breit ohne --width; schreibt ein PNG, "
+                          "oder gibt ohne --png die Verweisflächen aus: oben, links, rechts, "
+                          "unten, Ziel.",
+               .flags = {"--back"},
+               .options = {"--width", "--png"},
+               .fewestPositional = 2,
+               .mostPositional = 2,
+               .run = RunRender});
 
 }  // namespace
 }  // namespace karteo::cli

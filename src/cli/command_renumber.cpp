@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool renumber FILE.tbo [--start N]: gives the cards consecutive numbers from N on
 // (default 1), keeps every link reaching its card, rebuilds the indexes and saves.
 #include <iostream>
@@ -16,23 +17,16 @@ bool IsStartNumber(const std::string& text) {
          text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-int RunRenumber(const std::vector<std::string>& arguments) {
-  const std::optional<ExchangeArguments> parsed =
-      ParseExchangeArguments(arguments, {}, {"--start"});
-  if (!parsed || parsed->positional.size() != 1) {
-    std::cerr << "karteo-tool: usage: karteo-tool renumber FILE.tbo [--start N]\n";
-    return 2;
-  }
-  const std::string start = parsed->Value("--start").value_or("1");
+int RunRenumber(const CommandLine& arguments) {
+  const std::string start = arguments.Value("--start").value_or("1");
   if (!IsStartNumber(start)) {
-    std::cerr << "karteo-tool: the start number " << start << " is not a number\n";
-    return 2;
+    return WrongCall("Die Startnummer " + start + " ist keine Zahl mit höchstens 6 Ziffern.");
   }
   CardFile cardFile;
   QuietDialogs dialogs;
   SystemRandom random;
   SystemClock clock;
-  if (!LoadForCommand(cardFile, parsed->positional[0], dialogs, random, clock)) return 2;
+  if (!LoadForCommand(cardFile, arguments.positional[0], dialogs, random, clock)) return 2;
   const RenumberOutcome outcome = RenumberCards(cardFile, StartNumberOf(start), dialogs);
   if (!outcome.renumbered) {
     std::cerr << outcome.status << "\n";
@@ -42,15 +36,18 @@ int RunRenumber(const std::vector<std::string>& arguments) {
   if (outcome.settingsError != 0)
     return SettingsNotSaved(cardFile.settingsPath, outcome.settingsError);
   if (!SaveForCommand(cardFile, dialogs)) return 2;
-  std::cout << "renumbered " << outcome.cardsRenumbered << " of " << outcome.cards
-            << " cards; highest card number " << outcome.highestCardId << "\n";
+  std::cout << outcome.cardsRenumbered << " von " << outcome.cards
+            << " Karten neu nummeriert; höchste Kartennummer " << outcome.highestCardId << "\n";
   return 0;
 }
 
 const CommandRegistration registration(
     "renumber",
-    {"renumber FILE.tbo [--start N]",
-     "Renumbers the cards from N on (default 1), keeping every link, and saves.", RunRenumber});
+    {.usage = "renumber KARTEI.tbo [--start N]",
+     .summary = "Nummeriert die Karten ab N (ohne Angabe ab 1) fortlaufend neu, so dass jeder "
+                "Verweis seine Karte behält, baut die Indexe neu auf und speichert.",
+     .options = {"--start"},
+     .run = RunRenumber});
 
 }  // namespace
 }  // namespace karteo::cli

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool search FILE.tbo STRING1 [STRING2] [--and | --and-not] [--front | --back]: every
 // card the search window finds from the first card on, as repeated " Weiter F3" finds them.
 #include <iostream>
@@ -22,39 +23,29 @@ struct SearchRequest {
   SearchSides sides = SearchSides::kBoth;
 };
 
-std::optional<SearchRequest> ParseRequest(const std::vector<std::string>& arguments) {
-  SearchRequest request;
-  bool joinGiven = false;
-  bool sidesGiven = false;
-  std::vector<std::string> positional;
-  for (const std::string& argument : arguments) {
-    if (argument == "--and" || argument == "--and-not") {
-      if (joinGiven) return std::nullopt;
-      joinGiven = true;
-      request.join = argument == "--and" ? SearchJoin::kAnd : SearchJoin::kAndNot;
-    } else if (argument == "--front" || argument == "--back") {
-      if (sidesGiven) return std::nullopt;
-      sidesGiven = true;
-      request.sides = argument == "--front" ? SearchSides::kFront : SearchSides::kBack;
-    } else if (argument.starts_with("--")) {
-      return std::nullopt;
-    } else {
-      positional.push_back(argument);
-    }
+// The request, or nothing after saying which options exclude each other.
+std::optional<SearchRequest> RequestOf(const CommandLine& arguments) {
+  if (arguments.Has("--and") && arguments.Has("--and-not")) {
+    WrongCall("--and und --and-not schließen einander aus.");
+    return std::nullopt;
   }
-  if (positional.size() < 2 || positional.size() > 3) return std::nullopt;
-  request.cardTable = positional[0];
-  request.strings.assign(positional.begin() + 1, positional.end());
+  if (arguments.Has("--front") && arguments.Has("--back")) {
+    WrongCall("--front und --back schließen einander aus.");
+    return std::nullopt;
+  }
+  SearchRequest request;
+  if (arguments.Has("--and")) request.join = SearchJoin::kAnd;
+  if (arguments.Has("--and-not")) request.join = SearchJoin::kAndNot;
+  if (arguments.Has("--front")) request.sides = SearchSides::kFront;
+  if (arguments.Has("--back")) request.sides = SearchSides::kBack;
+  request.cardTable = arguments.positional[0];
+  request.strings.assign(arguments.positional.begin() + 1, arguments.positional.end());
   return request;
 }
 
-int RunSearch(const std::vector<std::string>& arguments) {
-  const auto request = ParseRequest(arguments);
-  if (!request) {
-    std::cerr << "karteo-tool: usage: karteo-tool search FILE.tbo STRING1 [STRING2] "
-                 "[--and | --and-not] [--front | --back]\n";
-    return 2;
-  }
+int RunSearch(const CommandLine& arguments) {
+  const auto request = RequestOf(arguments);
+  if (!request) return kWrongCall;
   const CardTableFile file = InspectCardTableFile(request->cardTable);
   if (!file.refusal.empty()) {
     std::cerr << "karteo-tool: " << MessageAsOneLine(file.refusal) << "\n";
@@ -89,8 +80,15 @@ int RunSearch(const std::vector<std::string>& arguments) {
 
 const CommandRegistration registration(
     "search",
-    {"search FILE.tbo STRING1 [STRING2] [--and | --and-not] [--front | --back]",
-     "Lists the cards the search finds: position, ID and plain front, one per line.", RunSearch});
+    {.usage = "search KARTEI.tbo TEXT1 [TEXT2] [--and | --and-not] [--front | --back]",
+     .summary = "Listet jede Karte, die das Suchfenster von der ersten Karte an findet: "
+                "Position, Nummer und Vorderseite als Text, eine Zeile je Karte; mit zwei Texten "
+                "eine oder (--and) beide oder (--and-not) den ersten ohne den zweiten, auf beiden "
+                "Seiten oder nur vorn (--front) oder hinten (--back).",
+     .flags = {"--and", "--and-not", "--front", "--back"},
+     .fewestPositional = 2,
+     .mostPositional = 3,
+     .run = RunSearch});
 
 }  // namespace
 }  // namespace karteo::cli

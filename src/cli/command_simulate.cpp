@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool simulate FILE.tbo --days D --cards-per-day N [--recall P] [--seed S]
 // [--start SECONDS]: a learner works through the card file with the learning engine on a
 // simulated clock; the card file is then saved as the program saves it, and the times of the
@@ -24,26 +25,19 @@
 namespace karteo::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: karteo-tool simulate FILE.tbo --days D --cards-per-day N [--recall P] [--seed S] "
-    "[--start SECONDS]";
-
 template <typename Number>
 bool Parse(const std::string& text, Number& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size();
 }
 
-// The plan from the options; nothing when an option is unknown, missing or out of range.
-std::optional<LearnerPlan> ParsePlan(const std::vector<std::string>& arguments) {
+// The plan from the options; nothing after saying which is missing or out of range.
+std::optional<LearnerPlan> PlanOf(const CommandLine& arguments) {
   LearnerPlan plan;
   plan.start = SystemClock().Now();
   bool days = false;
   bool cards = false;
-  for (std::size_t i = 1; i < arguments.size(); i += 2) {
-    if (i + 1 >= arguments.size()) return std::nullopt;
-    const std::string& option = arguments[i];
-    const std::string& value = arguments[i + 1];
+  for (const auto& [option, value] : arguments.values) {
     bool valid = false;
     if (option == "--days") {
       valid = days = Parse(value, plan.days) && plan.days >= 1;
@@ -56,9 +50,15 @@ std::optional<LearnerPlan> ParsePlan(const std::vector<std::string>& arguments) 
     } else if (option == "--start") {
       valid = Parse(value, plan.start);
     }
-    if (!valid) return std::nullopt;
+    if (!valid) {
+      WrongCall("Der Wert " + value + " von " + option + " liegt außerhalb des Bereichs.");
+      return std::nullopt;
+    }
   }
-  if (!days || !cards) return std::nullopt;
+  if (!days || !cards) {
+    WrongCall("--days und --cards-per-day müssen angegeben werden.");
+    return std::nullopt;
+  }
   return plan;
 }
 
@@ -83,13 +83,10 @@ std::string StepTimesJson(std::vector<double> micros) {
          ",\"max_us\":" + Microseconds(micros.empty() ? 0.0 : micros.back()) + "}";
 }
 
-int RunSimulate(const std::vector<std::string>& arguments) {
-  const std::optional<LearnerPlan> plan = arguments.empty() ? std::nullopt : ParsePlan(arguments);
-  if (!plan) {
-    std::cerr << "karteo-tool: " << kUsage << "\n";
-    return 2;
-  }
-  const std::string& path = arguments[0];
+int RunSimulate(const CommandLine& arguments) {
+  const std::optional<LearnerPlan> plan = PlanOf(arguments);
+  if (!plan) return kWrongCall;
+  const std::string& path = arguments.positional[0];
   CardFile file;
   QuietDialogs dialogs;
   SimulatedClock openingClock;
@@ -97,11 +94,11 @@ int RunSimulate(const std::vector<std::string>& arguments) {
   SystemRandom random;
   if (!OpenCardFile(file, path, dialogs, random, openingClock).opened) {
     const std::string why = dialogs.messages.empty() ? "" : MessageAsOneLine(dialogs.messages[0]);
-    std::cerr << "karteo-tool: " << path << " refused: " << why << "\n";
+    std::cerr << "karteo-tool: " << path << " abgelehnt: " << why << "\n";
     return 2;
   }
   if (file.cards.RecordCount() < 3) {
-    std::cerr << "karteo-tool: " << path << " holds no card to learn\n";
+    std::cerr << "karteo-tool: " << path << " enthält keine Karte zum Lernen.\n";
     return 1;
   }
 
@@ -124,18 +121,21 @@ int RunSimulate(const std::vector<std::string>& arguments) {
     }
     return 1;
   }
-  std::cout << "judgements: " << learner.Judgements() << "\n";
-  std::cout << "saved " << file.cardTablePath << "\n";
+  std::cout << "Bewertungen: " << learner.Judgements() << "\n";
+  std::cout << "gespeichert: " << file.cardTablePath << "\n";
   std::cout << StepTimesJson(std::move(micros)) << "\n";
   return 0;
 }
 
 const CommandRegistration registration(
     "simulate",
-    {"simulate FILE.tbo --days D --cards-per-day N [--recall P] [--seed S] [--start SECONDS]",
-     "Lets a simulated learner learn with the learning engine for D days, N cards a day, each "
-     "known with probability P (default 0.8), saves the card file and prints the step times.",
-     RunSimulate});
+    {.usage = "simulate KARTEI.tbo --days D --cards-per-day N [--recall P] [--seed S] "
+              "[--start SEKUNDEN]",
+     .summary = "Lässt einen simulierten Lernenden D Tage lang N Karten am Tag mit dem Lernkern "
+                "lernen, jede mit der Wahrscheinlichkeit P gewusst (ohne Angabe 0.8), speichert "
+                "die Kartei und gibt die Schrittzeiten aus, in der letzten Zeile als JSON.",
+     .options = {"--days", "--cards-per-day", "--recall", "--seed", "--start"},
+     .run = RunSimulate});
 
 }  // namespace
 }  // namespace karteo::cli

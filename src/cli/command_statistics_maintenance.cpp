@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // karteo-tool weight FILE.tbo --start N --step N [--all], reset-stats FILE.tbo [--run K] and
 // retention FILE.tbo: the statistics maintenance of the main window's dialogs without a
 // window. The two that change cards rebuild the indexes and save as the program does.
@@ -6,6 +7,7 @@
 
 #include "analysis/statistics_maintenance.h"
 #include "cli/command_registry.h"
+#include "cli/loaded_card_file.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "storage/card_file_open.h"
@@ -16,17 +18,12 @@
 namespace karteo::cli {
 namespace {
 
-// Loads the card file as opening does, without recording it in the history; false (after a
-// line on stderr) when it cannot be read.
+// Loads the card file as opening does, without recording it in the history; false (after
+// saying why on stderr) when it is refused or cannot be read.
 bool Load(CardFile& cardFile, const std::string& path, QuietDialogs& dialogs) {
   SystemRandom random;
   SystemClock clock;
-  const CardFileLoad load = LoadCardFile(cardFile, path, dialogs, random, clock);
-  if (load.refused || !load.cardTableLoaded) {
-    std::cerr << "karteo-tool: cannot read " << path << "\n";
-    return false;
-  }
-  return true;
+  return LoadForCommand(cardFile, path, dialogs, random, clock);
 }
 
 // Rebuilds both indexes and saves; false (after the messages on stderr) when saving failed.
@@ -40,26 +37,11 @@ bool RebuildAndSave(CardFile& cardFile, QuietDialogs& dialogs) {
   return false;
 }
 
-int RunWeight(const std::vector<std::string>& arguments) {
-  std::optional<std::string> start;
-  std::optional<std::string> step;
-  bool all = false;
-  for (std::size_t i = 1; i < arguments.size(); ++i) {
-    if (arguments[i] == "--all") {
-      all = true;
-    } else if (arguments[i] == "--start" && i + 1 < arguments.size()) {
-      start = arguments[++i];
-    } else if (arguments[i] == "--step" && i + 1 < arguments.size()) {
-      step = arguments[++i];
-    } else {
-      start.reset();
-      break;
-    }
-  }
-  if (arguments.empty() || !start || !step) {
-    std::cerr << "karteo-tool: usage: karteo-tool weight FILE.tbo --start N --step N [--all]\n";
-    return 2;
-  }
+int RunWeight(const CommandLine& arguments) {
+  const std::optional<std::string> start = arguments.Value("--start");
+  const std::optional<std::string> step = arguments.Value("--step");
+  const bool all = arguments.Has("--all");
+  if (!start || !step) return WrongCall("--start und --step müssen angegeben werden.");
   const WeightingInput input = CheckWeighting(*start, *step);
   if (input.fault != WeightingInput::Fault::kNone) {
     std::cerr << input.message << "\n";
@@ -67,26 +49,24 @@ int RunWeight(const std::vector<std::string>& arguments) {
   }
   CardFile cardFile;
   QuietDialogs dialogs;
-  if (!Load(cardFile, arguments[0], dialogs)) return 2;
+  if (!Load(cardFile, arguments.positional[0], dialogs)) return 2;
   const int treated = WeightCards(cardFile.cards, input.start, input.step, all);
   if (!RebuildAndSave(cardFile, dialogs)) return 2;
   std::cout << treated << " Karten bearbeitet\n";
   return 0;
 }
 
-int RunResetStatistics(const std::vector<std::string>& arguments) {
+int RunResetStatistics(const CommandLine& arguments) {
   std::optional<int> run;
-  const bool plain = arguments.size() == 1;
-  const bool withRun = arguments.size() == 3 && arguments[1] == "--run" &&
-                       (arguments[2] == "3" || arguments[2] == "4" || arguments[2] == "5");
-  if (!plain && !withRun) {
-    std::cerr << "karteo-tool: usage: karteo-tool reset-stats FILE.tbo [--run 3|4|5]\n";
-    return 2;
+  if (const std::optional<std::string> given = arguments.Value("--run")) {
+    if (*given != "3" && *given != "4" && *given != "5") {
+      return WrongCall("--run nimmt 3, 4 oder 5, nicht " + *given + ".");
+    }
+    run = (*given)[0] - '0';
   }
-  if (withRun) run = arguments[2][0] - '0';
   CardFile cardFile;
   QuietDialogs dialogs;
-  if (!Load(cardFile, arguments[0], dialogs)) return 2;
+  if (!Load(cardFile, arguments.positional[0], dialogs)) return 2;
   const int count = run ? RemoveBadlyKnownStatistics(cardFile.cards, cardFile.positionIndex, *run)
                         : DeleteAllStatistics(cardFile.cards);
   if (!RebuildAndSave(cardFile, dialogs)) return 2;
@@ -94,39 +74,41 @@ int RunResetStatistics(const std::vector<std::string>& arguments) {
   return 0;
 }
 
-int RunRetention(const std::vector<std::string>& arguments) {
-  if (arguments.size() != 1) {
-    std::cerr << "karteo-tool: usage: karteo-tool retention FILE.tbo\n";
-    return 2;
-  }
+int RunRetention(const CommandLine& arguments) {
+  const std::string& path = arguments.positional[0];
   CardFile cardFile;
   QuietDialogs dialogs;
-  if (!Load(cardFile, arguments[0], dialogs)) return 2;
+  if (!Load(cardFile, path, dialogs)) return 2;
   const std::optional<RetentionSums> sums = SumRetentionTimes(cardFile.cards);
   if (!sums) {
-    std::cerr << "karteo-tool: " << arguments[0] << " holds no cards\n";
+    std::cerr << "karteo-tool: " << path << " enthält keine Karten.\n";
     return 1;
   }
-  std::cout << "total days: " << sums->totalDays << "\naverage days: " << sums->averageDays
-            << "\ncards: " << sums->count << "\n";
+  std::cout << "Tage gesamt: " << sums->totalDays << "\nTage im Mittel: " << sums->averageDays
+            << "\nKarten: " << sums->count << "\n";
   return 0;
 }
 
 const CommandRegistration weight(
-    "weight", {"weight FILE.tbo --start N --step N [--all]",
-               "Gives unworked cards (with --all every card) rising retention times as "
-               "\"Lernkartei\" does, rebuilds the indexes and saves.",
-               RunWeight});
+    "weight", {.usage = "weight KARTEI.tbo --start N --step N [--all]",
+               .summary = "Gibt wie \"Lernkartei\" den unbearbeiteten Karten (mit --all allen) "
+                          "steigende Behaltenszeiten ab N in Schritten von N, baut die Indexe neu "
+                          "auf und speichert.",
+               .flags = {"--all"},
+               .options = {"--start", "--step"},
+               .run = RunWeight});
 const CommandRegistration resetStatistics(
-    "reset-stats", {"reset-stats FILE.tbo [--run 3|4|5]",
-                    "Deletes the statistics of all cards, or with --run of the cards whose "
-                    "newest answers are not that many known ones; rebuilds the indexes and saves.",
-                    RunResetStatistics});
+    "reset-stats", {.usage = "reset-stats KARTEI.tbo [--run 3|4|5]",
+                    .summary = "Löscht die Statistik aller Karten, oder mit --run die der Karten, "
+                               "deren neueste Antworten nicht so viele gewusste in Folge sind; "
+                               "baut die Indexe neu auf und speichert.",
+                    .options = {"--run"},
+                    .run = RunResetStatistics});
 const CommandRegistration retention(
-    "retention", {"retention FILE.tbo",
-                  "Sums the retention times of the worked cards: total and average in days, "
-                  "count.",
-                  RunRetention});
+    "retention", {.usage = "retention KARTEI.tbo",
+                  .summary = "Summiert die Behaltenszeiten der bearbeiteten Karten: gesamt und "
+                             "im Mittel in Tagen, und ihre Anzahl.",
+                  .run = RunRetention});
 
 }  // namespace
 }  // namespace karteo::cli

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The import of other programs' files for karteo-tool import: tab-separated lists, CSV and
 // Anki packages.
@@ -16,10 +17,10 @@ namespace karteo::cli {
 
 // The kind of the import file: --format, else --table, else its name. Nothing for an unknown
 // format.
-inline std::optional<ImportKind> KindOption(const ExchangeArguments& arguments) {
+inline std::optional<ImportKind> KindOption(const CommandLine& arguments) {
   const std::optional<std::string> format = arguments.Value("--format");
   if (!format) {
-    if (arguments.flags.contains("--table")) return ImportKind::kTable;
+    if (arguments.Has("--table")) return ImportKind::kTable;
     return arguments.positional.size() == 2 ? ImportKindOfName(arguments.positional[1])
                                             : ImportKind::kTextCards;
   }
@@ -39,23 +40,22 @@ inline int FinishListImport(CardFile& cardFile, QuietDialogs& dialogs, bool impo
     return 1;
   }
   if (!SaveForCommand(cardFile, dialogs)) return 2;
-  std::cout << "imported " << report.cardsAdded << " cards into " << cardFile.cardTablePath << "\n"
+  std::cout << report.cardsAdded << " Karten importiert in " << cardFile.cardTablePath << "\n"
             << report.Summary() << "\n";
   return 0;
 }
 
 // karteo-tool import FILE.tbo IN for a list or an Anki package.
-inline int RunListImport(const ExchangeArguments& arguments, ImportKind kind) {
+inline int RunListImport(const CommandLine& arguments, ImportKind kind) {
   ListImportOptions options;
-  options.header = arguments.flags.contains("--header");
+  options.header = arguments.Has("--header");
   if (const std::optional<std::string> delimiter = arguments.Value("--delimiter")) {
     if (*delimiter == "tab" || *delimiter == "\\t") {
       options.delimiter = '\t';
     } else if (delimiter->size() == 1) {
       options.delimiter = (*delimiter)[0];
     } else {
-      std::cerr << "karteo-tool: --delimiter takes one character (or tab)\n";
-      return 2;
+      return WrongCall("--delimiter nimmt ein Zeichen (oder tab), nicht " + *delimiter + ".");
     }
   }
   const std::string& in = arguments.positional[1];
@@ -63,7 +63,7 @@ inline int RunListImport(const ExchangeArguments& arguments, ImportKind kind) {
   if (kind != ImportKind::kAnki) {
     bytes = ReadWholeFile(in, LargestFileToHold());
     if (!bytes) {
-      std::cerr << "karteo-tool: cannot read " << in << "\n";
+      std::cerr << "karteo-tool: " << in << " kann nicht gelesen werden.\n";
       return 2;
     }
   }
@@ -75,7 +75,7 @@ inline int RunListImport(const ExchangeArguments& arguments, ImportKind kind) {
   if (kind == ImportKind::kAnki) {
     const AnkiImportOutcome outcome = ImportAnkiPackage(cardFile, in, dialogs, random, clock);
     if (outcome.unreadable) {
-      std::cerr << "karteo-tool: cannot read " << in << "\n";
+      std::cerr << "karteo-tool: " << in << " kann nicht gelesen werden.\n";
       return 2;
     }
     return FinishListImport(cardFile, dialogs, outcome.imported, outcome.report, outcome.status);

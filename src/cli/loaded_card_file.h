@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <iostream>
@@ -22,11 +23,12 @@ inline bool LoadForCommand(CardFile& cardFile, const std::string& path, QuietDia
                            Random& random, const Clock& clock) {
   const CardFileLoad load = LoadCardFile(cardFile, path, dialogs, random, clock);
   if (load.refused) {
-    std::cerr << "karteo-tool: " << path << " refused: " << MessageAsOneLine(load.refusal) << "\n";
+    std::cerr << "karteo-tool: " << path << " abgelehnt: " << MessageAsOneLine(load.refusal)
+              << "\n";
     return false;
   }
   if (!load.cardTableLoaded) {
-    std::cerr << "karteo-tool: cannot read " << path << "\n";
+    std::cerr << "karteo-tool: " << path << " kann nicht gelesen werden.\n";
     return false;
   }
   ReadCardFileSettings(cardFile);
@@ -37,7 +39,7 @@ inline bool LoadForCommand(CardFile& cardFile, const std::string& path, QuietDia
 // with one line on stderr, when a table could not be written.
 inline bool SaveForCommand(CardFile& cardFile, QuietDialogs& dialogs) {
   if (SaveCardFile(cardFile, dialogs).AllSaved()) return true;
-  std::cerr << "karteo-tool: cannot save " << cardFile.cardTablePath << "\n";
+  std::cerr << "karteo-tool: " << cardFile.cardTablePath << " kann nicht gespeichert werden.\n";
   return false;
 }
 

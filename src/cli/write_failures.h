@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How karteo-tool commands tell a write that failed: one line on stderr, exit code 2.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card operations of the editor: inserting, the one-card clipboard, marking for deletion
 // and deleting a card's statistics.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Following links in the editor: a link on a hypertext page, home, the visual overview and
 // back, all through the link index, which is rebuilt first when cards were moved.
 #include "cards/card_view.h"

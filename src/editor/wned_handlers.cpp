@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor window's events and handlers: what the learner does is handed to the editor
 // session, always with what the edits hold, and the session's answer is shown.
 #include <QApplication>

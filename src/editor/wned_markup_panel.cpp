@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's panel "Hypertext" and the markup items of its menu "Hypertext bearbeiten": each
 // command takes the side edit's text, selection and caret to the markup transform of the
 // core and puts its result back into the edit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/table_import.h"
 
 #include "cards/card_id.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "hypertext/fr_html.h"
 
 #include <QKeyEvent>
@@ -293,7 +294,9 @@ void TFrameHtml::TakeShownPieces() {
         piece.kind == ShownPiece::Kind::kLink || piece.kind == ShownPiece::Kind::kPictureLink;
     if (link && piece.linkArea >= 0 && piece.linkArea < counted) followable_.push_back(i);
   }
-  paintBox_->setFocusPolicy(followable_.empty() ? Qt::NoFocus : Qt::StrongFocus);
+  // Reached by Tab only: a click on a link leaves the keys where they were, so Enter after a
+  // followed link still judges the card instead of following the next one.
+  paintBox_->setFocusPolicy(followable_.empty() ? Qt::NoFocus : Qt::TabFocus);
   AnnouncePageChanged(*paintBox_, before, shown_);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measuring and drawing the pieces of a hypertext line: text, links, pictures, video areas.
 #include <algorithm>
 

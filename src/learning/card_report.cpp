@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning/card_report.h"
 
 #include <charconv>
@@ -60,7 +61,7 @@ std::string SeriesJson(const RegressionSeries& series) {
 std::string SeriesText(const char* name, const RegressionSeries& series) {
   std::string text = std::string(name) + ": ";
   if (series.trivial) {
-    return text + "no line (" + std::to_string(series.count) + " values), value " +
+    return text + "keine Gerade (" + std::to_string(series.count) + " Werte), Wert " +
            std::to_string(series.value) + "\n";
   }
   std::string x;
@@ -70,8 +71,8 @@ std::string SeriesText(const char* name, const RegressionSeries& series) {
     y += " " + std::to_string(series.y[i]);
   }
   return text + "y = " + Fixed(series.a) + " + " + Fixed(series.b) + " x\n  x:" + x + "\n  y:" + y +
-         "\n  x_next = " + std::to_string(series.xNext) + ", predicted = " + Fixed(series.yNext) +
-         "\n";
+         "\n  x_next = " + std::to_string(series.xNext) +
+         ", vorhergesagt = " + Fixed(series.yNext) + "\n";
 }
 
 }  // namespace
@@ -121,13 +122,13 @@ std::string CardReportJson(const CardReport& report) {
 }
 
 std::string CardReportText(const CardReport& report) {
-  std::string text = "Card " + Cp1252ToUtf8(report.id) + "\n";
-  text += "Question: " + Cp1252ToUtf8(report.question) + "\n";
-  text += "Answer: " + Cp1252ToUtf8(report.answer) + "\n";
+  std::string text = "Karte " + Cp1252ToUtf8(report.id) + "\n";
+  text += "Vorderseite: " + Cp1252ToUtf8(report.question) + "\n";
+  text += "Rückseite: " + Cp1252ToUtf8(report.answer) + "\n";
   if (report.presentations == 0) {
-    text += "History: never presented\n";
+    text += "Lerngeschichte: nie vorgelegt\n";
   } else {
-    text += "History (oldest first): time, answer, seconds since the previous presentation\n";
+    text += "Lerngeschichte (älteste zuerst): Zeit, Antwort, Sekunden seit der vorigen Vorlage\n";
     ForEachPresentation(report, [&](std::uint32_t time, char answer, int i) {
       char row[32];
       std::snprintf(row, sizeof row, "  %2d  ", report.presentations - i);
@@ -139,17 +140,17 @@ std::string CardReportText(const CardReport& report) {
     });
   }
   if (report.history.corrected) {
-    text += "Korrektur Zeitreihe: the oldest entry lay more than 730 days before the next\n";
+    text += "Korrektur Zeitreihe: der älteste Eintrag lag mehr als 730 Tage vor dem nächsten\n";
   }
-  text += SeriesText("Series 1", report.prediction.series1);
-  text += SeriesText("Series 2", report.prediction.series2);
-  text += "Retention time (combined): " + std::to_string(report.prediction.combined) + " (" +
+  text += SeriesText("Reihe 1", report.prediction.series1);
+  text += SeriesText("Reihe 2", report.prediction.series2);
+  text += "Behaltenszeit (zusammen): " + std::to_string(report.prediction.combined) + " (" +
           FormatDuration(report.prediction.combined) + ")\n";
   text += "Score: " + std::to_string(report.score) + "\n";
   if (report.presentations > 0) {
-    text += "Due: " + Timestamp(report.dueTime) + "\n";
+    text += "Fällig: " + Timestamp(report.dueTime) + "\n";
   }
-  text += std::string("Due now: ") + (report.dueNow ? "yes" : "no") + "\n";
+  text += std::string("Jetzt fällig: ") + (report.dueNow ? "ja" : "nein") + "\n";
   return text;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning/learning_shortcuts.h"
 
 #include "platform/ini_file.h"

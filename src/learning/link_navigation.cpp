@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning/link_navigation.h"
 
 #include "cards/card_predicates.h"

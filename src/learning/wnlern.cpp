@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning/wnlern.h"
 
 #include <QAction>
@@ -187,6 +188,9 @@ void TF_wnlern::BuildControls() {
       {.name = "SpeedButtonUndo",
        .caption = "Zurück",
        .hint = "Letzte Entscheidung rückgängig machen. Zur vorherigen Karte zurück.",
+       // The desktop's undo key. The menu's learning shortcuts come first, so one the learner
+       // set to Ctrl+Z keeps it, and the key returns here when it is given up.
+       .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_Z)},
        .slot = [this] { SpeedButtonUndoClick(); },
        .icon = CommandIcon(Command::UndoJudgement),
        .target = &SpeedButtonUndo},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the learning window puts one side of its current card on its five pages.
 #include <QLabel>
 #include <QScrollArea>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning window's opening and closing, its learning step and the handlers of its
 // buttons, menus and timer.
 #include <QAction>

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/paths.h"
 
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -29,15 +31,24 @@ std::string UserHome() {
   return "/tmp";
 }
 
-// The directory of the executable, or nothing when it is not known.
-std::optional<fs::path> ExecutableDirectory(const std::string& executablePath) {
+// The base directory an XDG variable names, or the default below the home directory: the
+// variable counts only when it holds an absolute path.
+std::string XdgBase(const char* variable, const char* homeRelativeDefault) {
+  if (const char* value = std::getenv(variable); value != nullptr && value[0] == '/') {
+    return value;
+  }
+  return UserHome() + "/" + homeRelativeDefault;
+}
+
+// Creates the directory when missing; empty when it can be written to, otherwise why not.
+std::string MakeUsable(const std::string& directory) {
   std::error_code error;
-  fs::path executable = executablePath.empty() ? fs::read_symlink("/proc/self/exe", error)
-                                               : fs::absolute(executablePath, error);
-  if (error || executable.empty()) return std::nullopt;
-  const fs::path directory = executable.lexically_normal().parent_path();
-  if (directory.empty()) return std::nullopt;
-  return directory;
+  fs::create_directories(directory, error);
+  if (error) return directory + " kann nicht angelegt werden";
+  if (::access(directory.c_str(), W_OK | X_OK) != 0) {
+    return "In " + directory + " kann nicht geschrieben werden";
+  }
+  return "";
 }
 
 // One component of a reference as an entry of directory: the entry of exactly that name
@@ -64,24 +75,27 @@ std::optional<std::string> MatchComponent(const std::string& directory,
 
 }  // namespace
 
-std::string ProgramDirectory(const std::string& executablePath,
-                             const std::string& installedDataRelative) {
-  std::error_code error;
+ProgramPlaces FindProgramPlaces() {
+  ProgramPlaces places;
   if (const char* home = std::getenv("KARTEO_HOME"); home != nullptr && *home != '\0') {
-    fs::create_directories(home, error);
-    return WithTrailingSlash(home);
+    places.dataDirectory = places.settingsDirectory = WithTrailingSlash(home);
+  } else {
+    places.dataDirectory = WithTrailingSlash(XdgBase("XDG_DATA_HOME", ".local/share") + "/karteo");
+    places.settingsDirectory = WithTrailingSlash(XdgBase("XDG_CONFIG_HOME", ".config") + "/karteo");
   }
-  // A build tree keeps its settings and examples beside the executable. An installed bin
-  // directory may be writable too (for root), but settings there would be shared by every
-  // user and mixed with other programs.
-  if (const std::optional<fs::path> directory = ExecutableDirectory(executablePath);
-      directory && ::access(directory->c_str(), W_OK) == 0 &&
-      !fs::is_directory(*directory / installedDataRelative, error)) {
-    return WithTrailingSlash(directory->string());
+  std::vector<std::string> problems;
+  for (const std::string& directory : {places.dataDirectory, places.settingsDirectory}) {
+    const std::string problem = MakeUsable(directory);
+    if (!problem.empty() &&
+        std::find(problems.begin(), problems.end(), problem) == problems.end()) {
+      problems.push_back(problem);
+    }
   }
-  const std::string fallback = UserHome() + "/.local/share/karteo";
-  fs::create_directories(fallback, error);
-  return WithTrailingSlash(fallback);
+  for (const std::string& problem : problems) {
+    places.problem += (places.problem.empty() ? "" : ".\n") + problem;
+  }
+  if (!places.problem.empty()) places.problem += ".";
+  return places;
 }
 
 std::string JoinPath(std::string_view directory, std::string_view name) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>
@@ -6,12 +7,20 @@
 
 namespace karteo {
 
-// The program directory, ending with "/": KARTEO_HOME if set; otherwise the executable's
-// directory when it is writable and not an installed one (no installedDataRelative directory
-// beside it); otherwise ~/.local/share/karteo. KARTEO_HOME and the user data directory are
-// created when missing. An empty executablePath means the running program.
-std::string ProgramDirectory(const std::string& executablePath,
-                             const std::string& installedDataRelative = "../share/karteo");
+// Where the program keeps its files for this user, each directory ending with "/".
+struct ProgramPlaces {
+  std::string dataDirectory;      // example card files, new card files, neuanl.rtf
+  std::string settingsDirectory;  // karteo.ini
+  // German, for the message window: why a directory could not be made or written to; empty
+  // when both are usable.
+  std::string problem;
+};
+
+// KARTEO_HOME for both when it is set (tests, portable use); otherwise $XDG_DATA_HOME/karteo
+// and $XDG_CONFIG_HOME/karteo, whose defaults are ~/.local/share and ~/.config (a variable
+// that is empty or not an absolute path counts as unset). Creates the directories when
+// missing.
+ProgramPlaces FindProgramPlaces();
 
 // Joins a directory and a name with exactly one "/" between them; an empty directory gives
 // the name alone.

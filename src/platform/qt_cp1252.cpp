@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_cp1252.h"
 
 #include "platform/cp1252.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/card_file_check.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ ReindexResult ReindexCardFile(const std::string& cardTablePath) {
   if (load.refused) return result;
   if (!load.cardTableLoaded) {
     result.unreadable = true;
-    result.problems.push_back("cannot read " + cardFile.cardTablePath);
+    result.problems.push_back(cardFile.cardTablePath + " kann nicht gelesen werden.");
     return result;
   }
   result.cardCount = CardCount(cardFile);
@@ -65,17 +66,17 @@ ReindexResult ReindexCardFile(const std::string& cardTablePath) {
   if (BuildPositionIndex(cardFile, dialogs)) {
     result.positionIndexWritten = cardFile.positionIndex.Save(cardFile.positionIndexPath);
     if (!result.positionIndexWritten) {
-      result.problems.push_back("cannot write " + cardFile.positionIndexPath);
+      result.problems.push_back(cardFile.positionIndexPath + " kann nicht geschrieben werden.");
     }
   } else {
-    result.problems.push_back("the position index could not be built");
+    result.problems.push_back("Der Lernindex konnte nicht aufgebaut werden.");
   }
   if (BuildLinkIndex(cardFile, dialogs)) {
     result.linkIndexWritten = cardFile.linkIndex.Save(cardFile.linkIndexPath);
     if (!result.linkIndexWritten)
-      result.problems.push_back("cannot write " + cardFile.linkIndexPath);
+      result.problems.push_back(cardFile.linkIndexPath + " kann nicht geschrieben werden.");
   } else {
-    result.problems.push_back("the link index could not be built");
+    result.problems.push_back("Der Linkindex konnte nicht aufgebaut werden.");
   }
   return result;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/card_file_open.h"
 
 #include <exception>
@@ -47,12 +48,12 @@ IndexFile InspectIndexFile(const std::string& path, std::uint64_t smallest, std:
                            std::vector<std::string>& findings) {
   const std::optional<std::uint64_t> size = ReadableFileSize(path);
   if (!size) {
-    findings.push_back(std::string(what) + " " + path + " is missing or cannot be opened");
+    findings.push_back(std::string(what) + " " + path + " fehlt oder kann nicht geöffnet werden");
     return {};
   }
   if (*size < smallest) {
-    findings.push_back(std::string(what) + " " + path + " has only " + std::to_string(*size) +
-                       " bytes (at least " + std::to_string(smallest) + " needed)");
+    findings.push_back(std::string(what) + " " + path + " hat nur " + std::to_string(*size) +
+                       " Bytes (mindestens " + std::to_string(smallest) + " nötig)");
     return {*size, false};
   }
   return {*size, true};
@@ -85,8 +86,8 @@ bool LoadIndex(TTbo2& index, const std::string& path, std::uint64_t size, std::s
 bool SameRecordCount(const TTbo2& index, int cardRecords, std::string_view what,
                      std::vector<std::string>& findings) {
   if (index.RecordCount() == cardRecords) return true;
-  findings.push_back(std::string(what) + " has " + std::to_string(index.RecordCount()) +
-                     " records, the card table " + std::to_string(cardRecords));
+  findings.push_back(std::string(what) + " hat " + std::to_string(index.RecordCount()) +
+                     " Datensätze, die Kartentabelle " + std::to_string(cardRecords));
   return false;
 }
 
@@ -96,24 +97,25 @@ bool PairHolds(const TTbo2& index, int record, const TTbo2& cards,
                std::vector<std::string>& findings) {
   const std::string_view id = index.ValueAt(index.FieldIndex(card_column::kId), record);
   const std::int64_t boxPos = NumericValue(index.ValueAt(index.FieldIndex("BoxPos"), record));
-  const std::string prefix = "position index record " + std::to_string(record);
+  const std::string prefix = "Lernindex-Datensatz " + std::to_string(record);
   if (boxPos < 1 || boxPos > cards.RecordCount()) {
-    findings.push_back(prefix + " names card table record " + std::to_string(boxPos) +
-                       ", which does not exist");
+    findings.push_back(prefix + " nennt den Datensatz " + std::to_string(boxPos) +
+                       " der Kartentabelle, den es nicht gibt");
     return false;
   }
   const std::string_view cardId =
       cards.ValueAt(cards.FieldIndex(card_column::kId), static_cast<int>(boxPos));
   if (cardId == id) return true;
-  findings.push_back(prefix + " names card table record " + std::to_string(boxPos) + " as ID " +
-                     Quoted(id) + ", but that record has ID " + Quoted(cardId));
+  findings.push_back(prefix + " nennt den Datensatz " + std::to_string(boxPos) +
+                     " der Kartentabelle mit der Nummer " + Quoted(id) + ", der aber die Nummer " +
+                     Quoted(cardId) + " hat");
   return false;
 }
 
 // A card table of only its sentinels has nothing to pair or order: its indexes are right
 // when they hold only their own sentinels (opening gives them exactly that otherwise).
 bool EmptyIndexValid(bool empty, std::string_view what, std::vector<std::string>& findings) {
-  if (!empty) findings.push_back(std::string(what) + " holds more than its two sentinels");
+  if (!empty) findings.push_back(std::string(what) + " enthält mehr als seine zwei Endmarken");
   return empty;
 }
 
@@ -128,10 +130,10 @@ bool SentinelsIntact(const std::string& fault, std::string_view what,
 bool PositionIndexValid(const TTbo2& index, const TTbo2& cards,
                         std::vector<std::string>& findings) {
   if (cards.RecordCount() < 3) {
-    return EmptyIndexValid(IsEmptyPositionIndex(index), "position index", findings);
+    return EmptyIndexValid(IsEmptyPositionIndex(index), "Lernindex", findings);
   }
-  if (!SameRecordCount(index, cards.RecordCount(), "position index", findings)) return false;
-  if (!SentinelsIntact(PositionIndexSentinelFault(index), "position index", findings)) {
+  if (!SameRecordCount(index, cards.RecordCount(), "Lernindex", findings)) return false;
+  if (!SentinelsIntact(PositionIndexSentinelFault(index), "Lernindex", findings)) {
     return false;
   }
   return PairHolds(index, 2, cards, findings) &&
@@ -147,9 +149,9 @@ bool LinkOrderHolds(const TTbo2& index, std::vector<std::string>& findings) {
     const std::int64_t id = NumericValue(index.ValueAt(idColumn, record));
     if (id == kLinkEndKey) break;
     if (id <= previous) {
-      findings.push_back("link index record " + std::to_string(record) + " has ID " +
-                         std::to_string(id) + ", not above the ID " + std::to_string(previous) +
-                         " before it");
+      findings.push_back("Linkindex-Datensatz " + std::to_string(record) + " hat die Nummer " +
+                         std::to_string(id) + ", nicht größer als die Nummer " +
+                         std::to_string(previous) + " davor");
       return false;
     }
     previous = id;
@@ -159,9 +161,9 @@ bool LinkOrderHolds(const TTbo2& index, std::vector<std::string>& findings) {
     const std::int64_t id = NumericValue(index.ValueAt(idColumn, record));
     if (id == kLinkStartKey) break;
     if (id >= previous) {
-      findings.push_back("link index record " + std::to_string(record) + " has ID " +
-                         std::to_string(id) + ", not below the ID " + std::to_string(previous) +
-                         " after it");
+      findings.push_back("Linkindex-Datensatz " + std::to_string(record) + " hat die Nummer " +
+                         std::to_string(id) + ", nicht kleiner als die Nummer " +
+                         std::to_string(previous) + " danach");
       return false;
     }
     previous = id;
@@ -177,9 +179,8 @@ bool LinkRecordsWithinCardTable(const TTbo2& index, int cardRecords,
   for (int record = 2; record < index.RecordCount(); ++record) {
     const std::int64_t boxPos = NumericValue(index.ValueAt(boxPosColumn, record));
     if (boxPos < 2 || boxPos >= cardRecords) {
-      findings.push_back("link index record " + std::to_string(record) +
-                         " names card table record " + std::to_string(boxPos) +
-                         ", which holds no card");
+      findings.push_back("Linkindex-Datensatz " + std::to_string(record) + " nennt den Datensatz " +
+                         std::to_string(boxPos) + " der Kartentabelle, der keine Karte ist");
       return false;
     }
   }
@@ -187,9 +188,9 @@ bool LinkRecordsWithinCardTable(const TTbo2& index, int cardRecords,
 }
 
 bool LinkIndexValid(const TTbo2& index, int cardRecords, std::vector<std::string>& findings) {
-  if (cardRecords < 3) return EmptyIndexValid(IsEmptyLinkIndex(index), "link index", findings);
-  if (!SameRecordCount(index, cardRecords, "link index", findings)) return false;
-  return SentinelsIntact(LinkIndexSentinelFault(index), "link index", findings) &&
+  if (cardRecords < 3) return EmptyIndexValid(IsEmptyLinkIndex(index), "Linkindex", findings);
+  if (!SameRecordCount(index, cardRecords, "Linkindex", findings)) return false;
+  return SentinelsIntact(LinkIndexSentinelFault(index), "Linkindex", findings) &&
          LinkOrderHolds(index, findings) &&
          LinkRecordsWithinCardTable(index, cardRecords, findings);
 }
@@ -199,8 +200,8 @@ bool LastLinkMatchesHighestId(const TTbo2& index, int cardRecords, long highestC
   const std::int64_t lastId =
       NumericValue(index.ValueAt(index.FieldIndex(card_column::kId), index.RecordCount() - 1));
   if (lastId == highestCardId && index.RecordCount() == cardRecords) return true;
-  findings.push_back("link index ends with card ID " + std::to_string(lastId) +
-                     ", the highest card ID is " + std::to_string(highestCardId));
+  findings.push_back("Linkindex endet mit der Kartennummer " + std::to_string(lastId) +
+                     ", die höchste Kartennummer ist " + std::to_string(highestCardId));
   return false;
 }
 
@@ -237,10 +238,10 @@ CardFileLoad LoadCardFile(CardFile& cardFile, const std::string& cardTablePath, 
   cardFile.settingsPath = paths->settings;
 
   CardFileLoad load;
-  const IndexFile positionFile = InspectIndexFile(paths->positionIndex, kSmallestPositionIndex,
-                                                  "position index", load.findings);
+  const IndexFile positionFile =
+      InspectIndexFile(paths->positionIndex, kSmallestPositionIndex, "Lernindex", load.findings);
   const IndexFile linkFile =
-      InspectIndexFile(paths->linkIndex, kSmallestLinkIndex, "link index", load.findings);
+      InspectIndexFile(paths->linkIndex, kSmallestLinkIndex, "Linkindex", load.findings);
   cardFile.linkIndexFileSize = linkFile.size;
 
   PrepareCardTable(cardFile.cards);
@@ -251,7 +252,7 @@ CardFileLoad LoadCardFile(CardFile& cardFile, const std::string& cardTablePath, 
   load.cardTableLoaded =
       LoadCardTable(cardFile.cards, paths->cardTable, cardTableFile.size, dialogs);
   if (!load.cardTableLoaded) {
-    load.findings.push_back("the card table could not be loaded completely");
+    load.findings.push_back("Die Kartentabelle konnte nicht vollständig geladen werden");
   }
   const int n = cardFile.cards.RecordCount();
   if (n >= 3) cardFile.cards.GoTo(1);
@@ -262,7 +263,7 @@ CardFileLoad LoadCardFile(CardFile& cardFile, const std::string& cardTablePath, 
       load.positionIndexValid =
           PositionIndexValid(cardFile.positionIndex, cardFile.cards, load.findings);
     } else {
-      load.findings.push_back("position index could not be loaded");
+      load.findings.push_back("Lernindex konnte nicht geladen werden");
     }
   }
   if (linkFile.usable) {
@@ -270,7 +271,7 @@ CardFileLoad LoadCardFile(CardFile& cardFile, const std::string& cardTablePath, 
                   "LinkIndexdateigröße: ", dialogs)) {
       load.linkIndexValid = LinkIndexValid(cardFile.linkIndex, n, load.findings);
     } else {
-      load.findings.push_back("link index could not be loaded");
+      load.findings.push_back("Linkindex konnte nicht geladen werden");
     }
   }
 

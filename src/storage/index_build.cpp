@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/index_build.h"
 
 #include <algorithm>
@@ -172,27 +173,27 @@ bool BuildIndex(CardFile& cardFile, Dialogs& dialogs, const IndexLayout& layout)
 }
 
 // Empty when the index has the layout's columns in their order and begins and ends with the
-// layout's sentinel records; otherwise what is wrong, in English.
+// layout's sentinel records; otherwise what is wrong.
 std::string SentinelFault(const TTbo2& index, const IndexLayout& layout) {
   if (index.FieldCount() != static_cast<int>(layout.columns.size())) {
-    return "has " + std::to_string(index.FieldCount()) + " columns, not " +
+    return "hat " + std::to_string(index.FieldCount()) + " Spalten, nicht " +
            std::to_string(layout.columns.size());
   }
   const int last = index.RecordCount();
-  if (last < 2) return "lacks its sentinel records";
+  if (last < 2) return "hat keine Endmarken";
   for (std::size_t c = 0; c < layout.columns.size(); ++c) {
     const int column = static_cast<int>(c) + 1;
-    const std::string name = "column " + std::string(layout.columns[c]);
+    const std::string name = "Spalte " + std::string(layout.columns[c]);
     if (index.FieldName(column) != std::string(layout.columns[c])) {
-      return "has no " + name + " in place " + std::to_string(column);
+      return "hat keine " + name + " an Stelle " + std::to_string(column);
     }
     if (index.ValueAt(column, 1) != layout.startSentinel[c]) {
-      return "start sentinel has " + name + " \"" + std::string(index.ValueAt(column, 1)) +
-             "\", not \"" + std::string(layout.startSentinel[c]) + "\"";
+      return "Anfangsmarke hat in " + name + " \"" + std::string(index.ValueAt(column, 1)) +
+             "\", nicht \"" + std::string(layout.startSentinel[c]) + "\"";
     }
     if (index.ValueAt(column, last) != layout.endSentinel[c]) {
-      return "end sentinel has " + name + " \"" + std::string(index.ValueAt(column, last)) +
-             "\", not \"" + std::string(layout.endSentinel[c]) + "\"";
+      return "Endmarke hat in " + name + " \"" + std::string(index.ValueAt(column, last)) +
+             "\", nicht \"" + std::string(layout.endSentinel[c]) + "\"";
     }
   }
   return {};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Inside the index builds: the texts of every card's index record, gathered in record order
 // and read back in key order.

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/table_json.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
+#include "platform/system_reason.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "storage/card_schema.h"
@@ -62,7 +63,7 @@ void AppendJsonArray(std::string& line, const TTBOStringList& entries, int count
 // Why a file cannot be read as a table, or "" when it can be opened.
 std::string UnreadableReason(const std::string& path) {
   const int fd = OpenRegularFile(path);
-  if (fd < 0) return errno == ENODEV ? "not a regular file" : std::strerror(errno);
+  if (fd < 0) return SystemReason(errno);
   ::close(fd);
   return "";
 }
@@ -92,14 +93,14 @@ int DumpTableFile(const std::string& path, std::ostream& out, std::ostream& err)
   std::string reason = UnreadableReason(path);
   TTbo2 table;
   table.Separator = kCardFileSeparator;
-  if (reason.empty() && !table.Load(path)) reason = std::strerror(errno);
+  if (reason.empty() && !table.Load(path)) reason = SystemReason(errno);
   if (!reason.empty()) {
-    err << "karteo-tool: cannot read " << path << ": " << reason << "\n";
+    err << "karteo-tool: " << path << " kann nicht gelesen werden: " << reason << "\n";
     return 2;
   }
   WriteTableJson(table, out);
   if (!out.flush()) {
-    err << "karteo-tool: cannot write the contents of " << path << "\n";
+    err << "karteo-tool: Der Inhalt von " << path << " kann nicht geschrieben werden.\n";
     return 2;
   }
   return 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Inside the table store: loading a large table file on several threads. The file is read
 // in segments; each segment's whole record lines are parsed by a worker into records of their

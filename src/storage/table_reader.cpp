@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading of the table text format: the file is read in large blocks and handed to the
 // table loader; a large file is parsed on several threads while it is read.
 #include <unistd.h>

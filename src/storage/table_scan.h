@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding the few bytes that a text format treats specially (line ends, backslashes,
 // separators), 16 or 32 bytes at a time where the processor allows: for the table store and

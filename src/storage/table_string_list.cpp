@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The block layout of TTBOStringList. Data() is null for a list without entries; otherwise it
 // holds the entry count n (uint32), then the end offset of every entry (uint32, relative to
 // the text that follows, with kAbsent set for an absent entry), then the text. Entry 1 begins

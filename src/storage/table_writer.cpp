@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving in the table text format, through a file replacement: a failed save (full disk,
 // vanished directory) never replaces a good file with a partial one.
 #include <unistd.h>

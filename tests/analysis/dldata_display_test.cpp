@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the per-card view shows the history in its grid
 // and the retention time in its field, readable against their backgrounds.
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the three maintenance dialogs show their texts
 // readably, the refusal of the weighting on yellow.
 #include <QLineEdit>

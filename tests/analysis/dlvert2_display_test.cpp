@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the chart is drawn in its colours inside the
 // paint box and grows with the window.
 #include <QPushButton>

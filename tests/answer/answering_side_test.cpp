@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "answer/answering_side.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A learner opens an example card file, learns five cards through an answer window with the
 // keyboard, saves and opens it again: every judgement the window gave is in the files.
 #include <QKeyEvent>

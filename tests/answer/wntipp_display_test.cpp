@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: a typing error shows its message on lime, and the
 // learning window marks the next character to type.
 #include <QCursor>

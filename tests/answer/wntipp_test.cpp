@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy-typing as the learner meets it beside the learning window.
 #include <QPlainTextEdit>
 #include <QTextEdit>

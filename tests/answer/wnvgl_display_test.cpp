@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the comparison input's status line shows the
 // check in colour, a green bar that grows with a right answer and yellow for wrong letters.
 #include <QCursor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: a wrong choice shows a red button row and a
 // yellow status line.
 #include <QCursor>

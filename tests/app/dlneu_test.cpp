@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dlneu.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -56,6 +58,18 @@ TEST_F(NewCardFileDialogTest, ANameWithBlanksAroundNamesTheCardFileWithoutThem) 
   EXPECT_FALSE(main->CommandEnabled("TbLern"));
   windows->Editor().close();
   EXPECT_TRUE(main->CommandEnabled("TbLern"));
+}
+
+TEST_F(NewCardFileDialogTest, SaysWhereTheCardFileWillBeMadeAsTheNamesAreTyped) {
+  WithDialog([this](TF_dlneu& dialog) {
+    EXPECT_EQ(
+        dialog.LabelZielpfad->text().toStdString(),
+        "Die neue Kartei entsteht als " + ProgramFile("Verzeichnis neue Kartei/Neue Kartei.tbo"));
+    Type(dialog.EditBoxName, " Vokabeln ");
+    Type(dialog.EditBoxVerzeichnis, "Englisch");
+    EXPECT_EQ(dialog.LabelZielpfad->text().toStdString(),
+              "Die neue Kartei entsteht als " + ProgramFile("Englisch/Vokabeln.tbo"));
+  });
 }
 
 // The message after creating leads into the editor only where there is an editor.

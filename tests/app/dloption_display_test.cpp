@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server: the options dialog shows its samples in the page colours the open card
 // file uses and every caption whole.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What OK in "Allgemeine Einstellungen" changes in the windows open beside it: the fonts and
 // page colours of every window that shows card sides, and the answer windows' settings, at
 // once and not only at their next show.

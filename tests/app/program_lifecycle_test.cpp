@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program_lifecycle.h"
 
 #include <gtest/gtest.h>
@@ -61,8 +62,7 @@ TEST(ProgramFiles, FillsAProgramDirectoryWithoutOverwriting) {
   shipped.Write("examples/beispiel/beispiel.tbo", "shipped cards");
   shipped.Write("examples/beispiel/Picture/haus.bmp", "picture");
   shipped.Write("examples/Lernen/lernen.tbo", "shipped learning");
-  std::filesystem::create_directories(shipped.path() / "data");
-  shipped.Write("data/neuanl.rtf", "{\\rtf1 Neu}");
+  shipped.Write("neuanl.rtf", "{\\rtf1 Neu}");
 
   testing::TempDir program;
   std::filesystem::create_directories(program.path() / "Lernen");
@@ -70,7 +70,7 @@ TEST(ProgramFiles, FillsAProgramDirectoryWithoutOverwriting) {
   const std::string programDirectory = program.path().string() + "/";
 
   const ShippedFiles files =
-      FindShippedFiles(program.File("bin"), "../share/karteo", shipped.path().string());
+      FindShippedFiles(program.File("bin"), {"../share/karteo", shipped.path().string()});
   EXPECT_EQ(files.examplesDirectory, shipped.path().string() + "/examples/");
   InstallMissingProgramFiles(files, programDirectory);
 
@@ -85,7 +85,7 @@ TEST(ProgramFiles, ANewProgramDirectoryResetsTheHistoryOnceWithOneWrite) {
   testing::TempDir shipped;
   testing::TempDir program;
   const std::string programDirectory = program.path().string() + "/";
-  const ShippedFiles files = FindShippedFiles(program.File("bin"), "none", shipped.path().string());
+  const ShippedFiles files = FindShippedFiles(program.File("bin"), {shipped.path().string()});
   InstallMissingProgramFiles(files, programDirectory);
   EXPECT_FALSE(std::filesystem::exists(program.File("karteo.ini")));
 
@@ -108,10 +108,50 @@ TEST(ProgramFiles, PrefersTheInstalledDataDirectory) {
   std::filesystem::create_directories(prefix.path() / "bin");
   std::filesystem::create_directories(prefix.path() / "share" / "karteo" / "examples");
   const ShippedFiles files =
-      FindShippedFiles(prefix.File("bin"), "../share/karteo", "/nowhere/source");
+      FindShippedFiles(prefix.File("bin"), {"../share/karteo", "/nowhere/source"});
   EXPECT_EQ(files.examplesDirectory, prefix.path().string() + "/share/karteo/examples/");
   EXPECT_EQ(files.helpDirectory, prefix.path().string() + "/share/karteo/help/");
   EXPECT_EQ(files.newCardFileExplanation, prefix.path().string() + "/share/karteo/neuanl.rtf");
+}
+
+TEST(ProgramFiles, FallsBackToTheNextDataDirectoryAndThenToTheFirst) {
+  testing::TempDir tree;
+  std::filesystem::create_directories(tree.path() / "bin" / "karteo-data" / "examples");
+  EXPECT_EQ(FindShippedFiles(tree.File("bin"), {"../share/karteo", "karteo-data"}).helpDirectory,
+            tree.File("bin/karteo-data/help/"));
+  EXPECT_EQ(FindShippedFiles(tree.File("bin"), {"../share/karteo", "elsewhere"}).helpDirectory,
+            tree.File("share/karteo/help/"));
+}
+
+TEST(ProgramFiles, OldSettingsAmongTheCardFilesMoveOnceWithTheirHistory) {
+  testing::TempDir data;
+  testing::TempDir config;
+  const std::string history = "[LIST]\r\n1=" + data.File("beispiel/beispiel") + "\r\nF=0\r\n";
+  data.Write("karteo.ini", history);
+  const std::string dataDirectory = data.path().string() + "/";
+  const std::string settingsDirectory = config.path().string() + "/";
+
+  EXPECT_EQ(MoveSettingsOutOfDataDirectory(dataDirectory, settingsDirectory), "");
+  EXPECT_EQ(testing::TempDir::Read(config.File("karteo.ini")), history);
+  EXPECT_FALSE(std::filesystem::exists(data.File("karteo.ini")));
+
+  // Once moved, a karteo.ini that turns up in the data directory again is not the learner's.
+  data.Write("karteo.ini", "[LIST]\r\n1=other\r\n");
+  EXPECT_EQ(MoveSettingsOutOfDataDirectory(dataDirectory, settingsDirectory), "");
+  EXPECT_EQ(testing::TempDir::Read(config.File("karteo.ini")), history);
+
+  // One directory for both (KARTEO_HOME): nothing to move.
+  EXPECT_EQ(MoveSettingsOutOfDataDirectory(dataDirectory, dataDirectory), "");
+  EXPECT_TRUE(std::filesystem::exists(data.File("karteo.ini")));
+}
+
+TEST(ProgramFiles, SettingsThatCannotMoveAreSaid) {
+  testing::TempDir data;
+  data.Write("karteo.ini", "[LIST]\r\n");
+  const std::string gone = "/proc/self/no-config/";
+  EXPECT_EQ(MoveSettingsOutOfDataDirectory(data.path().string() + "/", gone),
+            data.File("karteo.ini") + " kann nicht nach " + gone + "karteo.ini verschoben werden.");
+  EXPECT_TRUE(std::filesystem::exists(data.File("karteo.ini")));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as assistive tools see it on a real X server: every window the learner meets
 // reports a window role and a name, names every control as it is shown, disables for them
 // what is disabled on screen, and reads the example's hypertext home card out with its links.

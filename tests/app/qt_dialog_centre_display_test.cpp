@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the dialogs that open in the centre of the main
 // window stand there from their first show on, not a title bar's height above it first.
 #include <QWindow>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every dialog keeps the style's margins around its content, its labels apart from their
 // fields, and the buttons of a row alike in width.
 #include <gtest/gtest.h>

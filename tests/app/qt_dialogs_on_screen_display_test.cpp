@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: every dialog and the help window open with their
 // whole frame on the usable area of the screen and show every text whole, also when they
 // would be larger than the screen or were left beyond its edge.

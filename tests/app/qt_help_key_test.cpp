@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F1 in every window and dialog shows that window's help topic, as its help button does.
 #include <filesystem>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager, the program as the learner works in the editor:
 // a paste with nothing in the clipboard or the primary selection changes nothing (Qt 6.4's text
 // edits crashed on it and took the unsaved cards with them), and after every kind of message or

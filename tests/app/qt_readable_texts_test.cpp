@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the program shell's windows can be read whole at the windows' default sizes,
 // and every picture button has a name.
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the keyboard focus shows on the start frame and
 // in the dialogs, and disabled commands stay readable.
 #include <QCursor>

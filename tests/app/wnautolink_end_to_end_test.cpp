@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A learner makes the overview of a card file from the editor's menu, saves, and opens the card
 // file again: the overview cards, the visual overview start card and the home card's link are
 // there, and the indexes find the new cards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A learner writes a card file in the editor with the keyboard only, and what was typed is on
 // disk after the program ends; the program's end also stores a card still being typed.
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the help window that a modal dialog opens with F1
 // takes keys while the dialog is still open and stays above it.
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the windows beside the learning window (the answer
 // windows, the statistics view, the media player) and the link dialog beside the editor open
 // clear of the window they belong to at their default places, a session that never showed one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning window's companions among the program's windows: the comparison input opens
 // the editor's character table and takes its characters, the swap-sides control and the choice
 // boxes answer their accessible toggle as a click, and every window names itself in its title.

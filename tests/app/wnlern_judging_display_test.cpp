@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: a double click or a held key judges one card
 // only, on every control that judges: the learning window's buttons and keys, the comparison
 // input's buttons, the choice window and copy-typing.

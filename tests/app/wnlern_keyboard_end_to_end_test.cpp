@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A learner who uses no pointer: starts learning the example card file from the menu, follows
 // the links of its hypertext cards with Tab and Enter, judges a card, takes the judgement
 // back, writes a card in the editor, saves and ends the program, all with keys.
@@ -112,7 +113,7 @@ TEST_F(KeyboardEndToEndTest, LearnsFollowsLinksJudgesUndoesWritesACardAndEndsByK
               std::string::npos);
 
   // Judged known with the learning key; the page shows no link, so Enter is the window's.
-  program.state.judgementLock.Release();
+  // Seven seconds on, no judgement lock of the steps before holds.
   clock.Advance(7);
   Key(Qt::Key_Return);
   ASSERT_NE(Learning().Session().CurrentRecord(), learned);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's keyboard hints (mnemonics in every menu, F1 on the help) and its file
 // box, which shortens a long path in the middle.
 #include <QMenuBar>

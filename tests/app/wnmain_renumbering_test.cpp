@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu's "Karten neu nummerieren" on an open card file, through the program's windows.
 #include <QAction>
 #include <QLineEdit>

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/wnmain.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -267,7 +270,7 @@ TEST_F(MainWindowTest, AnExampleButtonOnTheOpenExampleOnlyStartsLearning) {
 
 TEST_F(MainWindowTest, TheShippedExamplesAreCopiedInAndOpenUnchanged) {
   RegisterLearningWindow();
-  InstallMissingProgramFiles(FindShippedFiles(home.File("bin"), "none", KARTEO_SOURCE_DIR),
+  InstallMissingProgramFiles(FindShippedFiles(home.File("bin"), {KARTEO_BUILD_DATA_DIR}),
                              program.state.programDirectory);
   CreateWindows();
   ShowMain();
@@ -283,7 +286,7 @@ TEST_F(MainWindowTest, TheShippedExamplesAreCopiedInAndOpenUnchanged) {
 
 TEST_F(MainWindowTest, TheFirstStartInAnEmptyProgramDirectoryOffersTheThreeExamples) {
   ASSERT_TRUE(std::filesystem::is_empty(home.path()));
-  InstallMissingProgramFiles(FindShippedFiles(home.File("bin"), "none", KARTEO_SOURCE_DIR),
+  InstallMissingProgramFiles(FindShippedFiles(home.File("bin"), {KARTEO_BUILD_DATA_DIR}),
                              program.state.programDirectory);
   CreateWindows();
   ShowMain();
@@ -407,6 +410,22 @@ TEST_F(MainWindowTest, F1AndTheHelpButtonShowTheContents) {
   QTest::keyClick(main, Qt::Key_F1);
   main->SpeedButton6->click();
   EXPECT_EQ(help.topics, (std::vector<int>{0, 0}));
+}
+
+TEST_F(MainWindowTest, CtrlOOpensACardFileAndCtrlQEndsTheProgram) {
+  CreateWindows();
+  ShowMain();
+  QString shown;
+  WhenModalShows([&shown](QWidget* dialog) {
+    shown = dialog->objectName();
+    qobject_cast<QDialog*>(dialog)->reject();
+  });
+  QTest::keyClick(main, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(shown, "OpenDialog");
+
+  QApplication::setActiveWindow(main);
+  QTest::keyClick(main, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(main->isVisible());
 }
 
 TEST_F(MainWindowTest, TheDisplayHoldersShowTheCardFileFontsAndPageColours) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: a side's video plays over its video area in the
 // learning window's hypertext frame, through the program's media player window.
 #include <QVideoWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: a stranger's card folder holds HLS playlists and
 // DASH manifests under the names of sounds and videos, each pointing at a listener on this
 // machine. Learning its cards opens no connection, and neither does the media layer when a

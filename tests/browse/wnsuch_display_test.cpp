@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server: the search window shows its whole captions and the status of a search.
 #include <gtest/gtest.h>
 

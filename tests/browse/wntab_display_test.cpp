@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server: the overview table draws the cards' text in its lines and leaves the
 // lines after the last card empty.
 #include <gtest/gtest.h>

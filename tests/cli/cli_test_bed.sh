@@ -1,48 +1,11 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the karteo-tool test scripts share; sourced with the script's arguments KARTEO_TOOL and
 # CARD_FILE_DIRECTORY. Sets tool, source_dir, name (the card file's name), work (a temporary
 # directory removed at the end) and card_file (the card table of a copy of the directory in
-# work/kartei), and counts passes and failures for `finish`.
-set -u
+# work/kartei), and counts passes and failures for `finish` (tests/support/shell_checks.sh).
+source "$(dirname "${BASH_SOURCE[0]}")/../support/shell_checks.sh"
 tool=$1
 source_dir=$2
 name=$(basename "$source_dir")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 cp -r "$source_dir" "$work/kartei"
 card_file="$work/kartei/$name.tbo"
-failures=0
-passes=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-# expect RC REGEX COMMAND...: the command, given no input, exits with RC and its output
-# (stdout and stderr together) matches the extended regular expression.
-expect() {
-  local rc=$1 regex=$2
-  shift 2
-  local output status
-  output=$("$@" 2>&1 </dev/null)
-  status=$?
-  if [ "$status" -ne "$rc" ] || ! grep -Eq -- "$regex" <<<"$output"; then
-    fail "$* -> exit $status (expected $rc), output: $(head -n 10 <<<"$output")"
-  else
-    passes=$((passes + 1))
-  fi
-}
-
-# check NAME CONDITION...: the condition holds.
-check() {
-  local label=$1
-  shift
-  if "$@"; then passes=$((passes + 1)); else fail "$label"; fi
-}
-
-# Ends the script with the counts; its status tells whether anything failed.
-finish() {
-  echo "$passes passed, $failures failed"
-  [ "$failures" -eq 0 ]
-  exit
-}

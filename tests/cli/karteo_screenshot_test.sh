@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The screenshot run has no user: on a card file whose opening rebuilds the indexes (and so
 # leaves it changed) it must still end by itself, write the picture, and save nothing; a
 # settings file that is a FIFO or endless does not stop it either.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # karteo-tool on files that are no regular files, endless, damaged or unwritable: every
 # command ends by itself (ctest's TIMEOUT catches a hang) with the right exit code, and no
 # failure ends as success. Usage: karteo_tool_bad_input_test.sh KARTEO_TOOL CARD_FILE_DIRECTORY
@@ -26,16 +27,16 @@ for kind in fifo directory dev-zero loop; do
   card_file=$(fresh)
   replace_by "$kind" "$card_file"
   expect 2 'Datei kann nicht' "$tool" check "$card_file"
-  expect 2 'cannot read' "$tool" dump "$card_file"
-  expect 2 'cannot read' "$tool" card "$card_file" 2
+  expect 2 'kann nicht gelesen' "$tool" dump "$card_file"
+  expect 2 'kann nicht gelesen' "$tool" card "$card_file" 2
   expect 2 'Datei kann nicht' "$tool" render "$card_file" 1
   expect 2 'Datei kann nicht' "$tool" reindex "$card_file"
   expect 2 'Datei kann nicht' "$tool" search "$card_file" paris
   for extension in row idt; do
     card_file=$(fresh)
     replace_by "$kind" "${card_file%.tbo}.$extension"
-    expect 1 'missing or cannot be opened' "$tool" check "$card_file"
-    expect 2 'cannot read' "$tool" dump "${card_file%.tbo}.$extension"
+    expect 1 'fehlt oder kann nicht geöffnet werden' "$tool" check "$card_file"
+    expect 2 'kann nicht gelesen' "$tool" dump "${card_file%.tbo}.$extension"
     expect 0 '^[0-9]+ [0-9]+ [0-9]+ [0-9]+ [0-9]+$' "$tool" render "$card_file" 1
   done
   card_file=$(fresh)
@@ -51,7 +52,7 @@ for command in "check $card_file" "dump $card_file" "card $card_file 2" "render 
   # shellcheck disable=SC2086
   "$tool" $command >/dev/full 2>"$work/stderr"
   status=$?
-  if [ "$status" -eq 2 ] && grep -q 'cannot write' "$work/stderr"; then
+  if [ "$status" -eq 2 ] && grep -q 'nicht geschrieben' "$work/stderr"; then
     passes=$((passes + 1))
   else
     fail "$command > /dev/full -> exit $status, stderr: $(cat "$work/stderr")"
@@ -63,7 +64,7 @@ done
 card_file=$(fresh)
 index_sums=$(sha256sum "${card_file%.tbo}.row" "${card_file%.tbo}.idt")
 truncate -s 8T "$card_file"
-expect 2 'cannot read' "$tool" reindex "$card_file"
+expect 2 'kann nicht gelesen' "$tool" reindex "$card_file"
 [ "$(sha256sum "${card_file%.tbo}.row" "${card_file%.tbo}.idt")" = "$index_sums" ] &&
   passes=$((passes + 1)) || fail "reindex after a read error changed the index files"
 
@@ -75,7 +76,7 @@ expect 2 'unbrauchbar' "$tool" check "$card_file"
 # A link index entry in the middle that names no card: opening would rebuild the index.
 card_file=$(fresh)
 sed -i '5s/\x0f[0-9]*\r$/\x0f987654\r/' "${card_file%.tbo}.idt"
-expect 1 'names card table record 987654' "$tool" check "$card_file"
+expect 1 'nennt den Datensatz 987654 der Kartentabelle' "$tool" check "$card_file"
 
 # make-examples over existing card files: refused without --force, backups with it.
 examples="$work/beispiele"
@@ -84,7 +85,7 @@ first=$(find "$examples" -name '*.tbo' | sort | head -n 1)
 [ -n "$first" ] || fail "make-examples wrote no card table"
 echo "history" >>"$first"
 learned=$(sha256sum <"$first")
-expect 1 'exists; --force' "$tool" make-examples "$examples"
+expect 1 'gibt es schon; --force' "$tool" make-examples "$examples"
 [ "$(sha256sum <"$first")" = "$learned" ] && passes=$((passes + 1)) ||
   fail "make-examples without --force changed $first"
 expect 0 'Karten' "$tool" make-examples "$examples" --force

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # karteo-tool overview on a copy of a card file directory: the sequence overview with its index
 # card, topic overviews, refusals and wrong calls. Usage: SCRIPT KARTEO_TOOL CARD_FILE_DIRECTORY
 source "$(dirname "$0")/cli_test_bed.sh" "$@"
@@ -9,11 +10,11 @@ stored() { "$tool" dump "$card_file" | grep "^\[\"$1\""; }
 # holds LABEL ID TEXT: the stored record of the card holds the text.
 holds() { stored "$2" | grep -qF -- "$3" || fail "$1: $(stored "$2" | head -c 300)"; }
 
-expect 2 'usage' "$tool" overview
-expect 2 'usage' "$tool" overview "$card_file" --symbol
-expect 2 'usage' "$tool" overview "$card_file" --colour rot
-expect 2 'usage' "$tool" overview "$card_file" --topic a --topic b --topic c --symbol o
-expect 2 'cannot read|refused' "$tool" overview "$work/kartei/none.tbo" --symbol o --group-symbol O
+expect 2 'Aufruf: karteo-tool' "$tool" overview
+expect 2 'Aufruf: karteo-tool' "$tool" overview "$card_file" --symbol
+expect 2 'Aufruf: karteo-tool' "$tool" overview "$card_file" --colour rot
+expect 2 'Aufruf: karteo-tool' "$tool" overview "$card_file" --topic a --topic b --topic c --symbol o
+expect 2 'kann nicht gelesen|abgelehnt' "$tool" overview "$work/kartei/none.tbo" --symbol o --group-symbol O
 # A missing symbol is refused with the window's message, without a change.
 expect 1 '^Auswahlsymbol fehlt\.$' "$tool" overview "$card_file" --group-symbol O
 expect 1 '^Auswahlsymbol fehlt\.$' "$tool" overview "$card_file" --symbol o
@@ -25,7 +26,7 @@ expect 1 '^Symbol für Auswahlübersicht fehlt\.$' "$tool" overview "$card_file"
 expect 0 $'^000017\n000018$' "$tool" overview "$card_file" --symbol o --group-symbol card.bmp
 [ -f "${card_file%.tbo}.tb~" ] || fail "overview saved without the automatic backup"
 grep -q '^ID=000018' "$settings" || fail "the index card is not the visual overview start card"
-expect 0 '^cards: 18$' "$tool" check "$card_file"
+expect 0 '^Karten: 18$' "$tool" check "$card_file"
 holds "index header" 000018 '<index><font size=\"14\">Index Kartenübersicht<br><br>'
 holds "index entry" 000018 '<a href=\"000017\"><img src=\"card.bmp\" border=\"0\"></a>    '
 holds "page entry" 000017 '<a href=\"000003\">o</a>    <a href=\"000004\">o</a>    '
@@ -33,7 +34,7 @@ holds "home link" 000001 '<a href=\"000018\">Reihenfolgeübersicht</a>'
 
 # A second run replaces the overview, and the home card keeps one link to the new index card.
 expect 0 $'^000019\n000020$' "$tool" overview "$card_file" --symbol o --group-symbol O
-expect 0 '^cards: 18$' "$tool" check "$card_file"
+expect 0 '^Karten: 18$' "$tool" check "$card_file"
 links=$(stored 000001 | grep -o 'Reihenfolgeübersicht' | wc -l)
 [ "$links" -eq 1 ] || fail "the home card holds $links overview links"
 
@@ -43,7 +44,7 @@ expect 0 '^000021$' "$tool" overview "$card_file" --topic Rom --symbol '*'
 holds "topic overview" 000021 'Rom <br><br>             <a href=\"000011\">*</a>    "'
 expect 0 '^000022$' "$tool" overview "$card_file" --topic Rom --topic Kaiser --symbol '*'
 holds "two topics" 000022 'Rom - Kaiser <br><br>             "'
-expect 1 'a topic has 1 to 100 characters' "$tool" overview "$card_file" --topic '' --symbol '*'
+expect 1 'Ein Thema hat 1 bis 100 Zeichen' "$tool" overview "$card_file" --topic '' --symbol '*'
 
 # The home card is the one the card file settings name (HOME/ID), as in the program's window,
 # and reading the settings writes nothing into them.

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs karteo-tool's commands on a copy of a card file directory and checks exit codes,
 # output and files. Usage: karteo_tool_test.sh KARTEO_TOOL CARD_FILE_DIRECTORY
 source "$(dirname "$0")/cli_test_bed.sh" "$@"
 index="${card_file%.tbo}.row"
 
-expect 0 '^highest card ID: 16$' "$tool" check "$card_file"
+expect 0 '^höchste Kartennummer: 16$' "$tool" check "$card_file"
 expect 2 'kartei' "$tool" check "$work/kartei/missing.txt"
-expect 2 'cannot read' "$tool" dump "$work/kartei/none.tbo"
-expect 2 'unknown command' "$tool" frobnicate
+expect 2 'kann nicht gelesen' "$tool" dump "$work/kartei/none.tbo"
+expect 2 'Unbekannter Befehl' "$tool" frobnicate
 expect 0 '^\["BoxPos","Score","ID"\]$' "$tool" dump "$index"
 expect 0 '"id":"000002"' "$tool" card "$card_file" 2 --json
 expect 0 '^[0-9]+ [0-9]+ [0-9]+ [0-9]+ [0-9]+$' "$tool" render "$card_file" 1
@@ -19,7 +20,7 @@ expect 1 '^Zeichenfolge\(n\) nicht gefunden$' "$tool" search "$card_file" wien -
 expect 1 'nicht gefunden' "$tool" search "$card_file" wien donau --and-not
 expect 0 $'^13\t000013\t' "$tool" search "$card_file" hauptstadt warschau --and
 expect 1 'nicht gefunden' "$tool" search "$card_file" "" paris
-expect 2 'usage' "$tool" search "$card_file" paris --and --and-not
+expect 2 'Aufruf: karteo-tool' "$tool" search "$card_file" paris --and --and-not
 expect 2 'Datei kann nicht' "$tool" search "$work/kartei/none.tbo" paris
 count=$("$tool" search "$card_file" "hauptstadt von" 2>/dev/null | wc -l)
 [ "$count" -eq 6 ] && passes=$((passes + 1)) || { echo "FAIL: search found $count capitals, not 6"; failures=$((failures + 1)); }
@@ -30,7 +31,7 @@ before=$(sha256sum "$card_file")
 rm "$index"
 expect 1 '.' "$tool" check "$card_file"
 expect 0 '' "$tool" reindex "$card_file"
-expect 0 '^cards: 16$' "$tool" check "$card_file"
+expect 0 '^Karten: 16$' "$tool" check "$card_file"
 [ -f "$index" ] && passes=$((passes + 1)) || { echo "FAIL: reindex wrote no position index"; failures=$((failures + 1)); }
 [ "$(sha256sum "$card_file")" = "$before" ] && passes=$((passes + 1)) ||
   { echo "FAIL: the card table changed"; failures=$((failures + 1)); }
@@ -42,29 +43,29 @@ cp "$link_index" "$work/links.idt"
 sed -i 's/^999999\x0f999999\r$/999998\x0f999999\r/' "$link_index"
 errors=$("$tool" check "$card_file" 2>&1 >/dev/null)
 status=$?
-if [ "$status" -eq 1 ] && grep -q 'link index end sentinel has column ID "999998"' <<<"$errors"; then
+if [ "$status" -eq 1 ] && grep -q 'Linkindex Endmarke hat in Spalte ID "999998"' <<<"$errors"; then
   passes=$((passes + 1))
 else
   echo "FAIL: check of a damaged link index end sentinel -> exit $status, stderr: $errors"
   failures=$((failures + 1))
 fi
 cp "$work/links.idt" "$link_index"
-expect 0 '^cards: 16$' "$tool" check "$card_file"
+expect 0 '^Karten: 16$' "$tool" check "$card_file"
 
 # remove-marked: nothing marked is refused without a change; a card marked as the editor marks
 # it is gone afterwards, both indexes are rebuilt and the card file saved with its backup.
 before=$(sha256sum "$card_file")
-expect 1 'no card .* is marked for deletion' "$tool" remove-marked "$card_file"
+expect 1 'Keine Karte von .* ist zum Löschen markiert' "$tool" remove-marked "$card_file"
 [ "$(sha256sum "$card_file")" = "$before" ] && passes=$((passes + 1)) ||
   { echo "FAIL: remove-marked changed an unmarked card file"; failures=$((failures + 1)); }
 sed -i 's/^\(000003\x0f[^\x0f]*\x0f\)/\1<+++>/' "$card_file"
-expect 0 '^removed: 1$' "$tool" remove-marked "$card_file"
-expect 0 '^cards: 15$' "$tool" check "$card_file"
-expect 1 'no card with ID 3' "$tool" card "$card_file" 3
+expect 0 '^entfernt: 1$' "$tool" remove-marked "$card_file"
+expect 0 '^Karten: 15$' "$tool" check "$card_file"
+expect 1 'keine Karte mit der Nummer 3' "$tool" card "$card_file" 3
 [ -f "${card_file%.tbo}.tb~" ] && passes=$((passes + 1)) ||
   { echo "FAIL: remove-marked saved without the backup"; failures=$((failures + 1)); }
-expect 2 'usage' "$tool" remove-marked
-expect 2 'cannot read|refused' "$tool" remove-marked "$work/kartei/none.tbo"
+expect 2 'Aufruf: karteo-tool' "$tool" remove-marked
+expect 2 'kann nicht gelesen|abgelehnt' "$tool" remove-marked "$work/kartei/none.tbo"
 
 png="$work/side.png"
 expect 0 '' "$tool" render "$card_file" 1 --png "$png"
@@ -95,7 +96,7 @@ last_line=$(simulate a --seed 5 --recall 0.7 | tail -n 1)
 grep -Eq "$json" <<<"$last_line" && passes=$((passes + 1)) ||
   { echo "FAIL: simulate printed $last_line"; failures=$((failures + 1)); }
 expect 0 "$json" simulate b --seed 5 --recall 0.7
-expect 0 '^judgements: 45$' simulate c --seed 6 --recall 0.7
+expect 0 '^Bewertungen: 45$' simulate c --seed 6 --recall 0.7
 for table in tbo row idt; do same_files "$work/sim-a/$name.$table" "$work/sim-b/$name.$table"; done
 same_files "$work/sim-a/$name.tb~" "$original"
 if ! cmp -s "$work/sim-a/$name.tbo" "$work/sim-c/$name.tbo" &&
@@ -105,11 +106,11 @@ else
   echo "FAIL: simulate did not write a history of its own for each seed"
   failures=$((failures + 1))
 fi
-expect 0 '^cards: 16$' "$tool" check "$work/sim-a/$name.tbo"
-expect 2 'usage' "$tool" simulate "$work/sim-a/$name.tbo" --cards-per-day 15
-expect 2 'usage' "$tool" simulate "$work/sim-a/$name.tbo" --days 2 --cards-per-day 15 --recall 1.5
-expect 2 'usage' "$tool" simulate "$work/sim-a/$name.tbo" --days 2 --cards-per-day x
-expect 2 'refused' "$tool" simulate "$work/sim-a/none.tbo" --days 1 --cards-per-day 1
-expect 2 'refused' "$tool" simulate "$work/sim-a/$name.ini" --days 1 --cards-per-day 1
+expect 0 '^Karten: 16$' "$tool" check "$work/sim-a/$name.tbo"
+expect 2 'Aufruf: karteo-tool' "$tool" simulate "$work/sim-a/$name.tbo" --cards-per-day 15
+expect 2 'Aufruf: karteo-tool' "$tool" simulate "$work/sim-a/$name.tbo" --days 2 --cards-per-day 15 --recall 1.5
+expect 2 'Aufruf: karteo-tool' "$tool" simulate "$work/sim-a/$name.tbo" --days 2 --cards-per-day x
+expect 2 'abgelehnt' "$tool" simulate "$work/sim-a/none.tbo" --days 1 --cards-per-day 1
+expect 2 'abgelehnt' "$tool" simulate "$work/sim-a/$name.ini" --days 1 --cards-per-day 1
 
 finish

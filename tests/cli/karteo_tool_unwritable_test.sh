@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every karteo-tool command that writes settings or pictures, on a settings file that takes no
 # write (a FIFO in its place, which neither root nor anyone else can replace by a file) and on
 # pictures to a device: each says which file was not written and ends with exit code 2.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the picture card generator's warning and its
 // status line can be read.
 #include <QCursor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "generator_window_fixture.h"
 #include "support/readable_controls.h"
 

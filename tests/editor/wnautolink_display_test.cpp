@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the overview generator shows its standard symbols
 // as the small cards they are, and its texts readably.
 #include <QCursor>

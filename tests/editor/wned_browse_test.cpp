@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's ways to the search window and the overview table, and how it makes way for the
 // learning window when it closes.
 #include <QScrollBar>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the side edits show the card file's page colours
 // and the typed text stands out from them; the status line turns yellow after a card
 // operation; the hypertext page draws the front side.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor without a pointer: Tab leaves a side for the next control while a command of the
 // hypertext menu types a tab into it, and the links of its hypertext pages are reached by Tab and
 // followed by Enter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the panel "Hypertext" stands above the editor's
 // pages with readable captions, and its tools that write at the caret look disabled on a page
 // that is not a side, while the media button keeps its look.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's panel "Hypertext" and the markup items of "Hypertext bearbeiten", as the
 // learner uses them: the controls by name, the keys, the enabled states on the pages, and
 // what each command writes into the side and the card file settings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the editor's attachment and hypertext pages play and draw: the sides' sounds and
 // videos, and links coloured by the learning state of their target as on the learning window.
 #include <QImage>

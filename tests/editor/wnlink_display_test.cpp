@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the link dialog stands on top of the editor at a
 // stored corner over it, with its blue and red instructions readable, also while the learner works
 // in the editor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the character table shows its characters
 // readably in the side's font, and its row handles are yellow.
 #include <QCursor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the export dialog shows every text whole, names
 // every button and draws the separator characters in their edits.
 #include <gtest/gtest.h>

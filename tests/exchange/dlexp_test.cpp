@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export dialog on a card file in memory: the separator twins, the enabled states, the
 // file choice and both exports with the renumbering dialog before them.
 #include "exchange/dlexp.h"

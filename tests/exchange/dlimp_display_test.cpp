@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the import dialog shows every text whole, names
 // every button and keeps the topic number hidden.
 #include <gtest/gtest.h>

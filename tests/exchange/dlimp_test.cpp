@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import dialog on a card file in memory: the enabled states, the text import with and
 // without swap, its refusals, and the table import behind its question.
 #include "exchange/dlimp.h"

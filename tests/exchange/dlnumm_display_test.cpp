@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the renumbering dialog shows its yellow
 // explanation readably, every text whole and every button named.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The renumbering dialog on a card file in memory, with stand-ins for the main window and
 // the help window.
 #include "exchange/dlnumm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the transfer dialog shows every text whole and
 // names every button.
 #include <gtest/gtest.h>

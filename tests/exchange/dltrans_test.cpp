@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transfer dialog: a version 1 export table becomes a new card file beside it.
 #include "exchange/dltrans.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the import dialog with its part for other
 // programs' files fits on the screen, shows every text whole and draws the report readably.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import dialog's part for other programs' files, on a card file on disk: the kind
 // follows the chosen file, each kind imports and reports, a refusal changes nothing.
 #include "exchange/fr_foreign_import.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Other programs' files are arbitrary bytes: the list import (any encoding, tab-separated or
 // CSV), the HTML of Anki notes and the media list of a package must never crash. A list
 // import either refuses and leaves the card table as it was, or adds as many cards as it

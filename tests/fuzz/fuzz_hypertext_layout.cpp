@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card sides are arbitrary bytes: laying one out must never crash or hang, must keep within
 // the link area table, and must leave the paint box within its bounds.
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings files come from anywhere (copied card files, hand edits): reading must never
 // crash, and a write must read back while every other key keeps its value.
 #include <fuzzer/FuzzedDataProvider.h>

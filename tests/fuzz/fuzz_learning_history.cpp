@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history fields of a card come from table files made anywhere: parsing them, predicting
 // from them and judging the card must never crash, and every written form must read back.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card sides are arbitrary bytes: the plain text operations must never crash, never grow a
 // text, and leave no line break and (in hypertext) no angle bracket behind.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rich text attachments and the new card file explanation come from outside: the RTF reader
 // must never crash or hang, must not grow a text (every control word, group and escape stands
 // for at most as many bytes as it takes), and must hand back text that is not RTF unchanged.

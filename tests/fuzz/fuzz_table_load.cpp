@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table loader on arbitrary bytes: no crash, no sanitizer report, no hang. The loaded
 // table must equal what a plain byte-by-byte reading of the rules gives, also when it is
 // loaded in parts on several threads as a large file is, and saving it and loading it back

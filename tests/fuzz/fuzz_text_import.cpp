@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import files are arbitrary bytes: the text card import and the table conversion must never
 // crash. The text import either refuses and leaves the card table as it was, or appends cards
 // whose values the card table holds whole (no NUL, no byte 26, none over the value limit)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A version 1 export table is arbitrary bytes: the transfer must never crash, and what it does
 // not refuse is a card table text that loads back as exactly the cards it wrote between the
 // head and the end record (nothing cut at a byte 26, no line taken into the one before).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the import fuzz targets share: a fixed clock and random source, an empty card file,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel results of the hypertext layout on a canvas with fixed metrics: 7 pixels per
 // character, lines 16 high with ascent 12, a 400 x 300 paint box unless a test says otherwise.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a rendering tells readers: the pieces of a side in reading order, with their links and
 // pictures, on the fake canvas of fixed metrics (7 pixels per character, 400 x 300 box).
 #include <gtest/gtest.h>

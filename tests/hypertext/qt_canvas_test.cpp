@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real pictures and link colours drawn with QPainter into an image.
 #include "hypertext/qt_canvas.h"
 

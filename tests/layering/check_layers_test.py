@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The layering check on tiny source trees: usage: check_layers_test.py PATH_OF_CHECK_LAYERS."""
 
 import subprocess

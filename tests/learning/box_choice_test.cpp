@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random choice in the box of the worst-known cards.
 #include <gtest/gtest.h>
 

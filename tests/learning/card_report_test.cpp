@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning/card_report.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ TEST(CardReport, UnworkedCardHasNoHistoryAndNoSeries) {
             "{\"id\":\"000003\",\"question\":\"Frage\",\"answer\":\"Antwort\",\"history\":[],"
             "\"series1\":null,\"series2\":null,\"retention\":0,\"score\":1,\"corrected\":false}");
   EXPECT_TRUE(report.dueNow);
-  EXPECT_NE(CardReportText(report).find("History: never presented\n"), std::string::npos);
+  EXPECT_NE(CardReportText(report).find("Lerngeschichte: nie vorgelegt\n"), std::string::npos);
 }
 
 TEST(CardReport, SidesArePlainTextInUtf8) {
@@ -91,9 +92,9 @@ TEST(CardReport, TextShowsDifferencesLinesAndTimes) {
       ReportOf(TestCard(12).Known(t).Known(t + 60).Known(t + 360).Score(540), t + 400);
   const std::string text = CardReportText(report);
   for (const char* line :
-       {"Card 000012\n", "   2  1600000060 (2020-09-13 12:27:40 UTC)  w  +60\n",
-        "Series 1: y = -180.00 + 240.00 x\n", "  x_next = 3, predicted = 540.00\n",
-        "Retention time (combined): 540 (0:00:09:00)\n", "Score: 540\n", "Due now: no\n"}) {
+       {"Karte 000012\n", "   2  1600000060 (2020-09-13 12:27:40 UTC)  w  +60\n",
+        "Reihe 1: y = -180.00 + 240.00 x\n", "  x_next = 3, vorhergesagt = 540.00\n",
+        "Behaltenszeit (zusammen): 540 (0:00:09:00)\n", "Score: 540\n", "Jetzt fällig: nein\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning/card_side_display.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checking pass over the better-known cards and the due test after the choice.
 #include <gtest/gtest.h>
 

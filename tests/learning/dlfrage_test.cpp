@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The query window after a link, alone and as the learning window uses it.
 #include "learning/dlfrage.h"
 

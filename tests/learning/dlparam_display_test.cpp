@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the learning settings show a refusal readably in
 // their status line, and the assistant's long statements wrap inside the window.
 #include <gtest/gtest.h>

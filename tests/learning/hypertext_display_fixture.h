@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // On a real X server with a window manager: the learning window on a card file on disk whose

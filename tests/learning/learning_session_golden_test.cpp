@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long learning sessions on card files opened from disk, for both methods, whose choices and
 // saved files are compared with those recorded before the position index moved to its
 // faster structures: any change of a choice, an index position or a saved byte shows.

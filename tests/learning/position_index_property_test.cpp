@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both position index updates against a plain reading of the placement rule, on indexes as a
 // card file may bring them: in order, out of order, with a card entered twice or not at all,
 // with Scores and BoxPos in other text forms than the program writes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sequence method: through the card table in record order.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A learner opens the example card file, learns 30 cards in the learning window, saves and
 // opens it again: every judgement must be in the files exactly as the learning engine
 // computes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: Tab reaches the learning window's buttons and
 // shows where it is, and a display field's tooltip stands out from the yellow field.
 #include <QCursor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the learning window's hypertext page shows,
 // pixel for pixel, what `karteo-tool render --png` draws of the same side at the same width.
 #include "hypertext_display_fixture.h"

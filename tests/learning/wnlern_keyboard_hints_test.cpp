@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning window's keyboard hints: mnemonics in its menus, the learning keys in the
 // hints of the three card buttons, F1 on the help.
 #include <QCoreApplication>

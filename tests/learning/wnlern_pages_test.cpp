@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the learning window puts a card side and its attachments on its pages.
 #include <QImage>
 #include <QTextEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning window at its default size: every text of its fields can be read whole, at
 // least as large as the menus', every picture button and every field has a name.
 #include "learning_window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning window as the learner meets it: opening, judging, undo, turning, options and
 // closing.
 #include <QAction>
@@ -269,6 +270,29 @@ TEST_F(LearningWindowTest, UndoShowsTheJudgedCardAgain) {
   EXPECT_EQ(Text("DisplayStatus"), "Unbearbeitete Karte");
   EXPECT_EQ(StatusLine(),
             QString::fromUtf8("Frageseite Übungskarte Pos.  - ") + QString::number(judged - 1));
+}
+
+TEST_F(LearningWindowTest, CtrlZUndoesTheLastJudgementUnlessALearningShortcutHasIt) {
+  Open(Unworked(12));
+  const int judged = CurrentRecord();
+  Press(Qt::Key_Delete);
+  clock.AdvanceMilliseconds(JudgementLock::kHoldMilliseconds);
+  ASSERT_NE(CurrentRecord(), judged);
+  // A button's key clicks it as the mouse would, pressed for a moment first.
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return CurrentRecord() == judged; }, 2000));
+  EXPECT_EQ(Field(judged, "YesNoRow"), std::string(64, 'f'));
+
+  // A key the learner gave to "Weiß ich" keeps that meaning.
+  window->SetShortcut(LearningAction::Know, 0x4000 | 'Z');
+  EXPECT_TRUE(Find<QToolButton>("SpeedButtonUndo")->shortcut().isEmpty());
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(CardsWithNewestAnswer('w'), 1);
+  clock.AdvanceMilliseconds(JudgementLock::kHoldMilliseconds);
+  // Given up again, the key undoes once more.
+  window->SetShortcut(LearningAction::Know, 13);
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return CardsWithNewestAnswer('w') == 0; }, 2000));
 }
 
 TEST_F(LearningWindowTest, ClockSetBackFreezesTheWindowUntilItIsReopened) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager, under the desktop styles the program meets
 // (Fusion, Adwaita when it is installed) and under a dark palette: the learning window's
 // yellow display fields show their widest texts whole, and the focus ring on a link of the

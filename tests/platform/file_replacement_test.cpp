@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file: refused where the process may not write it, in place where its directory
 // takes no new file, and with the owner, group and permission bits of the file it replaces.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/paths.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -126,39 +128,71 @@ class ScopedEnvironment {
   std::optional<std::string> previous_;
 };
 
-TEST(ProgramDirectoryTest, HomeVariableWinsAndIsCreated) {
+TEST(ProgramPlacesTest, HomeVariableHoldsBothAndIsCreated) {
   TempDir dir;
   ScopedEnvironment home("KARTEO_HOME", dir.File("karteo-home"));
-  EXPECT_EQ(ProgramDirectory(dir.File("bin/karteo")), dir.File("karteo-home") + "/");
+  ScopedEnvironment config("XDG_CONFIG_HOME", dir.File("config"));
+  const ProgramPlaces places = FindProgramPlaces();
+  EXPECT_EQ(places.dataDirectory, dir.File("karteo-home") + "/");
+  EXPECT_EQ(places.settingsDirectory, dir.File("karteo-home") + "/");
+  EXPECT_EQ(places.problem, "");
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("karteo-home")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("config")));
 }
 
-TEST(ProgramDirectoryTest, WritableExecutableDirectoryWithoutHomeVariable) {
-  TempDir dir;
-  dir.Write("bin/karteo", "");
-  ScopedEnvironment home("KARTEO_HOME", std::nullopt);
-  EXPECT_EQ(ProgramDirectory(dir.File("bin/karteo")), dir.File("bin") + "/");
+TEST(ProgramPlacesTest, FollowsTheXdgVariablesAndTheirDefaults) {
+  struct Case {
+    const char* label;
+    std::optional<std::string> dataHome;
+    std::optional<std::string> configHome;
+    std::string data;      // below the temporary directory
+    std::string settings;  // below the temporary directory
+  };
+  const std::vector<Case> cases = {
+      {"both set", "xdg-data", "xdg-config", "xdg-data/karteo/", "xdg-config/karteo/"},
+      {"neither set", std::nullopt, std::nullopt, "user/.local/share/karteo/",
+       "user/.config/karteo/"},
+      {"empty values count as unset", "", "", "user/.local/share/karteo/", "user/.config/karteo/"},
+      {"relative values count as unset", "rel/data", "rel/config", "user/.local/share/karteo/",
+       "user/.config/karteo/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempDir dir;
+    auto absolute = [&](const std::optional<std::string>& value) -> std::optional<std::string> {
+      if (!value || value->empty() || value->starts_with("rel")) return value;
+      return dir.File(*value);
+    };
+    ScopedEnvironment karteoHome("KARTEO_HOME", std::nullopt);
+    ScopedEnvironment userHome("HOME", dir.File("user"));
+    ScopedEnvironment data("XDG_DATA_HOME", absolute(c.dataHome));
+    ScopedEnvironment config("XDG_CONFIG_HOME", absolute(c.configHome));
+    const ProgramPlaces places = FindProgramPlaces();
+    EXPECT_EQ(places.dataDirectory, dir.File(c.data));
+    EXPECT_EQ(places.settingsDirectory, dir.File(c.settings));
+    EXPECT_EQ(places.problem, "");
+    EXPECT_TRUE(std::filesystem::is_directory(places.dataDirectory));
+    EXPECT_TRUE(std::filesystem::is_directory(places.settingsDirectory));
+  }
 }
 
-TEST(ProgramDirectoryTest, AnInstalledExecutableDirectoryIsNotUsedEvenWhenWritable) {
-  TempDir dir;
-  dir.Write("usr/bin/karteo", "");
-  dir.Write("usr/share/karteo/neuanl.rtf", "");
+TEST(ProgramPlacesTest, AHomeWhereNothingCanBeMadeIsSaidForEachDirectory) {
+  // Not even root can make a directory in /proc.
+  const std::string home = "/proc/self/no-home";
   ScopedEnvironment karteoHome("KARTEO_HOME", std::nullopt);
-  ScopedEnvironment userHome("HOME", dir.File("user"));
-  EXPECT_EQ(ProgramDirectory(dir.File("usr/bin/karteo")),
-            dir.File("user") + "/.local/share/karteo/");
-  EXPECT_TRUE(std::filesystem::is_directory(dir.File("user/.local/share/karteo")));
-  EXPECT_EQ(ProgramDirectory(dir.File("usr/bin/karteo"), "../lib/karteo"),
-            dir.File("usr/bin") + "/");
+  ScopedEnvironment userHome("HOME", home);
+  ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+  ScopedEnvironment config("XDG_CONFIG_HOME", std::nullopt);
+  EXPECT_EQ(FindProgramPlaces().problem, home +
+                                             "/.local/share/karteo/ kann nicht angelegt werden.\n" +
+                                             home + "/.config/karteo/ kann nicht angelegt werden.");
 }
 
-TEST(ProgramDirectoryTest, FallsBackToUserDataDirectory) {
+TEST(ProgramPlacesTest, AFileInPlaceOfTheHomeVariableIsSaid) {
   TempDir dir;
-  ScopedEnvironment karteoHome("KARTEO_HOME", std::nullopt);
-  ScopedEnvironment userHome("HOME", dir.File("user"));
-  EXPECT_EQ(ProgramDirectory(dir.File("gone/karteo")), dir.File("user") + "/.local/share/karteo/");
-  EXPECT_TRUE(std::filesystem::is_directory(dir.File("user/.local/share/karteo")));
+  dir.Write("plain-file", "");
+  ScopedEnvironment karteoHome("KARTEO_HOME", dir.File("plain-file"));
+  EXPECT_EQ(FindProgramPlaces().problem, dir.File("plain-file") + "/ kann nicht angelegt werden.");
 }
 
 }  // namespace

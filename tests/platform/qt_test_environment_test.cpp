@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window test runs with the whole test environment: on the offscreen platform and with
 // its own program home, so that no window test writes beside the built program.
 #include <gtest/gtest.h>

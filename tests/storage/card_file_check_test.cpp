@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/card_file_check.h"
 
 #include <gmock/gmock.h>
@@ -62,8 +63,8 @@ TEST(CheckCardFile, NamesEachFaultOpeningWouldRepairWithoutRepairingIt) {
   EXPECT_FALSE(check.linkIndexValid);
   EXPECT_THAT(
       check.findings,
-      ElementsAre("position index " + dir.File("kartei.row") + " is missing or cannot be opened",
-                  "link index ends with card ID 9, the highest card ID is 5"));
+      ElementsAre("Lernindex " + dir.File("kartei.row") + " fehlt oder kann nicht geöffnet werden",
+                  "Linkindex endet mit der Kartennummer 9, die höchste Kartennummer ist 5"));
   EXPECT_EQ(Snapshot(dir), before);
 }
 
@@ -78,8 +79,8 @@ TEST(CheckCardFile, NamesAPositionIndexRecordPairedWithAnotherCard) {
   EXPECT_FALSE(check.positionIndexValid);
   EXPECT_TRUE(check.linkIndexValid);
   EXPECT_THAT(check.findings,
-              ElementsAre("position index record 2 names card table record 4 as ID \"000001\", "
-                          "but that record has ID \"000003\""));
+              ElementsAre("Lernindex-Datensatz 2 nennt den Datensatz 4 der Kartentabelle mit der "
+                          "Nummer \"000001\", der aber die Nummer \"000003\" hat"));
 }
 
 TEST(CheckCardFile, NamesADamagedSentinelOfEitherIndex) {
@@ -100,8 +101,8 @@ TEST(CheckCardFile, NamesADamagedSentinelOfEitherIndex) {
   EXPECT_FALSE(check.positionIndexValid);
   EXPECT_FALSE(check.linkIndexValid);
   EXPECT_THAT(check.findings,
-              ElementsAre("position index end sentinel has column Score \"0\", not \"999999999\"",
-                          "link index start sentinel has column ID \"0\", not \"-1\""));
+              ElementsAre("Lernindex Endmarke hat in Spalte Score \"0\", nicht \"999999999\"",
+                          "Linkindex Anfangsmarke hat in Spalte ID \"0\", nicht \"-1\""));
 }
 
 TEST(CheckCardFile, CardFileWithoutCardsIsRightWithIndexesOfOnlyTheirSentinels) {
@@ -119,7 +120,7 @@ TEST(CheckCardFile, CardFileWithoutCardsIsRightWithIndexesOfOnlyTheirSentinels) 
   check = CheckCardFile(path);
   EXPECT_FALSE(check.positionIndexValid);
   EXPECT_TRUE(check.linkIndexValid);
-  EXPECT_THAT(check.findings, ElementsAre("position index holds more than its two sentinels"));
+  EXPECT_THAT(check.findings, ElementsAre("Lernindex enthält mehr als seine zwei Endmarken"));
 }
 
 TEST(CheckCardFile, RefusesWhatOpeningRefuses) {
@@ -171,7 +172,7 @@ TEST(ReindexCardFile, AfterAReadErrorOnTheCardTableWritesNothing) {
 
   EXPECT_FALSE(result.refused);
   EXPECT_TRUE(result.unreadable);
-  EXPECT_THAT(result.problems, ElementsAre("cannot read " + path));
+  EXPECT_THAT(result.problems, ElementsAre(path + " kann nicht gelesen werden."));
   EXPECT_FALSE(result.positionIndexWritten);
   EXPECT_FALSE(result.linkIndexWritten);
   EXPECT_EQ(TempDir::Read(dir.File("kartei.row")), positionIndex);

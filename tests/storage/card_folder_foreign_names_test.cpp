@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A card folder from someone else may hold links, FIFOs and devices under the names of the
 // card file's files: saving and opening write none of them through, and never outside.
 #include <gtest/gtest.h>

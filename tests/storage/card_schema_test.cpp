@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card table schema: columns, sentinels, card numbers and the values of new cards.
 #include "storage/card_schema.h"
 

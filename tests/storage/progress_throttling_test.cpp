@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The throttled progress window tells the same story as the unthrottled one: the same texts
 // in the same order, and the same bar position whenever a text, a range or the end comes.
 #include <gmock/gmock.h>

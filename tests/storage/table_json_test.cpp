@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON lines of karteo-tool dump.
 #include "storage/table_json.h"
 
@@ -55,13 +56,13 @@ TEST(TableJson, EmptyFileGivesOneEmptyArray) {
 TEST(TableJson, UnreadablePathsAreReportedWithExitCodeTwo) {
   testing::TempDir dir;
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {dir.File("missing.tbo"), "No such file or directory"},
-      {dir.path().string(), "Is a directory"},
+      {dir.File("missing.tbo"), "Datei oder Verzeichnis nicht gefunden"},
+      {dir.path().string(), "Ist ein Verzeichnis"},
   };
   for (const auto& [path, reason] : cases) {
     std::ostringstream out, err;
     EXPECT_EQ(DumpTableFile(path, out, err), 2) << path;
-    EXPECT_EQ(err.str(), "karteo-tool: cannot read " + path + ": " + reason + "\n");
+    EXPECT_EQ(err.str(), "karteo-tool: " + path + " kann nicht gelesen werden: " + reason + "\n");
     EXPECT_EQ(out.str(), "");
   }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a table in parts on several threads: the parts end only where a record line ends,
 // and the table is the one the one-thread load gives, wherever the read segments end.
 #include "storage/table_parallel_load.h"

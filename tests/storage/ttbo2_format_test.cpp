@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table text format: what the loader makes of a file and what the saver writes.
 #include <gtest/gtest.h>
 

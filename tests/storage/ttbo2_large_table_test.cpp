@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tables long enough to span many of the record list's chunks: a seeded mix of inserts,
 // deletions, moves and appends gives the same records as a plain vector, walking forwards,
 // backwards and jumping.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Record operations of the text table and the rules for its current record.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving never replaces a good table file with a partial one.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

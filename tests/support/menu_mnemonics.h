@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Checks a window's keyboard hints in its menus: every item of the menu bar and of every

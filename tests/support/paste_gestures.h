@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The three ways a learner pastes into a text field or text edit, for the window tests that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test main for window tests: one QApplication for the whole program, offscreen unless the
 // environment chose otherwise.
 #include <gtest/gtest.h>

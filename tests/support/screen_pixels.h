@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a real screen shows of a widget, and the colour measures the display tests make on it.

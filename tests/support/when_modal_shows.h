@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Window tests act on a modal window from inside its exec(): the action is queued before the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server, where the clipboard and the primary selection can be empty: with the
 // guard, a paste of nothing leaves every kind of text edit as it was (Qt 6.4's text edits
 // crash on it), a paste of text still pastes, and a letter typed with Alt never reaches the text

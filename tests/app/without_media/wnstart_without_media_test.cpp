@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program on a machine whose GStreamer lacks its plugins: Qt Multimedia would crash while
 // it makes the first player, so the program must start without sound and video, say so once
 // and let the learner work.
