@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The block layout of TTBOStringList. data_ is null for a list without entries; otherwise it
+// The block layout of TTBOStringList. Data() is null for a list without entries; otherwise it
 // holds the entry count n (uint32), then the end offset of every entry (uint32, relative to
 // the text that follows, with kAbsent set for an absent entry), then the text. Entry 1 begins
 // at offset 0, every further entry one byte after the end of the one before: that byte
 // separates entries (in a loaded record it is the separator from the file, so loading moves
 // no field bytes). The text is as long as the end of entry n.
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "storage/ttbo2.h"
 
@@ -57,36 +59,34 @@ TTBOStringList::TTBOStringList(const TTBOStringList& other) { *this = other; }
 
 TTBOStringList& TTBOStringList::operator=(const TTBOStringList& other) {
   if (this == &other) return *this;
-  if (other.data_ == nullptr) {
+  if (other.Data() == nullptr) {
     Adopt(nullptr, false);
     return *this;
   }
   const std::size_t size = BlockSize(other.Count(), other.TextSize());
   char* copy = new char[size];
-  std::memcpy(copy, other.data_, size);
+  std::memcpy(copy, other.Data(), size);
   Adopt(copy, true);
   return *this;
 }
 
 TTBOStringList::TTBOStringList(TTBOStringList&& other) noexcept
-    : data_(other.data_), owned_(other.owned_) {
-  other.data_ = nullptr;
-  other.owned_ = false;
-}
+    : block_(std::exchange(other.block_, 0)) {}
 
 TTBOStringList& TTBOStringList::operator=(TTBOStringList&& other) noexcept {
   if (this != &other) {
-    Adopt(other.data_, other.owned_);
-    other.data_ = nullptr;
-    other.owned_ = false;
+    Adopt(nullptr, false);
+    block_ = std::exchange(other.block_, 0);
   }
   return *this;
 }
 
 void TTBOStringList::Adopt(char* block, bool owned) {
-  if (owned_) delete[] data_;
-  data_ = block;
-  owned_ = owned;
+  if (Owned()) delete[] Data();
+  const auto address = reinterpret_cast<std::uintptr_t>(block);
+  // Arena blocks are aligned for 32-bit words and new[] blocks further, so the lowest bit is free.
+  assert((address & kOwnedBit) == 0);
+  block_ = address | (owned ? kOwnedBit : 0);
 }
 
 std::size_t TTBOStringList::BlockSize(int count, std::size_t text) {
@@ -94,23 +94,23 @@ std::size_t TTBOStringList::BlockSize(int count, std::size_t text) {
 }
 
 int TTBOStringList::Count() const {
-  return data_ == nullptr ? 0 : static_cast<int>(WordAt(data_, 0));
+  return Data() == nullptr ? 0 : static_cast<int>(WordAt(Data(), 0));
 }
 
 std::size_t TTBOStringList::TextSize() const {
   const int count = Count();
-  return count == 0 ? 0 : WordAt(data_, static_cast<std::size_t>(count)) & kOffsetMask;
+  return count == 0 ? 0 : WordAt(Data(), static_cast<std::size_t>(count)) & kOffsetMask;
 }
 
 bool TTBOStringList::IsPresent(int position) const {
-  return position >= 1 && position <= Count() && !EntrySpan(data_, position).absent;
+  return position >= 1 && position <= Count() && !EntrySpan(Data(), position).absent;
 }
 
 std::string_view TTBOStringList::View(int position) const {
   const int count = Count();
   if (position < 1 || position > count) return {};
-  const Span span = EntrySpan(data_, position);
-  return std::string_view(data_ + HeaderSize(count) + span.begin, span.end - span.begin);
+  const Span span = EntrySpan(Data(), position);
+  return std::string_view(Data() + HeaderSize(count) + span.begin, span.end - span.begin);
 }
 
 FieldValue TTBOStringList::Get(int position) const {
@@ -131,19 +131,19 @@ void TTBOStringList::Replace(int position, const FieldValue& value) {
   const std::string_view bytes = value ? std::string_view(*value) : std::string_view();
   const std::uint32_t flag = value ? 0 : kAbsent;
   const std::size_t textSize = TextSize();
-  const char* text = count == 0 ? nullptr : data_ + HeaderSize(count);
+  const char* text = count == 0 ? nullptr : Data() + HeaderSize(count);
   // The bytes [begin, end) of the old text give way to the value.
   Span old{};
   if (position <= count) {
-    old = EntrySpan(data_, position);
+    old = EntrySpan(Data(), position);
   } else {
     old = {count == 0 ? 0 : textSize + 1, textSize, true};
   }
   if (position <= count && old.end - old.begin == bytes.size()) {  // same length: in place
     if (!bytes.empty()) {
-      std::memcpy(data_ + HeaderSize(count) + old.begin, bytes.data(), bytes.size());
+      std::memcpy(Data() + HeaderSize(count) + old.begin, bytes.data(), bytes.size());
     }
-    SetWord(data_, static_cast<std::size_t>(position), static_cast<std::uint32_t>(old.end) | flag);
+    SetWord(Data(), static_cast<std::size_t>(position), static_cast<std::uint32_t>(old.end) | flag);
     return;
   }
 
@@ -160,11 +160,11 @@ void TTBOStringList::Replace(int position, const FieldValue& value) {
   for (int i = 1; i <= newCount; ++i) {
     std::uint32_t word;
     if (i < position) {
-      word = WordAt(data_, static_cast<std::size_t>(i));
+      word = WordAt(Data(), static_cast<std::size_t>(i));
     } else if (i == position) {
       word = newEnd | flag;
     } else {
-      const std::uint32_t end = WordAt(data_, static_cast<std::size_t>(i));
+      const std::uint32_t end = WordAt(Data(), static_cast<std::size_t>(i));
       word = static_cast<std::uint32_t>((end & kOffsetMask) - old.end + newEnd) | (end & kAbsent);
     }
     SetWord(rebuilt.get(), static_cast<std::size_t>(i), word);
@@ -192,7 +192,7 @@ TTBOStringList TTBOStringList::Of(std::span<const std::string_view> values, int 
   } else {
     list.Adopt(new char[size], true);
   }
-  SetWord(list.data_, 0, static_cast<std::uint32_t>(count));
+  SetWord(list.Data(), 0, static_cast<std::uint32_t>(count));
   char* out = list.Text();
   std::size_t end = 0;
   for (int i = 1; i <= count; ++i) {
@@ -211,28 +211,28 @@ TTBOStringList TTBOStringList::InBlock(char* block, int count) {
   TTBOStringList list;
   if (count == 0) return list;
   list.Adopt(block, false);
-  SetWord(list.data_, 0, static_cast<std::uint32_t>(count));
+  SetWord(list.Data(), 0, static_cast<std::uint32_t>(count));
   return list;
 }
 
-char* TTBOStringList::Text() { return data_ + HeaderSize(Count()); }
+char* TTBOStringList::Text() { return Data() + HeaderSize(Count()); }
 
 void TTBOStringList::SetEnd(int position, std::size_t end, bool absent) {
-  SetWord(data_, static_cast<std::size_t>(position), CheckedOffset(end) | (absent ? kAbsent : 0));
+  SetWord(Data(), static_cast<std::size_t>(position), CheckedOffset(end) | (absent ? kAbsent : 0));
 }
 
 std::size_t TTBOStringList::EndEntries(std::span<const std::uint32_t> ends, char separator) {
   const int count = Count();
   const int stored = static_cast<int>(ends.size());
   for (int i = 1; i <= stored; ++i) {
-    SetWord(data_, static_cast<std::size_t>(i),
+    SetWord(Data(), static_cast<std::size_t>(i),
             CheckedOffset(ends[static_cast<std::size_t>(i - 1)]));
   }
   std::size_t end = stored == 0 ? 0 : ends.back();
   char* const text = Text();
   for (int i = stored + 1; i <= count; ++i) {
     if (i > 1) text[end++] = separator;
-    SetWord(data_, static_cast<std::size_t>(i), CheckedOffset(end) | kAbsent);
+    SetWord(Data(), static_cast<std::size_t>(i), CheckedOffset(end) | kAbsent);
   }
   return end;
 }

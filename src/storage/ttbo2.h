@@ -48,7 +48,7 @@ class TTBOStringList {
   void Clear() { Adopt(nullptr, false); }
   // Asks the processor ahead for the list's entry count and value bounds, which every View
   // reads first: a walk over many records thus waits for memory once, not once per record.
-  void PrefetchBounds() const { __builtin_prefetch(data_); }
+  void PrefetchBounds() const { __builtin_prefetch(Data()); }
 
  private:
   friend class TTbo2;
@@ -74,9 +74,14 @@ class TTBOStringList {
   std::size_t TextSize() const;
   void Adopt(char* block, bool owned);
 
-  // The entries' block: owned (new[]) or in the table's arena; null without entries.
-  char* data_ = nullptr;
-  bool owned_ = false;
+  static constexpr std::uintptr_t kOwnedBit = 1;
+  char* Data() const { return reinterpret_cast<char*>(block_ & ~kOwnedBit); }
+  bool Owned() const { return (block_ & kOwnedBit) != 0; }
+
+  // The entries' block (null without entries), with kOwnedBit set when the list owns it (new[])
+  // rather than a table's arena. One word per record instead of a pointer and a flag saves
+  // 8 bytes per record: 24 MB for a card file of a million cards with its two indexes.
+  std::uintptr_t block_ = 0;
 };
 
 // An ordered list of records, positions 1..n. The records lie in chunks of a few hundred
