@@ -27,8 +27,7 @@ int RunCard(const CommandLine& arguments) {
   TTbo2 cards;
   cards.Separator = kCardFileSeparator;
   if (!cards.Load(path)) {
-    std::cerr << "karteo-tool: " << path << " kann nicht gelesen werden.\n";
-    return 2;
+    return CannotRead(path);
   }
   const long id = static_cast<long>(ParseDecimal(arguments.positional[1]));
   const int record = FindCardRecord(cards, id);

@@ -72,8 +72,7 @@ int RunImport(const CommandLine& arguments) {
   const std::string& in = arguments.positional[1];
   const std::optional<std::string> text = ReadTextFile(in);
   if (!text) {
-    std::cerr << "karteo-tool: " << in << " kann nicht gelesen werden.\n";
-    return 2;
+    return CannotRead(in);
   }
   CardFile cardFile;
   QuietDialogs dialogs;

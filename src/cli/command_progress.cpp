@@ -129,8 +129,7 @@ int RunProgress(const CommandLine& arguments) {
   TTbo2 cards;
   cards.Separator = kCardFileSeparator;
   if (!cards.Load(request->path)) {
-    std::cerr << "karteo-tool: " << request->path << " kann nicht gelesen werden.\n";
-    return 2;
+    return CannotRead(request->path);
   }
   IniFile settings(SettingsPathOf(request->path));
   const int period = request->period.value_or(StoredPeriod(settings));

@@ -30,6 +30,11 @@ int WrongCall(std::string_view why) {
   return kWrongCall;
 }
 
+int CannotRead(std::string_view path) {
+  std::cerr << "karteo-tool: " << path << " kann nicht gelesen werden.\n";
+  return 2;
+}
+
 std::map<std::string, Command>& Commands() {
   static std::map<std::string, Command> commands;
   return commands;

@@ -35,6 +35,9 @@ inline constexpr int kWrongCall = -2;
 // Says why a call is wrong (one line on stderr) and returns kWrongCall.
 int WrongCall(std::string_view why);
 
+// Says that a file cannot be read (one line on stderr) and returns exit code 2.
+int CannotRead(std::string_view path);
+
 // A karteo-tool command: takes its parsed arguments, prints to stdout, reports errors on
 // stderr in German, and returns the process exit code (or kWrongCall).
 struct Command {

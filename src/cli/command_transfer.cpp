@@ -29,8 +29,7 @@ int RunTransfer(const CommandLine& arguments) {
   }
   const std::optional<std::string> table = ReadTextFile(in);
   if (!table) {
-    std::cerr << "karteo-tool: " << in << " kann nicht gelesen werden.\n";
-    return 2;
+    return CannotRead(in);
   }
   const Version1Transfer transfer = TransferVersion1(*table, *separator);
   if (transfer.refusal) {

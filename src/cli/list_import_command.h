@@ -63,8 +63,7 @@ inline int RunListImport(const CommandLine& arguments, ImportKind kind) {
   if (kind != ImportKind::kAnki) {
     bytes = ReadWholeFile(in, LargestFileToHold());
     if (!bytes) {
-      std::cerr << "karteo-tool: " << in << " kann nicht gelesen werden.\n";
-      return 2;
+      return CannotRead(in);
     }
   }
   CardFile cardFile;
@@ -75,8 +74,7 @@ inline int RunListImport(const CommandLine& arguments, ImportKind kind) {
   if (kind == ImportKind::kAnki) {
     const AnkiImportOutcome outcome = ImportAnkiPackage(cardFile, in, dialogs, random, clock);
     if (outcome.unreadable) {
-      std::cerr << "karteo-tool: " << in << " kann nicht gelesen werden.\n";
-      return 2;
+      return CannotRead(in);
     }
     return FinishListImport(cardFile, dialogs, outcome.imported, outcome.report, outcome.status);
   }

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "cli/command_registry.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "storage/card_file.h"
@@ -28,7 +29,7 @@ inline bool LoadForCommand(CardFile& cardFile, const std::string& path, QuietDia
     return false;
   }
   if (!load.cardTableLoaded) {
-    std::cerr << "karteo-tool: " << path << " kann nicht gelesen werden.\n";
+    CannotRead(path);
     return false;
   }
   ReadCardFileSettings(cardFile);
